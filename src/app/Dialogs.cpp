@@ -1,0 +1,72 @@
+#include "app/Dialogs.h"
+
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QInputDialog>
+#include <QMessageBox>
+
+namespace {
+
+// Message texts keep the CR and CR LF breaks of their wording; Qt's labels
+// break lines on LF only.
+QString Shown(QString text) {
+    text.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+    text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    return text;
+}
+
+void Box(QWidget* owner, QMessageBox::Icon icon, const QString& caption, const QString& text) {
+    QMessageBox box(icon, caption, Shown(text), QMessageBox::Ok, owner);
+    box.setTextFormat(Qt::PlainText);
+    box.exec();
+}
+
+} // namespace
+
+QString ShortenTitle(const QString& title) {
+    QString shortened = title;
+    while (shortened.size() > 40) {
+        const qsizetype blank = shortened.lastIndexOf(QLatin1Char(' '));
+        if (blank < 0)
+            break;
+        shortened.truncate(blank);
+    }
+    return shortened;
+}
+
+void QtDialogs::showErrorReport(const QString& text) {
+    Box(owner_, QMessageBox::Warning, QStringLiteral("Application Error"), text);
+}
+
+void QtDialogs::showTooManyFiles(const QString& text) {
+    Box(owner_, QMessageBox::NoIcon, title_, text);
+}
+
+void QtDialogs::message(const QString& text) { Box(owner_, QMessageBox::NoIcon, title_, text); }
+
+bool QtDialogs::askYesNo(const QString& text) {
+    QMessageBox box(QMessageBox::NoIcon, title_, Shown(text),
+                    QMessageBox::Yes | QMessageBox::No, owner_);
+    box.setTextFormat(Qt::PlainText);
+    return box.exec() == QMessageBox::Yes;
+}
+
+QString QtDialogs::inputText(const QString& prompt, const QString& defaultText) {
+    bool ok = false;
+    const QString answer = QInputDialog::getText(owner_, title_, Shown(prompt), QLineEdit::Normal,
+                                                 defaultText, &ok);
+    return ok ? answer : QString();
+}
+
+QStringList QtDialogs::openFileNames(const QString& title, const QString& filter) {
+    return QFileDialog::getOpenFileNames(owner_, title, QString(), filter);
+}
+
+QString QtDialogs::existingFolder(const QString& caption, const QString& startFolder) {
+    const QString start = !startFolder.isEmpty() && QFileInfo(startFolder).isDir() ? startFolder
+                                                                                   : QString();
+    const QString chosen = QFileDialog::getExistingDirectory(owner_, caption, start,
+                                                             QFileDialog::ShowDirsOnly);
+    return chosen.isEmpty() ? QString() : QDir::toNativeSeparators(chosen);
+}

@@ -1,0 +1,48 @@
+#pragma once
+
+// Every modal dialog of the program goes through this one seam, so that the
+// window can be driven without a person: the program shows the real Qt
+// dialogs, the tests answer with a script.
+
+#include "app/ErrorReport.h"
+
+#include <QString>
+#include <QStringList>
+
+class QWidget;
+
+class Dialogs : public lw::ReportSink {
+public:
+    // A plain message: OK only, no icon, the application title as caption.
+    virtual void message(const QString& text) = 0;
+    // Yes and No, no icon, the application title as caption. True for Yes.
+    virtual bool askYesNo(const QString& text) = 0;
+    // An input box with OK and Cancel; Cancel gives the empty text.
+    virtual QString inputText(const QString& prompt, const QString& defaultText) = 0;
+    // A multi-select open-file dialog; cancel gives no paths.
+    virtual QStringList openFileNames(const QString& title, const QString& filter) = 0;
+    // A folder chooser; cancel gives the empty text.
+    virtual QString existingFolder(const QString& caption, const QString& startFolder) = 0;
+};
+
+// The application title: the product title cut before its last blank while it
+// is longer than 40 characters.
+QString ShortenTitle(const QString& title);
+
+class QtDialogs : public Dialogs {
+public:
+    explicit QtDialogs(QWidget* owner) : owner_(owner) {}
+    void setTitle(const QString& title) { title_ = title; }
+
+    void showErrorReport(const QString& text) override;
+    void showTooManyFiles(const QString& text) override;
+    void message(const QString& text) override;
+    bool askYesNo(const QString& text) override;
+    QString inputText(const QString& prompt, const QString& defaultText) override;
+    QStringList openFileNames(const QString& title, const QString& filter) override;
+    QString existingFolder(const QString& caption, const QString& startFolder) override;
+
+private:
+    QWidget* owner_;
+    QString title_ = QStringLiteral("Lineweft");
+};

@@ -1,0 +1,20 @@
+#pragma once
+
+// Records every report instead of showing it.
+
+#include "app/ErrorReport.h"
+
+#include <QStringList>
+
+class RecordingSink : public lw::ReportSink {
+public:
+    RecordingSink() : scope_(this) {}
+    void showErrorReport(const QString& text) override { reports << text; }
+    void showTooManyFiles(const QString& text) override { tooManyFiles << text; }
+
+    QStringList reports;
+    QStringList tooManyFiles;
+
+private:
+    lw::ScopedReportSink scope_;
+};

@@ -1,0 +1,21 @@
+#!/usr/bin/env bash
+# Installs what a fresh Debian or Ubuntu machine lacks to build and test
+# Lineweft. Sourced by run.sh and test.sh.
+set -euo pipefail
+
+lineweft_packages=(cmake g++ make qt6-base-dev qt6-base-dev-tools libgl-dev fonts-liberation)
+
+lineweft_missing=()
+for pkg in "${lineweft_packages[@]}"; do
+  if ! dpkg-query -W -f='${Status}' "$pkg" 2>/dev/null | grep -q "install ok installed"; then
+    lineweft_missing+=("$pkg")
+  fi
+done
+if ((${#lineweft_missing[@]})); then
+  lineweft_sudo=()
+  if [ "$(id -u)" -ne 0 ]; then lineweft_sudo=(sudo); fi
+  echo "Installing: ${lineweft_missing[*]}"
+  "${lineweft_sudo[@]}" apt-get update -qq
+  DEBIAN_FRONTEND=noninteractive "${lineweft_sudo[@]}" apt-get install -y -qq --no-install-recommends \
+    "${lineweft_missing[@]}"
+fi
