@@ -59,11 +59,15 @@ const Table& table() {
 }
 
 // Characters that are their own byte need no look-up.
-inline bool Identity(char16_t c) { return c < 0x80 || (c >= 0xA0 && c <= 0xFF); }
+inline bool Identity(char16_t c) {
+    return c < 0x80 || (c >= 0xA0 && c <= 0xFF);
+}
 
 } // namespace
 
-QString CodePageName() { return table().name; }
+QString CodePageName() {
+    return table().name;
+}
 
 void DecodeCodePage(QByteArrayView bytes, char16_t* out) {
     const auto& map = table().toUnicode;

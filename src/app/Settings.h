@@ -1,0 +1,26 @@
+#pragma once
+
+// The per-user settings store: named text values under "Quorvane" /
+// "Lineweft". Each write is flushed at once.
+
+#include <QString>
+
+namespace lw {
+
+inline const QString kKeyCombo1 = QStringLiteral("Combo1");
+inline const QString kKeyTextbox = QStringLiteral("Textbox");
+inline const QString kKeyText2 = QStringLiteral("Text2");
+inline const QString kKeyOutputFolder = QStringLiteral("Output Folder");
+inline const QString kKeyExtension = QStringLiteral("Extension");
+inline const QString kKeyLastFolder = QStringLiteral("LastFolder");
+inline const QString kKeyLastFolderDot = QStringLiteral("LastFolderDot");
+inline const QString kKeySnapshot = QStringLiteral("Snapshot");
+
+// The stored text, or `defaultText` when the key was never written. Throws
+// lw::Failure when the store cannot be read.
+QString ReadSetting(const QString& key, const QString& defaultText);
+// Creates or overwrites the key and flushes the store. Throws lw::Failure when
+// the store cannot be written.
+void WriteSetting(const QString& key, const QString& value);
+
+} // namespace lw

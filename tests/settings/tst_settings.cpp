@@ -1,0 +1,164 @@
+#include "TestFiles.h"
+#include "app/ErrorReport.h"
+#include "app/Settings.h"
+
+#include <QSettings>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <memory>
+
+namespace {
+
+struct Caught {
+    bool thrown = false;
+    int code = 0;
+    QString description;
+};
+
+template <class Body> Caught CatchFailure(Body&& body) {
+    try {
+        body();
+    } catch (const lw::Failure& failure) {
+        return {true, failure.code(), failure.description()};
+    }
+    return {};
+}
+
+QString StoreFileName() {
+    return QSettings(QStringLiteral("Quorvane"), QStringLiteral("Lineweft")).fileName();
+}
+
+} // namespace
+
+class TestSettings : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void initTestCase();
+    void init();
+
+    void roundTrip_data();
+    void roundTrip();
+    void missingKeyGivesDefault();
+    void unwritableStoreFails();
+    void damagedFileIsReportedAndRepaired();
+    void handEditedValues_data();
+    void handEditedValues();
+
+private:
+    std::unique_ptr<QTemporaryDir> dir_;
+};
+
+void TestSettings::initTestCase() {
+#ifdef Q_OS_WIN
+    QSKIP("the registry cannot be redirected to a temporary folder");
+#endif
+}
+
+// Every test gets a store of its own.
+void TestSettings::init() {
+    dir_ = std::make_unique<QTemporaryDir>();
+    QVERIFY(dir_->isValid());
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, dir_->path());
+}
+
+void TestSettings::roundTrip_data() {
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<QString>("value");
+    QString everyByte;
+    for (char16_t c = 1; c <= 0xFF; ++c)
+        everyByte.append(QChar(c));
+    QTest::newRow("mode") << lw::kKeyCombo1 << "-1";
+    QTest::newRow("line breaks") << lw::kKeyTextbox << "first\r\nsecond\nthird\r\r\n";
+    QTest::newRow("non-ASCII") << lw::kKeyText2 << QStringLiteral("Grüße € \U0001D11E 日本語");
+    QTest::newRow("U+0001..U+00FF") << lw::kKeySnapshot << everyByte;
+    QTest::newRow("spaces") << lw::kKeyOutputFolder << "  /home/u/My Files/  ";
+    QTest::newRow("at sign") << lw::kKeyExtension << "@Invalid()";
+    QTest::newRow("comma") << lw::kKeyLastFolder << "a, b,c";
+    QTest::newRow("backslashes") << lw::kKeyLastFolderDot << "C:\\out\\\\";
+    QTest::newRow("empty") << lw::kKeyTextbox << "";
+}
+
+void TestSettings::roundTrip() {
+    QFETCH(QString, key);
+    QFETCH(QString, value);
+    lw::WriteSetting(key, QStringLiteral("previous"));
+    lw::WriteSetting(key, value);
+    QCOMPARE(lw::ReadSetting(key, QStringLiteral("<default>")), value);
+
+    // On disk at once, under the user's store for the program, with this key
+    // only: a copy read afresh holds the same.
+    const QString file = dir_->filePath(QStringLiteral("Quorvane/Lineweft.conf"));
+    QCOMPARE(StoreFileName(), file);
+    const QString copy = dir_->filePath(QStringLiteral("copy.ini"));
+    QVERIFY(QFile::copy(file, copy));
+    const QSettings fresh(copy, QSettings::IniFormat);
+    QCOMPARE(fresh.allKeys(), QStringList{key});
+    QCOMPARE(fresh.value(key).typeId(), QMetaType::QString);
+    QCOMPARE(fresh.value(key).toString(), value);
+}
+
+void TestSettings::missingKeyGivesDefault() {
+    QCOMPARE(lw::ReadSetting(lw::kKeyExtension, QStringLiteral("*")), QStringLiteral("*"));
+    QCOMPARE(lw::ReadSetting(lw::kKeyTextbox, QStringLiteral("Zarvel")), QStringLiteral("Zarvel"));
+    // Reading writes nothing.
+    QVERIFY(!QFileInfo::exists(StoreFileName()));
+    lw::WriteSetting(lw::kKeyTextbox, QStringLiteral("typed"));
+    QCOMPARE(lw::ReadSetting(lw::kKeyExtension, QStringLiteral("*")), QStringLiteral("*"));
+}
+
+void TestSettings::unwritableStoreFails() {
+    // A folder path that runs through a regular file: not even root can
+    // create the store there.
+    WriteBytes(dir_->filePath(QStringLiteral("plain")), "");
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope,
+                       dir_->filePath(QStringLiteral("plain/sub")));
+    const QString file = StoreFileName();
+    const Caught caught =
+        CatchFailure([] { lw::WriteSetting(lw::kKeyTextbox, QStringLiteral("lost")); });
+    QVERIFY(caught.thrown);
+    QCOMPARE(caught.code, lw::kErrPermissionDenied);
+    QVERIFY2(caught.description.startsWith(file), qPrintable(caught.description));
+}
+
+void TestSettings::damagedFileIsReportedAndRepaired() {
+    const QString file = StoreFileName();
+    WriteBytes(file, "[General\nTextbox=kept\n");
+    const Caught caught =
+        CatchFailure([] { lw::ReadSetting(lw::kKeyTextbox, QStringLiteral("Zarvel")); });
+    QVERIFY(caught.thrown);
+    QVERIFY2(caught.description.startsWith(file), qPrintable(caught.description));
+
+    // The next save writes the store afresh and keeps what could be read.
+    lw::WriteSetting(lw::kKeyText2, QStringLiteral("x"));
+    QCOMPARE(lw::ReadSetting(lw::kKeyTextbox, QStringLiteral("Zarvel")), QStringLiteral("kept"));
+    QCOMPARE(lw::ReadSetting(lw::kKeyText2, QString()), QStringLiteral("x"));
+}
+
+void TestSettings::handEditedValues_data() {
+    QTest::addColumn<QByteArray>("line");
+    QTest::addColumn<QString>("expected"); // null: the read fails
+    QTest::newRow("unquoted comma") << QByteArray("Textbox=a,b") << "a, b";
+    QTest::newRow("number") << QByteArray("Textbox=@Variant(\\0\\0\\0\\x2\\0\\0\\0\\x5)") << "5";
+    QTest::newRow("not text") << QByteArray("Textbox=@Rect(1 2 3 4)") << QString();
+}
+
+void TestSettings::handEditedValues() {
+    QFETCH(QByteArray, line);
+    QFETCH(QString, expected);
+    WriteBytes(StoreFileName(), "[General]\n" + line + "\n");
+    QString read;
+    const Caught caught =
+        CatchFailure([&] { read = lw::ReadSetting(lw::kKeyTextbox, QStringLiteral("Zarvel")); });
+    if (expected.isNull()) {
+        QVERIFY(caught.thrown);
+        QCOMPARE(caught.code, lw::kErrInvalidArgument);
+        QVERIFY2(caught.description.contains(lw::kKeyTextbox), qPrintable(caught.description));
+    } else {
+        QVERIFY2(!caught.thrown, qPrintable(caught.description));
+        QCOMPARE(read, expected);
+    }
+}
+
+QTEST_GUILESS_MAIN(TestSettings)
+#include "tst_settings.moc"
