@@ -1,0 +1,52 @@
+#pragma once
+
+// Folder scanning: the breadth-first walk of sub-folders and the listing of
+// one folder's files.
+
+#include <QString>
+#include <QStringList>
+
+namespace AddFolder {
+
+// Attribute bits, as Windows names them.
+inline constexpr int kAttrReadOnly = 1;
+inline constexpr int kAttrHidden = 2;
+inline constexpr int kAttrSystem = 4;
+inline constexpr int kAttrDirectory = 16;
+inline constexpr int kAttrArchive = 32;
+inline constexpr int kAttrReparsePoint = 1024;
+
+// The attribute word of a file or folder; -1 when it cannot be read. On Linux
+// it is built from the file system: directory or archive, read-only when the
+// owner may not write, hidden for a name beginning with ".", system for a
+// hidden folder, reparse point for a symbolic link (the link's own word).
+int FileAttributes(const QString& path);
+// True for the root of a drive or share ("/" on Linux).
+bool IsDriveRoot(const QString& path);
+
+// True when a folder name holds a control character, one from 127 to 159 or
+// "?" (on Windows: judged by the ANSI code page, unrepresentable counting as
+// "?").
+bool HasUnusableCharacters(const QString& name);
+
+// Extends `folders` (paths ending in the separator) in place with every
+// accepted sub-folder, breadth first, and removes the entries that cannot be
+// listed; no report for those. Hidden system folders are left out, and so is
+// a folder whose real location the list already holds (link loops end).
+void GetSubDirectories2016(QStringList& folders, bool recurse);
+
+// File names of one folder, 1-based: when nothing matched it holds one empty
+// name at index 0 (upper bound 0), so a walk from 1 to upperBound() visits
+// nothing.
+struct FileNameArray {
+    int lowerBound = 0;
+    QStringList items{QString()};
+
+    int upperBound() const { return lowerBound + int(items.size()) - 1; }
+    const QString& operator[](int i) const { return items[i - lowerBound]; }
+};
+
+// `pattern` is "*.*" or "*." + an extension as typed.
+FileNameArray GetFilesInFolder(const QString& folder, const QString& pattern);
+
+} // namespace AddFolder

@@ -1,0 +1,421 @@
+#include "RecordingSink.h"
+#include "TestFiles.h"
+#include "app/ErrorReport.h"
+#include "folders/AddFolder.h"
+#include "util/Main.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <cstring>
+#include <memory>
+
+#ifdef Q_OS_UNIX
+#include <dirent.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#endif
+#ifdef Q_OS_LINUX
+#include <linux/capability.h>
+#include <sys/syscall.h>
+#endif
+
+using namespace AddFolder;
+
+namespace {
+
+QString Sep() {
+    return QString(Main::Separator());
+}
+
+// The walk's result relative to `root`, "/"-separated: "" for the root
+// itself, "A/" for a sub-folder.
+QStringList Relative(const QString& root, const QStringList& folders) {
+    const QString prefix = root + Sep();
+    QStringList out;
+    for (const QString& f : folders) {
+        if (!f.startsWith(prefix) || (f.size() > prefix.size() && !f.endsWith(Sep())))
+            out << QStringLiteral("<unexpected> ") + f;
+        else
+            out << QDir::fromNativeSeparators(f.mid(prefix.size()));
+    }
+    return out;
+}
+
+QStringList WalkFrom(const QString& root, bool recurse = true) {
+    QStringList folders{root + Sep()};
+    GetSubDirectories2016(folders, recurse);
+    return Relative(root, folders);
+}
+
+QStringList Names(const FileNameArray& array) {
+    QStringList out;
+    for (int i = 1; i <= array.upperBound(); ++i)
+        out << array[i];
+    return out;
+}
+
+void MakeFolders(const QString& root, const QStringList& folders) {
+    for (const QString& f : folders)
+        if (!QDir(root).mkpath(f))
+            qFatal("cannot make %s", qPrintable(f));
+}
+
+void MakeLink(const QString& target, const QString& link) {
+    if (!QFile::link(target, link))
+        qFatal("cannot link %s", qPrintable(link));
+}
+
+#ifdef Q_OS_UNIX
+void SetMode(const QString& path, mode_t mode) {
+    if (::chmod(QFile::encodeName(path).constData(), mode) != 0)
+        qFatal("cannot chmod %s", qPrintable(path));
+}
+
+// Takes all permission bits from folders for its lifetime; puts 0755 back so
+// that the temporary folder can be removed.
+class LockedFolders {
+public:
+    explicit LockedFolders(QStringList paths) : paths_(std::move(paths)) {
+        for (const QString& p : paths_)
+            SetMode(p, 0);
+    }
+    ~LockedFolders() {
+        for (const QString& p : paths_)
+            SetMode(p, 0755);
+    }
+
+private:
+    QStringList paths_;
+};
+
+// Root reads every folder whatever its permission bits. With the two
+// capabilities that allow that switched off for a while, root meets the bits
+// like anyone else, so the tests of refused listings run in CI too.
+class PermissionBitsApply {
+public:
+    PermissionBitsApply() {
+        if (::geteuid() != 0) {
+            active_ = true;
+            return;
+        }
+#ifdef Q_OS_LINUX
+        header_.version = _LINUX_CAPABILITY_VERSION_3;
+        header_.pid = 0;
+        if (::syscall(SYS_capget, &header_, saved_) != 0)
+            return;
+        __user_cap_data_struct reduced[2];
+        std::memcpy(reduced, saved_, sizeof reduced);
+        for (int cap : {CAP_DAC_OVERRIDE, CAP_DAC_READ_SEARCH})
+            reduced[cap / 32].effective &= ~(1u << (cap % 32));
+        if (::syscall(SYS_capset, &header_, reduced) != 0)
+            return;
+        dropped_ = active_ = true;
+#endif
+    }
+    ~PermissionBitsApply() {
+#ifdef Q_OS_LINUX
+        if (dropped_)
+            ::syscall(SYS_capset, &header_, saved_);
+#endif
+    }
+    PermissionBitsApply(const PermissionBitsApply&) = delete;
+    PermissionBitsApply& operator=(const PermissionBitsApply&) = delete;
+
+    // True when a folder without permission bits really refuses listing
+    // (access() would not tell: it checks root's permitted capabilities).
+    bool active(const QString& lockedFolder) const {
+        DIR* listing = ::opendir(QFile::encodeName(lockedFolder).constData());
+        if (listing)
+            ::closedir(listing);
+        return active_ && !listing;
+    }
+
+private:
+    bool active_ = false;
+#ifdef Q_OS_LINUX
+    bool dropped_ = false;
+    __user_cap_header_struct header_{};
+    __user_cap_data_struct saved_[2]{};
+#endif
+};
+#endif
+
+} // namespace
+
+class TestFolders : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void init() {
+        dir_ = std::make_unique<QTemporaryDir>();
+        QVERIFY(dir_->isValid());
+    }
+    void cleanup() { dir_.reset(); }
+
+    void breadthFirst_data();
+    void breadthFirst();
+    void hiddenChosenFolderKeptAndListed();
+    void refusedSubFoldersRemoved();
+    void refusedChosenFolderLeavesListEmpty();
+    void linksFollowedOnce();
+    void fileAttributes_data();
+    void fileAttributes();
+    void driveRoot();
+    void filesNoMatch();
+    void filesCount_data();
+    void filesCount();
+    void filesPatterns_data();
+    void filesPatterns();
+    void unusableCharacters_data();
+    void unusableCharacters();
+
+private:
+    QString path(const QString& rel) const { return dir_->filePath(rel); }
+    QString base() const { return dir_->path(); }
+    std::unique_ptr<QTemporaryDir> dir_;
+};
+
+void TestFolders::breadthFirst_data() {
+    QTest::addColumn<QStringList>("folders");
+    QTest::addColumn<bool>("recurse");
+    QTest::addColumn<QStringList>("expected");
+
+    const QStringList tree{"A", "B", "A/A1", "A/A2", "B/B1"};
+    QTest::newRow("tree") << tree << true << QStringList{"", "A/", "B/", "A/A1/", "A/A2/", "B/B1/"};
+    QTest::newRow("first level only") << tree << false << QStringList{"", "A/", "B/"};
+    QTest::newRow("no sub-folders") << QStringList{} << true << QStringList{""};
+    // Upper-cased unit by unit, as NTFS orders: "_" (5F) comes after "B"
+    // (42); equal upper forms go by the exact name.
+    QTest::newRow("case-insensitive order")
+        << QStringList{"b", "C", "A", "b/Z", "b/y", "aB", "Ab", "_x"} << true
+        << QStringList{"", "A/", "Ab/", "aB/", "b/", "C/", "_x/", "b/y/", "b/Z/"};
+    QTest::newRow("dot-folders left out with their sub-trees")
+        << QStringList{".git/objects", "A/.cache/x", "A/B", ".config"} << true
+        << QStringList{"", "A/", "A/B/"};
+    QTest::newRow("unusable names left out with their sub-trees")
+        << QStringList{QStringLiteral("bad\x01/sub"),  "q?/sub", QStringLiteral("del\x7F"),
+                       QStringLiteral("c1\u0085/sub"), "ok",     QStringLiteral("nbsp\u00A0")}
+        << true << QStringList{"", QStringLiteral("nbsp\u00A0/"), "ok/"};
+    QTest::newRow("non-ASCII names")
+        << QStringList{QStringLiteral("日本/x"), "Zebra", QStringLiteral("Grüße"),
+                       QStringLiteral("äpfel")}
+        << true
+        << QStringList{"",
+                       QStringLiteral("Grüße/"),
+                       "Zebra/",
+                       QStringLiteral("äpfel/"),
+                       QStringLiteral("日本/"),
+                       QStringLiteral("日本/x/")};
+}
+
+void TestFolders::breadthFirst() {
+    QFETCH(QStringList, folders);
+    QFETCH(bool, recurse);
+    QFETCH(QStringList, expected);
+    RecordingSink sink;
+    const QString root = path("R");
+    MakeFolders(root, folders);
+    WriteBytes(root + "/file.txt", "x");
+    QCOMPARE(WalkFrom(root, recurse), expected);
+    QCOMPARE(sink.reports, QStringList());
+}
+
+void TestFolders::hiddenChosenFolderKeptAndListed() {
+    RecordingSink sink;
+    const QString root = path(".R");
+    MakeFolders(root, {"S"});
+    WriteBytes(root + "/f.txt", "x");
+    QCOMPARE(FileAttributes(root), kAttrDirectory | kAttrSystem | kAttrHidden);
+    // Kept, and its files listed, but not looked into.
+    QCOMPARE(WalkFrom(root), QStringList{""});
+    QCOMPARE(Names(GetFilesInFolder(root, "*.*")), QStringList{"f.txt"});
+    QCOMPARE(sink.reports, QStringList());
+}
+
+void TestFolders::refusedSubFoldersRemoved() {
+#ifdef Q_OS_UNIX
+    RecordingSink sink;
+    const QString root = path("R");
+    MakeFolders(root, {"A/A1", "B/B1", "C/C1", "D"});
+    LockedFolders locked({root + "/A", root + "/C"});
+    PermissionBitsApply bits;
+    if (!bits.active(root + "/A"))
+        QSKIP("permission bits do not bind this user (root without a way to drop "
+              "CAP_DAC_OVERRIDE/CAP_DAC_READ_SEARCH)");
+    QCOMPARE(WalkFrom(root), (QStringList{"", "B/", "D/", "B/B1/"}));
+    try {
+        GetFilesInFolder(root + "/A", "*.*");
+        QFAIL("listing a refused folder did not fail");
+    } catch (const lw::Failure& failure) {
+        QCOMPARE(failure.code(), lw::kErrPermissionDenied);
+    }
+    QCOMPARE(sink.reports, QStringList());
+#else
+    QSKIP("needs POSIX permission bits");
+#endif
+}
+
+void TestFolders::refusedChosenFolderLeavesListEmpty() {
+#ifdef Q_OS_UNIX
+    RecordingSink sink;
+    const QString root = path("R");
+    MakeFolders(root, {"A"});
+    LockedFolders locked({root});
+    PermissionBitsApply bits;
+    if (!bits.active(root))
+        QSKIP("permission bits do not bind this user (root without a way to drop "
+              "CAP_DAC_OVERRIDE/CAP_DAC_READ_SEARCH)");
+    QCOMPARE(WalkFrom(root), QStringList());
+    QCOMPARE(sink.reports, QStringList());
+#else
+    QSKIP("needs POSIX permission bits");
+#endif
+}
+
+void TestFolders::linksFollowedOnce() {
+#ifdef Q_OS_WIN
+    QSKIP("symbolic links need extra rights on Windows");
+#endif
+    RecordingSink sink;
+    const QString root = path("R");
+    MakeFolders(root, {"A/A1", "B/B1"});
+    MakeFolders(path("X"), {"X1"});
+    MakeLink(root, root + "/A/up");             // a loop back to the chosen folder
+    MakeLink(root + "/A/A1", root + "/B/toA1"); // A1 a second time, one level down
+    MakeLink(root + "/B", root + "/L");         // B a second time, same level
+    MakeLink(root + "/B/B1", root + "/.lnk");   // hidden link: left out, B1 is not
+    MakeLink(path("X"), root + "/ext");         // a folder outside the tree
+    MakeLink(path("gone"), root + "/dangling");
+    QCOMPARE(WalkFrom(root), (QStringList{"", "A/", "B/", "ext/", "A/A1/", "B/B1/", "ext/X1/"}));
+    QCOMPARE(sink.reports, QStringList());
+}
+
+void TestFolders::fileAttributes_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<int>("expected");
+    QTest::newRow("folder") << QStringLiteral("d") << 16;
+    QTest::newRow("dot-folder") << QStringLiteral(".d") << 22;
+    QTest::newRow("link to folder") << QStringLiteral("link") << 1040;
+    QTest::newRow("link to folder, trailing separator") << QStringLiteral("link/") << 1040;
+    QTest::newRow("dot-link to folder") << QStringLiteral(".link") << 1046;
+    QTest::newRow("file") << QStringLiteral("f.txt") << 32;
+    QTest::newRow("read-only file") << QStringLiteral("ro.txt") << 33;
+    QTest::newRow("dot-file") << QStringLiteral(".f") << 34;
+    QTest::newRow("read-only dot-file") << QStringLiteral(".ro") << 35;
+    QTest::newRow("missing") << QStringLiteral("missing") << -1;
+}
+
+void TestFolders::fileAttributes() {
+#ifndef Q_OS_UNIX
+    QSKIP("the attribute word is built from POSIX metadata here");
+#else
+    QFETCH(QString, name);
+    QFETCH(int, expected);
+    MakeFolders(base(), {"d", ".d"});
+    MakeLink(path("d"), path("link"));
+    MakeLink(path("d"), path(".link"));
+    for (const char* file : {"f.txt", "ro.txt", ".f", ".ro"})
+        WriteBytes(path(file), "x");
+    SetMode(path("ro.txt"), 0444);
+    SetMode(path(".ro"), 0444);
+    QCOMPARE(FileAttributes(path(name)), expected);
+#endif
+}
+
+void TestFolders::driveRoot() {
+#ifdef Q_OS_UNIX
+    QVERIFY(IsDriveRoot("/"));
+    QVERIFY(IsDriveRoot("//"));
+#endif
+    QVERIFY(!IsDriveRoot(base()));
+    QVERIFY(!IsDriveRoot(base() + Sep()));
+    QVERIFY(!IsDriveRoot(path("missing")));
+}
+
+void TestFolders::filesNoMatch() {
+    WriteBytes(path("a.doc"), "x");
+    MakeFolders(base(), {"x.txt"});
+    for (const QString& folder : {base(), path("missing")}) {
+        const FileNameArray names = GetFilesInFolder(folder, "*.txt");
+        QCOMPARE(names.upperBound(), 0);
+        QCOMPARE(names[0], QString());
+    }
+}
+
+void TestFolders::filesCount_data() {
+    QTest::addColumn<int>("count");
+    QTest::newRow("100") << 100;
+    QTest::newRow("101") << 101;
+}
+
+void TestFolders::filesCount() {
+    QFETCH(int, count);
+    QStringList expected;
+    // Created from the last; the case alternates, the order must not care.
+    for (int i = count; i >= 1; --i)
+        WriteBytes(path(QString::asprintf(i % 2 ? "F%03d.TXT" : "f%03d.txt", i)), "x");
+    for (int i = 1; i <= count; ++i)
+        expected << QString::asprintf(i % 2 ? "F%03d.TXT" : "f%03d.txt", i);
+    const FileNameArray names = GetFilesInFolder(base() + Sep(), "*.txt");
+    QCOMPARE(names.upperBound(), count);
+    QCOMPARE(Names(names), expected);
+}
+
+void TestFolders::filesPatterns_data() {
+    QTest::addColumn<QStringList>("files");
+    QTest::addColumn<QString>("pattern");
+    QTest::addColumn<QStringList>("expected");
+    QTest::newRow("*.* takes every file")
+        << QStringList{"README", "a.txt", ".hidden", "B.Doc", "x."} << QStringLiteral("*.*")
+        << QStringList{".hidden", "a.txt", "B.Doc", "README", "x."};
+    QTest::newRow("*.txt in any case")
+        << QStringList{"A.TXT", "b.txt", "c.txt.bak", "d.text", "txt", "e.Txt"}
+        << QStringLiteral("*.txt") << QStringList{"A.TXT", "b.txt", "e.Txt"};
+    QTest::newRow("? is one character") << QStringList{"a.txt", "b.tXt", "c.tt", "d.text"}
+                                        << QStringLiteral("*.t?t") << QStringList{"a.txt", "b.tXt"};
+    QTest::newRow("* in the extension")
+        << QStringList{"a.tx", "b.txt", "c.TXT2", "d.t"} << QStringLiteral("*.tx*")
+        << QStringList{"a.tx", "b.txt", "c.TXT2"};
+}
+
+void TestFolders::filesPatterns() {
+    QFETCH(QStringList, files);
+    QFETCH(QString, pattern);
+    QFETCH(QStringList, expected);
+    for (const QString& f : files)
+        WriteBytes(path(f), "x");
+    // Never listed: a folder, and a pipe, which would block whoever opens it.
+    MakeFolders(base(), {"dir.txt"});
+#ifdef Q_OS_UNIX
+    QCOMPARE(::mkfifo(QFile::encodeName(path("pipe.txt")).constData(), 0644), 0);
+#endif
+    QCOMPARE(Names(GetFilesInFolder(base(), pattern)), expected);
+}
+
+void TestFolders::unusableCharacters_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("unusable");
+    QTest::newRow("empty") << QString() << false;
+    QTest::newRow("plain") << QStringLiteral("Reports 2021") << false;
+    // Every control character, and everything from U+007F to U+009F.
+    for (char16_t c = 1; c < 0xA0; c = c == 0x1F ? 0x7F : c + 1)
+        QTest::addRow("U+%04X", unsigned(c)) << QStringLiteral("a") + QChar(c) << true;
+    QTest::newRow("U+00A0") << QStringLiteral("a\u00A0") << false;
+    QTest::newRow("question mark") << QStringLiteral("a?") << true;
+    QTest::newRow("German") << QStringLiteral("Grüße") << false;
+    QTest::newRow("Japanese") << QStringLiteral("日本") << false;
+}
+
+void TestFolders::unusableCharacters() {
+#ifdef Q_OS_WIN
+    QSKIP("Windows judges names by its ANSI code page");
+#endif
+    QFETCH(QString, name);
+    QFETCH(bool, unusable);
+    QCOMPARE(HasUnusableCharacters(name), unusable);
+}
+
+QTEST_GUILESS_MAIN(TestFolders)
+#include "tst_folders.moc"
