@@ -43,19 +43,21 @@ void QtDialogs::showTooManyFiles(const QString& text) {
     Box(owner_, QMessageBox::NoIcon, title_, text);
 }
 
-void QtDialogs::message(const QString& text) { Box(owner_, QMessageBox::NoIcon, title_, text); }
+void QtDialogs::message(const QString& text) {
+    Box(owner_, QMessageBox::NoIcon, title_, text);
+}
 
 bool QtDialogs::askYesNo(const QString& text) {
-    QMessageBox box(QMessageBox::NoIcon, title_, Shown(text),
-                    QMessageBox::Yes | QMessageBox::No, owner_);
+    QMessageBox box(QMessageBox::NoIcon, title_, Shown(text), QMessageBox::Yes | QMessageBox::No,
+                    owner_);
     box.setTextFormat(Qt::PlainText);
     return box.exec() == QMessageBox::Yes;
 }
 
 QString QtDialogs::inputText(const QString& prompt, const QString& defaultText) {
     bool ok = false;
-    const QString answer = QInputDialog::getText(owner_, title_, Shown(prompt), QLineEdit::Normal,
-                                                 defaultText, &ok);
+    const QString answer =
+        QInputDialog::getText(owner_, title_, Shown(prompt), QLineEdit::Normal, defaultText, &ok);
     return ok ? answer : QString();
 }
 
@@ -64,9 +66,9 @@ QStringList QtDialogs::openFileNames(const QString& title, const QString& filter
 }
 
 QString QtDialogs::existingFolder(const QString& caption, const QString& startFolder) {
-    const QString start = !startFolder.isEmpty() && QFileInfo(startFolder).isDir() ? startFolder
-                                                                                   : QString();
-    const QString chosen = QFileDialog::getExistingDirectory(owner_, caption, start,
-                                                             QFileDialog::ShowDirsOnly);
+    const QString start =
+        !startFolder.isEmpty() && QFileInfo(startFolder).isDir() ? startFolder : QString();
+    const QString chosen =
+        QFileDialog::getExistingDirectory(owner_, caption, start, QFileDialog::ShowDirsOnly);
     return chosen.isEmpty() ? QString() : QDir::toNativeSeparators(chosen);
 }

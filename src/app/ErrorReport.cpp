@@ -70,13 +70,21 @@ ReportSink* g_sink = nullptr;
 
 } // namespace
 
-ReportSink& CurrentReportSink() { return g_sink ? *g_sink : g_standardErrorSink; }
+ReportSink& CurrentReportSink() {
+    return g_sink ? *g_sink : g_standardErrorSink;
+}
 
-ScopedReportSink::ScopedReportSink(ReportSink* sink) : previous_(g_sink) { g_sink = sink; }
+ScopedReportSink::ScopedReportSink(ReportSink* sink) : previous_(g_sink) {
+    g_sink = sink;
+}
 
-ScopedReportSink::~ScopedReportSink() { g_sink = previous_; }
+ScopedReportSink::~ScopedReportSink() {
+    g_sink = previous_;
+}
 
-QString SupportEmail() { return QStringLiteral(LINEWEFT_SUPPORT_EMAIL); }
+QString SupportEmail() {
+    return QStringLiteral(LINEWEFT_SUPPORT_EMAIL);
+}
 
 QString ErrorReportText(const QString& description, const QString& location, int step) {
     return description + QLatin1String("\r\n") + location + QLatin1String("at line ") +
@@ -95,8 +103,7 @@ void Guard::report(const Failure& failure) {
         CurrentReportSink().showTooManyFiles(TooManyFilesText());
         return;
     }
-    CurrentReportSink().showErrorReport(
-        ErrorReportText(failure.description(), location_, step_));
+    CurrentReportSink().showErrorReport(ErrorReportText(failure.description(), location_, step_));
 }
 
 } // namespace lw

@@ -1,10 +1,15 @@
+#include "app/Form1.h"
+
 #include <QApplication>
-#include <QWidget>
+#include <QScreen>
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
-    QWidget window;
-    window.setWindowTitle(QStringLiteral("Lineweft"));
-    window.show();
+    Form1 form(DefaultEnvironment());
+    form.Form_Load();
+    // Centred on the screen.
+    if (const QScreen* screen = QGuiApplication::primaryScreen())
+        form.move(screen->availableGeometry().center() - form.rect().center());
+    form.show();
     return app.exec();
 }

@@ -55,8 +55,7 @@ namespace {
 
 enum class Where { Beginning, Last };
 
-void InsertAtEnd(const char* location, Where where, const QString& path,
-                 const QString& linesText) {
+void InsertAtEnd(const char* location, Where where, const QString& path, const QString& linesText) {
     lw::Guard guard(location);
     FileText file;
     // Nothing is written over a file that could not be read.
@@ -134,8 +133,7 @@ void InsertTextAfterEachXInFile(const QString& path, const QString& x, const QSt
                   x, linesText);
 }
 
-void InsertTextBeforeEachXInFile(const QString& path, const QString& x,
-                                 const QString& linesText) {
+void InsertTextBeforeEachXInFile(const QString& path, const QString& x, const QString& linesText) {
     InsertAtEachX("in Weftline2021/08/31.AddRemove.InsertTextBeforeEachXInFile ", Side::Before,
                   path, x, linesText);
 }

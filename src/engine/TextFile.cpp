@@ -19,7 +19,9 @@ namespace {
 
 constexpr qsizetype kChunk = qsizetype(1) << 20;
 
-QString Native(const QString& path) { return QDir::toNativeSeparators(path); }
+QString Native(const QString& path) {
+    return QDir::toNativeSeparators(path);
+}
 
 // A failure that names the file, in the platform's words, with the code its
 // cause deserves.
@@ -267,13 +269,13 @@ void CheckEncodable(QStringView text, TextEncoding encoding) {
             ? QChar::surrogateToUcs4(unit, text[bad + 1].unicode())
             : char32_t(unit);
     const QString shown = QChar::isSurrogate(code) ? QString() : QString::fromUcs4(&code, 1);
-    throw Failure(lw::kErrInvalidArgument,
-                  QStringLiteral("The character \"%1\" (U+%2) cannot be stored in a %3 file; "
-                                 "the file was left as it was")
-                      .arg(shown,
-                           QString::number(uint(code), 16).toUpper().rightJustified(
-                               4, QLatin1Char('0')),
-                           EncodingName(encoding)));
+    throw Failure(
+        lw::kErrInvalidArgument,
+        QStringLiteral("The character \"%1\" (U+%2) cannot be stored in a %3 file; "
+                       "the file was left as it was")
+            .arg(shown,
+                 QString::number(uint(code), 16).toUpper().rightJustified(4, QLatin1Char('0')),
+                 EncodingName(encoding)));
 }
 
 TextFileWriter::TextFileWriter(const QString& path, TextEncoding encoding)

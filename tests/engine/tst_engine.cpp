@@ -81,13 +81,27 @@ void TestEngine::tokenRule_data() {
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("lineBreak");
     QTest::addColumn<QString>("expected");
-    QTest::newRow("token") << "a[newline]b" << "\r\n" << "a\r\nb";
-    QTest::newRow("bare token") << "[newline]" << "\r\n" << "\r\n";
-    QTest::newRow("capitals kept") << "a[NewLine]b[NEWLINE]" << "\r\n" << "a[NewLine]b[NEWLINE]";
-    QTest::newRow("twice, no rescan") << "[newline][newline]" << "\n" << "\n\n";
-    QTest::newRow("broken token") << "[newline" << "\n" << "[newline";
-    QTest::newRow("typed LF follows file") << "a\nb" << "\r\n" << "a\r\nb";
-    QTest::newRow("typed CRLF on LF file") << "a\r\nb\rc" << "\n" << "a\nb\nc";
+    QTest::newRow("token") << "a[newline]b"
+                           << "\r\n"
+                           << "a\r\nb";
+    QTest::newRow("bare token") << "[newline]"
+                                << "\r\n"
+                                << "\r\n";
+    QTest::newRow("capitals kept") << "a[NewLine]b[NEWLINE]"
+                                   << "\r\n"
+                                   << "a[NewLine]b[NEWLINE]";
+    QTest::newRow("twice, no rescan") << "[newline][newline]"
+                                      << "\n"
+                                      << "\n\n";
+    QTest::newRow("broken token") << "[newline"
+                                  << "\n"
+                                  << "[newline";
+    QTest::newRow("typed LF follows file") << "a\nb"
+                                           << "\r\n"
+                                           << "a\r\nb";
+    QTest::newRow("typed CRLF on LF file") << "a\r\nb\rc"
+                                           << "\n"
+                                           << "a\nb\nc";
 }
 
 void TestEngine::tokenRule() {
@@ -117,55 +131,56 @@ void TestEngine::operations_data() {
                                        << QByteArray("ABCDEFGHIJKLMNO\r\na\r\nb");
     QTest::newRow("last, 15 letters") << Last << QByteArray("a\r\nb") << QString() << fifteen
                                       << QByteArray("a\r\nb\r\nABCDEFGHIJKLMNO");
-    QTest::newRow("first, 3 letters joined") << First << QByteArray("a") << QString() << "xyz"
-                                             << QByteArray("xyza");
-    QTest::newRow("last, 3 letters") << Last << QByteArray("a") << QString() << "xyz"
-                                     << QByteArray("a" + d + "xyz");
-    QTest::newRow("first, 9 joined") << First << QByteArray("a\r\n") << QString() << "123456789"
-                                     << QByteArray("123456789a\r\n");
-    QTest::newRow("first, 10 set off") << First << QByteArray("a\r\n") << QString()
-                                       << "1234567890" << QByteArray("1234567890\r\na\r\n");
-    QTest::newRow("first, bare token") << First << QByteArray("a\r\nb") << QString()
-                                       << "[newline]" << QByteArray("\r\na\r\nb");
-    QTest::newRow("last, bare token") << Last << QByteArray("a\r\nb") << QString() << "[newline]"
-                                      << QByteArray("a\r\nb\r\n\r\n");
-    QTest::newRow("first, two words") << First << QByteArray("x") << QString()
-                                      << "one[newline]two"
+    QTest::newRow("first, 3 letters joined")
+        << First << QByteArray("a") << QString() << "xyz" << QByteArray("xyza");
+    QTest::newRow("last, 3 letters")
+        << Last << QByteArray("a") << QString() << "xyz" << QByteArray("a" + d + "xyz");
+    QTest::newRow("first, 9 joined")
+        << First << QByteArray("a\r\n") << QString() << "123456789" << QByteArray("123456789a\r\n");
+    QTest::newRow("first, 10 set off") << First << QByteArray("a\r\n") << QString() << "1234567890"
+                                       << QByteArray("1234567890\r\na\r\n");
+    QTest::newRow("first, bare token")
+        << First << QByteArray("a\r\nb") << QString() << "[newline]" << QByteArray("\r\na\r\nb");
+    QTest::newRow("last, bare token")
+        << Last << QByteArray("a\r\nb") << QString() << "[newline]" << QByteArray("a\r\nb\r\n\r\n");
+    QTest::newRow("first, two words") << First << QByteArray("x") << QString() << "one[newline]two"
                                       << QByteArray("one" + d + "two" + d + "x");
     QTest::newRow("capital token unchanged") << First << QByteArray("x\r\n") << QString()
-                                             << "a[NEWLINE]b"
-                                             << QByteArray("a[NEWLINE]b\r\nx\r\n");
-    QTest::newRow("last after final break") << Last << QByteArray("a\r\n") << QString() << "b"
-                                            << QByteArray("a\r\n\r\nb");
-    QTest::newRow("last on LF file") << Last << QByteArray("a\nb\n") << QString()
-                                     << "one\ntwo" << QByteArray("a\nb\n\none\ntwo");
+                                             << "a[NEWLINE]b" << QByteArray("a[NEWLINE]b\r\nx\r\n");
+    QTest::newRow("last after final break")
+        << Last << QByteArray("a\r\n") << QString() << "b" << QByteArray("a\r\n\r\nb");
+    QTest::newRow("last on LF file") << Last << QByteArray("a\nb\n") << QString() << "one\ntwo"
+                                     << QByteArray("a\nb\n\none\ntwo");
 
     const QByteArray file = "one two\r\nthree four";
-    QTest::newRow("after, 12 letters") << After << file << "two" << twelve
-                                       << QByteArray("one two\r\nABCDEFGHIJKL\r\nthree four");
-    QTest::newRow("before, 12 letters") << Before << file << "two" << twelve
-                                        << QByteArray("one ABCDEFGHIJKL\r\ntwo\r\nthree four");
-    QTest::newRow("after, 3 letters") << After << file << "two" << "abc"
-                                      << QByteArray("one twoabc\r\nthree four");
-    QTest::newRow("before, 3 letters") << Before << file << "two" << "abc"
-                                       << QByteArray("one abctwo\r\nthree four");
-    QTest::newRow("three occurrences") << After << QByteArray("x-x-x") << "x" << "!"
-                                       << QByteArray("x!-x!-x!");
-    QTest::newRow("case-insensitive, X as typed")
-        << After << QByteArray("TWO Two tWo") << "two" << "!" << QByteArray("two! two! two!");
+    QTest::newRow("after, 12 letters")
+        << After << file << "two" << twelve << QByteArray("one two\r\nABCDEFGHIJKL\r\nthree four");
+    QTest::newRow("before, 12 letters")
+        << Before << file << "two" << twelve << QByteArray("one ABCDEFGHIJKL\r\ntwo\r\nthree four");
+    QTest::newRow("after, 3 letters") << After << file << "two"
+                                      << "abc" << QByteArray("one twoabc\r\nthree four");
+    QTest::newRow("before, 3 letters") << Before << file << "two"
+                                       << "abc" << QByteArray("one abctwo\r\nthree four");
+    QTest::newRow("three occurrences") << After << QByteArray("x-x-x") << "x"
+                                       << "!" << QByteArray("x!-x!-x!");
+    QTest::newRow("case-insensitive, X as typed") << After << QByteArray("TWO Two tWo") << "two"
+                                                  << "!" << QByteArray("two! two! two!");
     QTest::newRow("X missing: unchanged") << After << file << "zzz" << twelve << file;
     QTest::newRow("X across a break")
         << After << QByteArray("two three\r\ntwo\r\nthree four") << "two[newline]three" << twelve
         << QByteArray("two three\r\ntwo\r\nthree\r\nABCDEFGHIJKL four");
-    QTest::newRow("lines holding X not searched")
-        << After << QByteArray("a x b") << "x" << "x" << QByteArray("a xx b");
-    QTest::newRow("aa in aaa") << After << QByteArray("aaa") << "aa" << "b" << QByteArray("aaba");
+    QTest::newRow("lines holding X not searched") << After << QByteArray("a x b") << "x"
+                                                  << "x" << QByteArray("a xx b");
+    QTest::newRow("aa in aaa") << After << QByteArray("aaa") << "aa"
+                               << "b" << QByteArray("aaba");
     QTest::newRow("LF file, X with token")
-        << Before << QByteArray("one\ntwo\r\nthree") << "one[newline]two" << "1234567890"
-        << QByteArray("1234567890\none\ntwo\r\nthree");
-    QTest::newRow("non-ASCII case folding")
-        << After << QByteArray("\xC3\x9C" "ber") << "\u00FC" << "!"
-        << QByteArray("\xC3\xBC!ber");
+        << Before << QByteArray("one\ntwo\r\nthree") << "one[newline]two"
+        << "1234567890" << QByteArray("1234567890\none\ntwo\r\nthree");
+    QTest::newRow("non-ASCII case folding") << After
+                                            << QByteArray("\xC3\x9C"
+                                                          "ber")
+                                            << "\u00FC"
+                                            << "!" << QByteArray("\xC3\xBC!ber");
 }
 
 void TestEngine::operations() {
@@ -190,17 +205,24 @@ void TestEngine::roundTripUnchanged_data() {
                                << int(TextEncoding::Utf16LE);
     QTest::newRow("UTF-16 BE") << QByteArray("\xFE\xFF") + Utf16(sample, false)
                                << int(TextEncoding::Utf16BE);
-    QTest::newRow("UTF-16 LE lone surrogate")
-        << QByteArray("\xFF\xFE" "a\x00\x00\xD8" "b\x00", 8) << int(TextEncoding::Utf16LE);
+    QTest::newRow("UTF-16 LE lone surrogate") << QByteArray("\xFF\xFE"
+                                                            "a\x00\x00\xD8"
+                                                            "b\x00",
+                                                            8)
+                                              << int(TextEncoding::Utf16LE);
     QTest::newRow("UTF-8 mark") << QByteArray("\xEF\xBB\xBF") + sample.toUtf8()
                                 << int(TextEncoding::Utf8Bom);
     QTest::newRow("UTF-8") << sample.toUtf8() << int(TextEncoding::Utf8);
     QTest::newRow("ASCII") << QByteArray("plain\r\ntext\r\n") << int(TextEncoding::Utf8);
     QTest::newRow("code page") << QByteArray("caf\xE9 \x80\r\n") << int(TextEncoding::CodePage);
-    QTest::newRow("FF without FE") << QByteArray("\xFF" "abc") << int(TextEncoding::CodePage);
-    QTest::newRow("FE FF, odd length") << QByteArray("\xFE\xFF" "abc")
+    QTest::newRow("FF without FE") << QByteArray("\xFF"
+                                                 "abc")
+                                   << int(TextEncoding::CodePage);
+    QTest::newRow("FE FF, odd length") << QByteArray("\xFE\xFF"
+                                                     "abc")
                                        << int(TextEncoding::CodePage);
-    QTest::newRow("mark then bad UTF-8") << QByteArray("\xEF\xBB\xBF" "a\xE9")
+    QTest::newRow("mark then bad UTF-8") << QByteArray("\xEF\xBB\xBF"
+                                                       "a\xE9")
                                          << int(TextEncoding::CodePage);
     QTest::newRow("overlong UTF-8") << QByteArray("\xC0\xAF") << int(TextEncoding::CodePage);
     QTest::newRow("UTF-8 surrogate") << QByteArray("\xED\xA0\x80") << int(TextEncoding::CodePage);
@@ -246,11 +268,12 @@ void TestEngine::keepsFormWhenInserting_data() {
     QTest::newRow("UTF-16 BE") << QByteArray("\xFE\xFF") + Utf16(QStringLiteral("a\n"), false)
                                << QByteArray("\xFE\xFF") +
                                       Utf16(QStringLiteral("\u00FC\u0142a\n"), false);
-    QTest::newRow("UTF-8 mark") << QByteArray("\xEF\xBB\xBF" "a\n")
+    QTest::newRow("UTF-8 mark") << QByteArray("\xEF\xBB\xBF"
+                                              "a\n")
                                 << QByteArray("\xEF\xBB\xBF") +
                                        QStringLiteral("\u00FC\u0142a\n").toUtf8();
-    QTest::newRow("ASCII becomes UTF-8") << QByteArray("a\n")
-                                         << QStringLiteral("\u00FC\u0142a\n").toUtf8();
+    QTest::newRow("ASCII becomes UTF-8")
+        << QByteArray("a\n") << QStringLiteral("\u00FC\u0142a\n").toUtf8();
 }
 
 void TestEngine::keepsFormWhenInserting() {

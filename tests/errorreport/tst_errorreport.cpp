@@ -59,9 +59,9 @@ void TestErrorReport::thrownKinds_data() {
     QTest::addColumn<int>("kind");
     QTest::addColumn<QString>("description");
     QTest::newRow("bad_alloc") << 0 << QStringLiteral("Out of memory");
-    QTest::newRow("system_error") << 1 << QString::fromStdString(
-                                              std::make_error_code(std::errc::permission_denied)
-                                                  .message());
+    QTest::newRow("system_error")
+        << 1
+        << QString::fromStdString(std::make_error_code(std::errc::permission_denied).message());
     QTest::newRow("runtime_error") << 2 << QStringLiteral("boom");
 }
 

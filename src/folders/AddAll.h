@@ -1,0 +1,29 @@
+#pragma once
+
+// Every file of a folder and its sub-folders that the list takes, in the
+// order the list receives them: the folder's own files first, then those of
+// each sub-folder, breadth first. Used by "Add All File(s) In Folder", by a
+// folder dropped onto the list and by the command line.
+
+#include <QString>
+
+#include <functional>
+
+namespace lw {
+class Guard;
+}
+
+namespace AddFolder {
+
+// `extension` as typed: the file pattern is "*." + extension ("*" takes every
+// file). Names beginning with "~", files that cannot be opened and files that
+// are hidden + archive and nothing else are left out; each path passes
+// through NormalizeBackslashes before `add` receives it.
+//
+// With a guard, failures are reported under the steps of the Add All command
+// and the walk goes on; without one, a folder that fails is skipped silently.
+void CollectFilesInFolderTree(const QString& folder, const QString& extension,
+                              const std::function<void(const QString&)>& add,
+                              lw::Guard* guard = nullptr);
+
+} // namespace AddFolder

@@ -1,0 +1,193 @@
+#include "TestFiles.h"
+#include "WindowFixture.h"
+#include "filelist/FileList.h"
+#include "samples/Samples.h"
+
+#include <QTest>
+
+namespace {
+
+QStringList Rows(QTreeWidget* list) {
+    QStringList rows;
+    for (int i = 1; i <= FileList::RowCount(list); ++i)
+        rows << FileList::RowText(list, i);
+    return rows;
+}
+
+} // namespace
+
+// Filling the list: Add File(s), Add All File(s) In Folder, the output folder
+// button and the sample files.
+class TestListFill : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void init();
+    void addFiles();
+    void addFilesCancelled();
+    void addAll_data();
+    void addAll();
+    void addAllCancelled();
+    void outputFolder();
+    void samples();
+
+private:
+    QStringList rows() { return Rows(fx_->ui().ListView1); }
+    QString tree(const QString& relative = QString()) {
+        return fx_->path(QStringLiteral("tree/") + relative);
+    }
+    std::unique_ptr<WindowFixture> fx_;
+};
+
+void TestListFill::init() {
+    fx_.reset();
+    fx_ = std::make_unique<WindowFixture>();
+    WindowFixture::clearSettings();
+    fx_->start();
+}
+
+void TestListFill::addFiles() {
+    // One path is taken as the dialog gives it; several are cleaned.
+    fx_->dialogs.openAnswers.enqueue({QStringLiteral("/data//one.txt")});
+    fx_->ui().PushButton1->click();
+    fx_->dialogs.openAnswers.enqueue({QStringLiteral("/data//b.txt"), QStringLiteral("/data/a.txt"),
+                                      QStringLiteral("/data/a.txt")});
+    fx_->ui().PushButton1->click();
+    QCOMPARE(rows(), (QStringList{"/data//one.txt", "/data/b.txt", "/data/a.txt", "/data/a.txt"}));
+    QCOMPARE(fx_->dialogs.openTitles.value(0),
+             QStringLiteral("Add File(s) - Hold Ctrl or Shift to select multiple files"));
+    QCOMPARE(fx_->dialogs.openFilters.value(0), QStringLiteral("All Files (*)"));
+    QCOMPARE(fx_->dialogs.reports, QStringList());
+}
+
+void TestListFill::addFilesCancelled() {
+    fx_->ui().PushButton1->click();
+    QCOMPARE(rows(), QStringList());
+    QCOMPARE(fx_->dialogs.messages, QStringList());
+    QCOMPARE(fx_->dialogs.reports, QStringList());
+}
+
+void TestListFill::addAll_data() {
+    QTest::addColumn<QString>("extension");
+    QTest::addColumn<QStringList>("expected");
+    QTest::newRow("txt") << "txt"
+                         << QStringList{".ro.txt", "a.txt", "B.TXT", "sub/c.txt", "sub/deep/d.txt"};
+    QTest::newRow("everything") << "*"
+                                << QStringList{".ro.txt", "a.txt",     "B.TXT",         "notes",
+                                               "z.csv",   "sub/c.txt", "sub/deep/d.txt"};
+    QTest::newRow("csv") << "csv" << QStringList{"z.csv"};
+    QTest::newRow("nothing matches") << "doc" << QStringList{};
+}
+
+void TestListFill::addAll() {
+    QFETCH(QString, extension);
+    QFETCH(QStringList, expected);
+    for (const char* name : {"a.txt", "B.TXT", "notes", "z.csv", "~skip.txt", ".hidden.txt",
+                             ".ro.txt", "sub/c.txt", "sub/deep/d.txt", ".git/e.txt"})
+        WriteBytes(tree(QString::fromLatin1(name)), "x");
+    // A hidden file that is also read-only is not the skipped hidden + archive kind.
+    QFile::setPermissions(tree(QStringLiteral(".ro.txt")), QFileDevice::ReadOwner);
+    fx_->dialogs.inputAnswers.enqueue(extension);
+    fx_->dialogs.folderAnswers.enqueue(tree(QStringLiteral("sub/..")) + QStringLiteral("/"));
+    fx_->ui().PushButton3->click();
+
+    QStringList paths;
+    for (const QString& name : expected)
+        paths << fx_->path(QStringLiteral("tree/sub/../")) + name;
+    QCOMPARE(rows(), paths);
+    QCOMPARE(fx_->dialogs.inputPrompts.value(0),
+             QStringLiteral("Enter file extension to load:\r\r(* for all files, txt for all txt "
+                            "files, doc for all doc files, etc.)"));
+    QCOMPARE(fx_->dialogs.inputDefaults.value(0), QStringLiteral("*"));
+    QCOMPARE(fx_->dialogs.folderCaptions.value(0), QStringLiteral("Please select folder:"));
+    QCOMPARE(WindowFixture::stored(QStringLiteral("Extension")).toString(), extension);
+    QCOMPARE(WindowFixture::stored(QStringLiteral("LastFolder")).toString(),
+             fx_->path(QStringLiteral("tree/sub/..")));
+    QVERIFY(!fx_->form->isBusy());
+    QCOMPARE(fx_->dialogs.reports, QStringList());
+    QFile::setPermissions(tree(QStringLiteral(".ro.txt")),
+                          QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+
+    // The next time the input box offers the extension, the dialog the folder.
+    fx_->ui().PushButton3->click();
+    QCOMPARE(fx_->dialogs.inputDefaults.value(1), extension);
+    QCOMPARE(rows().size(), paths.size());
+}
+
+void TestListFill::addAllCancelled() {
+    WriteBytes(tree(QStringLiteral("a.txt")), "x");
+    WindowFixture::store(QStringLiteral("LastFolder"), tree());
+    // Cancel at the input box: nothing changes.
+    fx_->ui().PushButton3->click();
+    QVERIFY(!WindowFixture::stored(QStringLiteral("Extension")).isValid());
+    QCOMPARE(fx_->dialogs.folderCaptions.size(), 0);
+    // An extension, then cancel at the folder dialog: the extension stays.
+    fx_->dialogs.inputAnswers.enqueue(QStringLiteral("txt"));
+    fx_->ui().PushButton3->click();
+    QCOMPARE(WindowFixture::stored(QStringLiteral("Extension")).toString(), QStringLiteral("txt"));
+    QCOMPARE(fx_->dialogs.folderStarts.value(0), tree());
+    QCOMPARE(WindowFixture::stored(QStringLiteral("LastFolder")).toString(), tree());
+    QCOMPARE(rows(), QStringList());
+}
+
+void TestListFill::outputFolder() {
+    QDir().mkpath(tree(QStringLiteral("out")));
+    const QString before = fx_->ui().Text3->text();
+    // Cancel leaves everything.
+    fx_->ui().PushButton7->click();
+    QCOMPARE(fx_->ui().Text3->text(), before);
+    QVERIFY(!WindowFixture::stored(QStringLiteral("LastFolderDot")).isValid());
+
+    fx_->dialogs.folderAnswers.enqueue(tree(QStringLiteral("out")));
+    fx_->ui().PushButton7->click();
+    QCOMPARE(fx_->ui().Text3->text(), tree(QStringLiteral("out/")));
+    QCOMPARE(WindowFixture::stored(QStringLiteral("Output Folder")).toString(),
+             tree(QStringLiteral("out/")));
+    QCOMPARE(WindowFixture::stored(QStringLiteral("LastFolderDot")).toString(),
+             tree(QStringLiteral("out")));
+
+    // A folder typed by hand does not move where the dialog opens.
+    fx_->ui().Text3->setText(QStringLiteral("/tmp/"));
+    fx_->dialogs.folderAnswers.enqueue(QStringLiteral("/"));
+    fx_->ui().PushButton7->click();
+    QCOMPARE(fx_->dialogs.folderStarts.value(2), tree(QStringLiteral("out")));
+    QCOMPARE(fx_->ui().Text3->text(), QStringLiteral("/"));
+    QCOMPARE(fx_->dialogs.reports, QStringList());
+}
+
+void TestListFill::samples() {
+    // A first start records the three samples then present.
+    const QString folder = Samples::SamplesFolder(fx_->programFolder());
+    for (const char* name : {"b.txt", "A.txt", "c.csv"})
+        WriteBytes(folder + QLatin1Char('/') + QString::fromLatin1(name), "x");
+    WindowFixture::clearSettings();
+    fx_->start();
+    WriteBytes(folder + QStringLiteral("/later.txt"), "x");
+
+    fx_->dialogs.yesNoAnswers.enqueue(false);
+    fx_->ui().PushButton5->click();
+    const QStringList samples{folder + QStringLiteral("/A.txt"), folder + QStringLiteral("/b.txt"),
+                              folder + QStringLiteral("/c.csv")};
+    QCOMPARE(rows(), samples);
+    QVERIFY(fx_->opened.isEmpty());
+
+    // Again: nothing new, the question all the same; Yes opens the folder.
+    fx_->dialogs.yesNoAnswers.enqueue(true);
+    fx_->ui().PushButton5->click();
+    QCOMPARE(rows(), samples);
+    QCOMPARE(fx_->dialogs.questions.size(), 2);
+    QCOMPARE(fx_->dialogs.questions[0],
+             QStringLiteral("Would you like this software to open the folder where these sample "
+                            "files are stored (so that you can view them before working with "
+                            "them)?"));
+    QCOMPARE(fx_->opened, QList<QUrl>{QUrl::fromLocalFile(folder)});
+
+    // A deleted sample is skipped.
+    FileList::ClearRows(fx_->ui().ListView1);
+    QFile::remove(folder + QStringLiteral("/b.txt"));
+    fx_->ui().PushButton5->click();
+    QCOMPARE(rows(), (QStringList{samples[0], samples[2]}));
+    QCOMPARE(fx_->dialogs.reports, QStringList());
+}
+
+QTEST_MAIN(TestListFill)
+#include "tst_listfill.moc"

@@ -1,0 +1,48 @@
+#pragma once
+
+// Answers the window's dialogs from a script and records what was shown.
+
+#include "app/Dialogs.h"
+
+#include <QQueue>
+#include <QStringList>
+
+#include <functional>
+
+class ScriptedDialogs : public Dialogs {
+public:
+    void showErrorReport(const QString& text) override { reports << text; }
+    void showTooManyFiles(const QString& text) override { tooManyFiles << text; }
+    void message(const QString& text) override {
+        messages << text;
+        if (onMessage)
+            onMessage(text);
+    }
+    bool askYesNo(const QString& text) override {
+        questions << text;
+        return yesNoAnswers.isEmpty() ? false : yesNoAnswers.dequeue();
+    }
+    QString inputText(const QString& prompt, const QString& defaultText) override {
+        inputPrompts << prompt;
+        inputDefaults << defaultText;
+        return inputAnswers.isEmpty() ? QString() : inputAnswers.dequeue();
+    }
+    QStringList openFileNames(const QString& title, const QString& filter) override {
+        openTitles << title;
+        openFilters << filter;
+        return openAnswers.isEmpty() ? QStringList() : openAnswers.dequeue();
+    }
+    QString existingFolder(const QString& caption, const QString& startFolder) override {
+        folderCaptions << caption;
+        folderStarts << startFolder;
+        return folderAnswers.isEmpty() ? QString() : folderAnswers.dequeue();
+    }
+
+    QStringList reports, tooManyFiles, messages, questions;
+    QStringList inputPrompts, inputDefaults, openTitles, openFilters, folderCaptions, folderStarts;
+    QQueue<bool> yesNoAnswers;
+    QQueue<QString> inputAnswers;
+    QQueue<QStringList> openAnswers;
+    QQueue<QString> folderAnswers;
+    std::function<void(const QString&)> onMessage;
+};

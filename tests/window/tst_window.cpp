@@ -1,0 +1,283 @@
+#include "TestFiles.h"
+#include "WindowFixture.h"
+#include "app/Modes.h"
+
+#include <QHeaderView>
+#include <QMouseEvent>
+#include <QTest>
+
+namespace {
+
+// A 32 x 32 cursor file: one DIB entry, 32 bits per pixel, with its AND mask.
+QByteArray CursorFile() {
+    QByteArray dib;
+    auto u16 = [](QByteArray& b, quint16 v) { b.append(char(v & 0xFF)).append(char(v >> 8)); };
+    auto u32 = [&](QByteArray& b, quint32 v) {
+        u16(b, quint16(v & 0xFFFF));
+        u16(b, quint16(v >> 16));
+    };
+    u32(dib, 40);
+    u32(dib, 32);
+    u32(dib, 64); // colour and mask rows
+    u16(dib, 1);
+    u16(dib, 32);
+    u32(dib, 0);
+    u32(dib, 32 * 32 * 4 + 32 * 4);
+    u32(dib, 0);
+    u32(dib, 0);
+    u32(dib, 0);
+    u32(dib, 0);
+    for (int i = 0; i < 32 * 32; ++i)
+        dib.append("\x20\x40\xC0\xFF", 4);
+    dib.append(QByteArray(32 * 4, '\0'));
+    QByteArray file;
+    u16(file, 0);
+    u16(file, 2); // a cursor
+    u16(file, 1);
+    file.append(char(32)).append(char(32)).append(char(0)).append(char(0));
+    u16(file, 4); // hot spot
+    u16(file, 4);
+    u32(file, quint32(dib.size()));
+    u32(file, 22);
+    return file + dib;
+}
+
+void MoveOver(QWidget* widget) {
+    QMouseEvent move(QEvent::MouseMove, QPointF(3, 3), widget->mapToGlobal(QPointF(3, 3)),
+                     Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(widget, &move);
+}
+
+} // namespace
+
+class TestWindow : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void init() { WindowFixture::clearSettings(); }
+    void firstStart();
+    void restartRestoresInputs();
+    void storedMode_data();
+    void storedMode();
+    void modeChangeShowsAndHidesX();
+    void emptiedOutputFolderStaysEmpty();
+    void noDesktopFolder();
+    void skin();
+    void hoverPointer();
+    void hints();
+    void homePage_data();
+    void homePage();
+    void layout();
+
+private:
+    WindowFixture fx_;
+};
+
+void TestWindow::firstStart() {
+    Form1& form = fx_.start();
+    auto& ui = fx_.ui();
+    QCOMPARE(form.windowTitle(), QStringLiteral("Lineweft"));
+    QCOMPARE(ui.Combo1->count(), 4);
+    QCOMPARE(ui.Combo1->itemText(0), lw::kModeAfterX);
+    QCOMPARE(ui.Combo1->itemText(3), lw::kModeLastLine);
+    QCOMPARE(ui.Combo1->currentIndex(), 0);
+    QVERIFY(!ui.Text2->isHidden());
+    QCOMPARE(ui.Text1->toPlainText(), QStringLiteral("Zarvel"));
+    QCOMPARE(ui.Text2->toPlainText(), QString());
+    QCOMPARE(ui.Text3->text(), fx_.desktop() + QDir::separator());
+    QCOMPARE(ui.ListView1->columnCount(), 1);
+    QCOMPARE(ui.ListView1->headerItem()->text(0), QStringLiteral("File(s)"));
+    QCOMPARE(ui.ListView1->columnWidth(0), 467);
+    QVERIFY(!ui.ListView1->header()->stretchLastSection());
+    QCOMPARE(ui.ListView1->topLevelItemCount(), 0);
+    QCOMPARE(ui.ProgressBar1->format(), QStringLiteral("Progress Bar"));
+    QCOMPARE(fx_.dialogs.reports, QStringList());
+    // Start-up's own assignments are stored.
+    QCOMPARE(WindowFixture::stored(QStringLiteral("Combo1")).toString(), QStringLiteral("0"));
+    QCOMPARE(WindowFixture::stored(QStringLiteral("Textbox")).toString(), QStringLiteral("Zarvel"));
+    QCOMPARE(WindowFixture::stored(QStringLiteral("Output Folder")).toString(),
+             fx_.desktop() + QDir::separator());
+}
+
+void TestWindow::restartRestoresInputs() {
+    fx_.start();
+    fx_.ui().Combo1->setCurrentIndex(1);
+    fx_.ui().Text1->setPlainText(QStringLiteral("line one\nline two [newline] ü"));
+    fx_.ui().Text2->setPlainText(QStringLiteral("x\ny"));
+    fx_.ui().Text3->setText(QStringLiteral("/tmp/out/"));
+    fx_.start();
+    QCOMPARE(fx_.ui().Combo1->currentIndex(), 1);
+    QCOMPARE(fx_.ui().Text1->toPlainText(), QStringLiteral("line one\nline two [newline] ü"));
+    QCOMPARE(fx_.ui().Text2->toPlainText(), QStringLiteral("x\ny"));
+    QCOMPARE(fx_.ui().Text3->text(), QStringLiteral("/tmp/out/"));
+    // Typing stores on every change.
+    QTest::keyClicks(fx_.ui().Text1, QStringLiteral("ab"));
+    QCOMPARE(WindowFixture::stored(QStringLiteral("Textbox")).toString(),
+             fx_.ui().Text1->toPlainText());
+    QVERIFY(fx_.ui().Text1->toPlainText().contains(QStringLiteral("ab")));
+}
+
+void TestWindow::storedMode_data() {
+    QTest::addColumn<QString>("stored");
+    QTest::addColumn<int>("index");
+    QTest::addColumn<bool>("xShown");
+    QTest::addColumn<bool>("reported");
+    QTest::newRow("first line") << "2" << 2 << false << false;
+    QTest::newRow("last line") << "3" << 3 << false << false;
+    QTest::newRow("before X") << "1" << 1 << true << false;
+    QTest::newRow("none") << "-1" << -1 << false << false;
+    QTest::newRow("abc") << "abc" << -1 << false << true;
+    QTest::newRow("7") << "7" << -1 << false << true;
+}
+
+void TestWindow::storedMode() {
+    QFETCH(QString, stored);
+    QFETCH(int, index);
+    QFETCH(bool, xShown);
+    QFETCH(bool, reported);
+    WindowFixture::store(QStringLiteral("Combo1"), stored);
+    fx_.dialogs.reports.clear();
+    fx_.start();
+    QCOMPARE(fx_.ui().Combo1->currentIndex(), index);
+    QCOMPARE(!fx_.ui().Text2->isHidden(), xShown);
+    QCOMPARE(fx_.dialogs.reports.size(), reported ? 1 : 0);
+    if (reported)
+        QVERIFY(fx_.dialogs.reports[0].contains(
+            QStringLiteral("\r\nin Weftline2021/08/31.Form1.Form_Load at line 140\r\r")));
+    QCOMPARE(WindowFixture::stored(QStringLiteral("Combo1")).toString(), QString::number(index));
+    // The frame and its "?" stay visible.
+    QVERIFY(!fx_.ui().Frame3->isHidden());
+    QVERIFY(!fx_.ui().PushButton8->isHidden());
+}
+
+void TestWindow::modeChangeShowsAndHidesX() {
+    fx_.start();
+    fx_.ui().Text2->setPlainText(QStringLiteral("keep"));
+    fx_.ui().Combo1->setCurrentIndex(2);
+    QVERIFY(fx_.ui().Text2->isHidden());
+    QCOMPARE(WindowFixture::stored(QStringLiteral("Combo1")).toString(), QStringLiteral("2"));
+    fx_.ui().Combo1->setCurrentIndex(0);
+    QVERIFY(!fx_.ui().Text2->isHidden());
+    QCOMPARE(fx_.ui().Text2->toPlainText(), QStringLiteral("keep"));
+}
+
+void TestWindow::emptiedOutputFolderStaysEmpty() {
+    fx_.start();
+    fx_.ui().Text3->clear();
+    QCOMPARE(WindowFixture::stored(QStringLiteral("Output Folder")).toString(), QString());
+    fx_.start();
+    QCOMPARE(fx_.ui().Text3->text(), QString());
+}
+
+void TestWindow::noDesktopFolder() {
+    fx_.desktopAvailable = false;
+    fx_.dialogs.reports.clear();
+    fx_.start();
+    fx_.desktopAvailable = true;
+    QCOMPARE(fx_.ui().Text3->text(), QString());
+    QCOMPARE(fx_.dialogs.reports.size(), 1);
+    QVERIFY(fx_.dialogs.reports[0].contains(QStringLiteral("Form_Load at line 146")));
+}
+
+void TestWindow::skin() {
+    const QString skin = fx_.programFolder() + QStringLiteral("/x/o.cjs");
+    Form1& plain = fx_.start();
+    QCOMPARE(plain.palette().color(QPalette::Window), QColor(Qt::white));
+    QCOMPARE(fx_.ui().Frame2->palette().color(QPalette::Window), QColor(Qt::white));
+    WriteBytes(skin, "skin");
+    Form1& skinned = fx_.start();
+    const QColor face = skinned.palette().color(QPalette::Button);
+    QCOMPARE(skinned.palette().color(QPalette::Window), face);
+    QCOMPARE(fx_.ui().Frame2->palette().color(QPalette::Window), face);
+    QFile::remove(skin);
+}
+
+void TestWindow::hoverPointer() {
+    // Without the hand cursor file the custom pointer is the arrow.
+    Form1& form = fx_.start();
+    MoveOver(fx_.ui().PushButton1);
+    QCOMPARE(form.windowPointer(), Form1::WindowPointer::Custom);
+    QCOMPARE(form.cursor().shape(), Qt::ArrowCursor);
+    MoveOver(fx_.ui().Text2->viewport());
+    QCOMPARE(form.windowPointer(), Form1::WindowPointer::Custom);
+    MoveOver(fx_.ui().Frame1);
+    QCOMPARE(form.windowPointer(), Form1::WindowPointer::Default);
+
+    // While busy the hourglass stays.
+    form.setWindowPointer(Form1::WindowPointer::Hourglass);
+    QVERIFY(form.isBusy());
+    QCOMPARE(form.cursor().shape(), Qt::WaitCursor);
+    MoveOver(fx_.ui().PushButton2);
+    MoveOver(fx_.ui().Text3);
+    QCOMPARE(form.cursor().shape(), Qt::WaitCursor);
+
+    // With the file the custom pointer is its picture.
+    const QString hand = fx_.programFolder() + QStringLiteral("/HAND-M.CUR");
+    WriteBytes(hand, CursorFile());
+    Form1& handed = fx_.start();
+    MoveOver(fx_.ui().PushButton7);
+    QCOMPARE(handed.cursor().shape(), Qt::BitmapCursor);
+    QFile::remove(hand);
+}
+
+void TestWindow::hints() {
+    fx_.start();
+    fx_.dialogs.messages.clear();
+    fx_.ui().PushButton6->click();
+    fx_.ui().PushButton8->click();
+    QCOMPARE(fx_.dialogs.messages,
+             (QStringList{
+                 QStringLiteral(
+                     "Software will insert a new line if you type [newline] into this text box"),
+                 QStringLiteral("Software will search for a new line if you type [newline] into "
+                                "this text box.")}));
+}
+
+void TestWindow::homePage_data() {
+    QTest::addColumn<int>("draw");
+    QTest::addColumn<int>("opened");
+    QTest::newRow("1") << 1 << 0;
+    QTest::newRow("6") << 6 << 0;
+    QTest::newRow("7") << 7 << 1;
+    QTest::newRow("100") << 100 << 0;
+}
+
+void TestWindow::homePage() {
+    QFETCH(int, draw);
+    QFETCH(int, opened);
+    fx_.opened.clear();
+    fx_.draw = draw;
+    fx_.start();
+    fx_.draw = 1;
+    QCOMPARE(fx_.opened.size(), opened);
+    if (opened)
+        QCOMPARE(fx_.opened[0], QUrl(QStringLiteral(LINEWEFT_HOME_PAGE)));
+}
+
+void TestWindow::layout() {
+    Form1& form = fx_.start();
+    QCOMPARE(form.size(), QSize(536, 570));
+    QCOMPARE(form.minimumSize(), form.maximumSize());
+    QVERIFY(!(form.windowFlags() & Qt::WindowMaximizeButtonHint));
+    QCOMPARE(fx_.ui().ListView1->geometry(), QRect(8, 8, 520, 121));
+    QCOMPARE(fx_.ui().ProgressBar1->geometry(), QRect(8, 537, 520, 27));
+    QCOMPARE(fx_.ui().ListView1->toolTip(),
+             QStringLiteral("Drag and drop files here. Double-click item to remove it. Move | line "
+                            "to right and out of window to reveal full names."));
+    // Tab order as the window's users know it: the named controls in the focus chain.
+    const QStringList named{"ListView1", "Combo1", "Text1", "Text2", "Text3"};
+    QStringList names;
+    QWidget* w = fx_.ui().ListView1;
+    do {
+        const QString name = w->objectName();
+        if ((named.contains(name) || name.startsWith(QLatin1String("PushButton"))) &&
+            !names.contains(name))
+            names << name;
+        w = w->nextInFocusChain();
+    } while (w != fx_.ui().ListView1);
+    QCOMPARE(names, (QStringList{"ListView1", "Combo1", "PushButton1", "PushButton3", "PushButton2",
+                                 "Text1", "Text2", "PushButton4", "PushButton5", "Text3",
+                                 "PushButton7", "PushButton6", "PushButton8"}));
+}
+
+QTEST_MAIN(TestWindow)
+#include "tst_window.moc"
