@@ -6,17 +6,6 @@
 #include <QMimeData>
 #include <QTest>
 
-namespace {
-
-QStringList Rows(QTreeWidget* list) {
-    QStringList rows;
-    for (int i = 1; i <= FileList::RowCount(list); ++i)
-        rows << FileList::RowText(list, i);
-    return rows;
-}
-
-} // namespace
-
 // Drag and drop onto the list, removing and clearing rows, and moving a row by
 // dragging it.
 class TestListEdit : public QObject {
@@ -113,7 +102,7 @@ void TestListEdit::drop() {
     for (const QString& name : expected)
         paths << tree(name);
     // A dropped file keeps its path exactly as dropped.
-    QCOMPARE(Rows(list()), paths);
+    QCOMPARE(WindowFixture::rows(list()), paths);
     QCOMPARE(fx_->dialogs.reports, QStringList());
 }
 
@@ -142,11 +131,11 @@ void TestListEdit::moveRow() {
     for (int row : path.mid(1))
         mouse(QEvent::MouseMove, rowPoint(row), Qt::LeftButton);
     mouse(QEvent::MouseButtonRelease, rowPoint(path.back()), Qt::NoButton);
-    QCOMPARE(Rows(list()), expected);
+    QCOMPARE(WindowFixture::rows(list()), expected);
     QCOMPARE(FileList::SelectedIndex(list()), selected);
     // Moving without a pressed button changes nothing.
     mouse(QEvent::MouseMove, rowPoint(1), Qt::NoButton);
-    QCOMPARE(Rows(list()), expected);
+    QCOMPARE(WindowFixture::rows(list()), expected);
 }
 
 void TestListEdit::dragPointer() {
@@ -156,7 +145,7 @@ void TestListEdit::dragPointer() {
     QVERIFY(viewport()->cursor().shape() != Qt::BitmapCursor);
     mouse(QEvent::MouseMove, rowPoint(2), Qt::LeftButton);
     mouse(QEvent::MouseButtonRelease, rowPoint(2), Qt::NoButton);
-    QCOMPARE(Rows(list()), (QStringList{"p2", "p1"}));
+    QCOMPARE(WindowFixture::rows(list()), (QStringList{"p2", "p1"}));
     QCOMPARE(viewport()->cursor().shape(), Qt::ArrowCursor);
 
     QImage picture(32, 32, QImage::Format_ARGB32);
@@ -178,19 +167,19 @@ void TestListEdit::dragPointer() {
     mouse(QEvent::MouseMove, rowPoint(1), Qt::LeftButton);
     mouse(QEvent::MouseMove, rowPoint(2), Qt::LeftButton);
     mouse(QEvent::MouseButtonRelease, rowPoint(2), Qt::NoButton);
-    QCOMPARE(Rows(list()), (QStringList{"p1", "p3"}));
+    QCOMPARE(WindowFixture::rows(list()), (QStringList{"p1", "p3"}));
 }
 
 void TestListEdit::removing() {
     fill({QStringLiteral("p1"), QStringLiteral("p2"), QStringLiteral("p3")});
     FileList::SelectRow(list(), 2);
     QTest::keyClick(list(), Qt::Key_Delete, Qt::ShiftModifier);
-    QCOMPARE(Rows(list()), (QStringList{"p1", "p3"}));
+    QCOMPARE(WindowFixture::rows(list()), (QStringList{"p1", "p3"}));
     FileList::SelectRow(list(), 1);
     QTest::keyClick(list(), Qt::Key_A);
     QCOMPARE(FileList::RowCount(list()), 2);
     mouse(QEvent::MouseButtonDblClick, rowPoint(1), Qt::LeftButton);
-    QCOMPARE(Rows(list()), (QStringList{"p3"}));
+    QCOMPARE(WindowFixture::rows(list()), (QStringList{"p3"}));
     fill({QStringLiteral("p4")});
     fx_->ui().PushButton4->click();
     QCOMPARE(FileList::RowCount(list()), 0);
@@ -206,7 +195,7 @@ void TestListEdit::removingRefusedWhileBusy() {
     QTest::keyClick(list(), Qt::Key_Delete, Qt::ControlModifier);
     mouse(QEvent::MouseButtonDblClick, rowPoint(1), Qt::LeftButton);
     fx_->ui().PushButton4->click();
-    QCOMPARE(Rows(list()), (QStringList{"p1", "p2"}));
+    QCOMPARE(WindowFixture::rows(list()), (QStringList{"p1", "p2"}));
     fx_->form->setWindowPointer(Form1::WindowPointer::Default);
 }
 

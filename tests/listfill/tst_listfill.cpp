@@ -5,17 +5,6 @@
 
 #include <QTest>
 
-namespace {
-
-QStringList Rows(QTreeWidget* list) {
-    QStringList rows;
-    for (int i = 1; i <= FileList::RowCount(list); ++i)
-        rows << FileList::RowText(list, i);
-    return rows;
-}
-
-} // namespace
-
 // Filling the list: Add File(s), Add All File(s) In Folder, the output folder
 // button and the sample files.
 class TestListFill : public QObject {
@@ -31,7 +20,7 @@ private Q_SLOTS:
     void samples();
 
 private:
-    QStringList rows() { return Rows(fx_->ui().ListView1); }
+    QStringList rows() { return WindowFixture::rows(fx_->ui().ListView1); }
     QString tree(const QString& relative = QString()) {
         return fx_->path(QStringLiteral("tree/") + relative);
     }

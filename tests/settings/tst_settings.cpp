@@ -1,3 +1,4 @@
+#include "CatchFailure.h"
 #include "TestFiles.h"
 #include "app/ErrorReport.h"
 #include "app/Settings.h"
@@ -9,21 +10,6 @@
 #include <memory>
 
 namespace {
-
-struct Caught {
-    bool thrown = false;
-    int code = 0;
-    QString description;
-};
-
-template <class Body> Caught CatchFailure(Body&& body) {
-    try {
-        body();
-    } catch (const lw::Failure& failure) {
-        return {true, failure.code(), failure.description()};
-    }
-    return {};
-}
 
 QString StoreFileName() {
     return QSettings(QStringLiteral("Quorvane"), QStringLiteral("Lineweft")).fileName();

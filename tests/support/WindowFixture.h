@@ -6,6 +6,7 @@
 
 #include "ScriptedDialogs.h"
 #include "app/Form1.h"
+#include "filelist/FileList.h"
 #include "ui_Form1.h"
 
 #include <QDir>
@@ -35,6 +36,14 @@ public:
         QSettings settings(QStringLiteral("Quorvane"), QStringLiteral("Lineweft"));
         settings.setValue(key, value);
         settings.sync();
+    }
+
+    // The texts of the file list's rows, top to bottom.
+    static QStringList rows(QTreeWidget* list) {
+        QStringList texts;
+        for (int i = 1; i <= FileList::RowCount(list); ++i)
+            texts << FileList::RowText(list, i);
+        return texts;
     }
 
     QString programFolder() const {

@@ -1,3 +1,4 @@
+#include "CatchFailure.h"
 #include "TestFiles.h"
 #include "app/ErrorReport.h"
 #include "util/Main.h"
@@ -20,21 +21,6 @@ using Main::PathStyle;
 Q_DECLARE_METATYPE(PathStyle)
 
 namespace {
-
-struct Caught {
-    bool thrown = false;
-    int code = 0;
-    QString description;
-};
-
-template <class Body> Caught CatchFailure(Body&& body) {
-    try {
-        body();
-    } catch (const lw::Failure& failure) {
-        return {true, failure.code(), failure.description()};
-    }
-    return {};
-}
 
 constexpr auto kReadOnly = QFileDevice::ReadOwner | QFileDevice::ReadGroup | QFileDevice::ReadOther;
 // The owner, group and other bits, without the caller's "user" view.
