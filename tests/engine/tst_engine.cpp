@@ -6,6 +6,10 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 using namespace AddRemove;
 
 namespace {
@@ -71,6 +75,7 @@ private Q_SLOTS:
     void readOnlyFileIsReportedAndKept();
     void missingFolderIsReported();
     void permissionsAreKept();
+    void tooLargeForMemoryIsReported();
 
 private:
     QString file(const QString& name) { return dir_.filePath(name); }
@@ -372,6 +377,44 @@ void TestEngine::permissionsAreKept() {
     InsertTextAtLastInFile(path, QStringLiteral("b"));
     QCOMPARE(sink.reports, QStringList());
     QCOMPARE(QFile::permissions(path) & ~(QFileDevice::ReadUser | QFileDevice::WriteUser), perms);
+}
+
+void TestEngine::tooLargeForMemoryIsReported() {
+#if defined(__SANITIZE_ADDRESS__)
+    QSKIP("AddressSanitizer reserves more address space than the limit below allows");
+#endif
+    const QString path = file(QStringLiteral("big.txt"));
+    {
+        QFile big(path);
+        QVERIFY(big.open(QIODevice::WriteOnly));
+        const QByteArray block(1 << 20, 'a');
+        for (int i = 0; i < 64; ++i)
+            big.write(block);
+    }
+    // In a child whose address space leaves no room for the file's text.
+    const pid_t child = fork();
+    if (child == 0) {
+        long pages = 0;
+        if (FILE* statm = std::fopen("/proc/self/statm", "r")) {
+            if (std::fscanf(statm, "%ld", &pages) != 1)
+                pages = 0;
+            std::fclose(statm);
+        }
+        const rlim_t limit = rlim_t(pages) * rlim_t(sysconf(_SC_PAGESIZE)) + (rlim_t(48) << 20);
+        const rlimit cap{limit, limit};
+        setrlimit(RLIMIT_AS, &cap);
+        RecordingSink sink;
+        InsertTextAtLastInFile(path, QStringLiteral("x"));
+        const bool reported =
+            sink.reports.size() == 1 &&
+            sink.reports[0].startsWith(QLatin1String("Out of memory")) &&
+            sink.reports[0].contains(QLatin1String("InsertTextAtLastInFile at line 100"));
+        _exit(reported && QFileInfo(path).size() == (qint64(64) << 20) ? 0 : 1);
+    }
+    int status = 0;
+    QCOMPARE(waitpid(child, &status, 0), child);
+    QVERIFY(WIFEXITED(status));
+    QCOMPARE(WEXITSTATUS(status), 0);
 }
 
 QTEST_GUILESS_MAIN(TestEngine)
