@@ -62,7 +62,10 @@ QString QtDialogs::inputText(const QString& prompt, const QString& defaultText) 
 }
 
 QStringList QtDialogs::openFileNames(const QString& title, const QString& filter) {
-    return QFileDialog::getOpenFileNames(owner_, title, QString(), filter);
+    QStringList paths = QFileDialog::getOpenFileNames(owner_, title, QString(), filter);
+    for (QString& path : paths)
+        path = QDir::toNativeSeparators(path);
+    return paths;
 }
 
 QString QtDialogs::existingFolder(const QString& caption, const QString& startFolder) {
