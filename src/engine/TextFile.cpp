@@ -11,6 +11,10 @@
 
 #include <cstring>
 
+#ifdef Q_OS_LINUX
+#include <sys/mman.h>
+#endif
+
 namespace AddRemove {
 
 using lw::Failure;
@@ -89,6 +93,23 @@ private:
     unsigned char lo_ = 0x80, hi_ = 0xBF;
 };
 
+// A large text is filled through hundreds of thousands of page faults;
+// large pages, where the system has them, cut that to a few hundred.
+void AskForLargePages(void* data, qsizetype bytes) {
+#ifdef MADV_HUGEPAGE
+    constexpr quintptr kLarge = quintptr(2) << 20;
+    if (bytes < qsizetype(8 * kLarge))
+        return;
+    const quintptr from = (quintptr(data) + kLarge - 1) & ~(kLarge - 1);
+    const quintptr to = (quintptr(data) + quintptr(bytes)) & ~(kLarge - 1);
+    if (to > from)
+        madvise(reinterpret_cast<void*>(from), to - from, MADV_HUGEPAGE); // a hint only
+#else
+    Q_UNUSED(data);
+    Q_UNUSED(bytes);
+#endif
+}
+
 qsizetype ReadChunk(QFile& file, char* into, qsizetype max) {
     const qint64 got = file.read(into, max);
     if (got < 0)
@@ -134,91 +155,88 @@ FileText ReadTextFile(const QString& path) {
     if (size <= 0)
         return result;
 
-    // First pass: the form of the file, without holding its bytes.
     QByteArray chunk(qMin<qint64>(size, kChunk), Qt::Uninitialized);
     qsizetype got = ReadChunk(file, chunk.data(), chunk.size());
-    const auto* first = reinterpret_cast<const unsigned char*>(chunk.constData());
+    const auto* head = reinterpret_cast<const unsigned char*>(chunk.constData());
     const bool even = size % 2 == 0;
-    if (got >= 2 && even && first[0] == 0xFF && first[1] == 0xFE)
+    if (got >= 2 && even && head[0] == 0xFF && head[1] == 0xFE)
         result.encoding = TextEncoding::Utf16LE;
-    else if (got >= 2 && even && first[0] == 0xFE && first[1] == 0xFF)
+    else if (got >= 2 && even && head[0] == 0xFE && head[1] == 0xFF)
         result.encoding = TextEncoding::Utf16BE;
-    else {
+    else if (size >= 3 && got >= 3 && head[0] == 0xEF && head[1] == 0xBB && head[2] == 0xBF)
+        result.encoding = TextEncoding::Utf8Bom;
+    else
+        result.encoding = TextEncoding::Utf8;
+
+    const auto changed = [&] {
+        return Failure(lw::kErrDeviceIO,
+                       Native(path) + QLatin1String(": The file changed while it was read"));
+    };
+    // Room for one unit per byte, or per two bytes in UTF-16.
+    const bool utf16 =
+        result.encoding == TextEncoding::Utf16LE || result.encoding == TextEncoding::Utf16BE;
+    QString text(qsizetype(utf16 ? (size - 2) / 2 : size), Qt::Uninitialized);
+    AskForLargePages(text.data(), text.size() * qsizetype(sizeof(QChar)));
+    char16_t* const begin = reinterpret_cast<char16_t*>(text.data());
+    char16_t* out = begin;
+    qint64 remaining = size;
+    // Reads the next chunk of the file into `chunk`; false at the end.
+    const auto next = [&] {
+        if (remaining <= 0)
+            return false;
+        got = ReadChunk(file, chunk.data(), qMin<qint64>(remaining, chunk.size()));
+        if (got == 0)
+            throw changed();
+        remaining -= got;
+        return true;
+    };
+    remaining -= got;
+
+    if (utf16) {
+        const bool le = result.encoding == TextEncoding::Utf16LE;
+        qsizetype skip = 2;
+        do {
+            // Chunks are even-sized and the rest of the file is even-sized.
+            const auto* p = reinterpret_cast<const unsigned char*>(chunk.constData());
+            for (qsizetype i = skip; i + 1 < got; i += 2)
+                *out++ = le ? char16_t(p[i] | (p[i + 1] << 8)) : char16_t((p[i] << 8) | p[i + 1]);
+            skip = 0;
+        } while (next());
+    } else {
+        // One pass: each chunk is checked as UTF-8 and decoded while it is
+        // fresh; the first byte that is not UTF-8 turns the file over to the
+        // code page, decoded from the start.
         Utf8Validator validator;
+        QStringDecoder utf8Stateful(QStringDecoder::Utf8);
+        const qsizetype skip = result.encoding == TextEncoding::Utf8Bom ? 3 : 0;
         bool valid = true;
-        qint64 seen = 0;
-        while (got > 0) {
-            seen += got;
+        qsizetype from = skip;
+        do {
             if (!validator.feed(reinterpret_cast<const unsigned char*>(chunk.constData()), got)) {
                 valid = false;
                 break;
             }
-            got = ReadChunk(file, chunk.data(), chunk.size());
-        }
-        valid = valid && validator.complete() && seen == size;
-        if (!valid)
+            out = reinterpret_cast<char16_t*>(
+                utf8Stateful.appendToBuffer(reinterpret_cast<QChar*>(out),
+                                            QByteArrayView(chunk.constData() + from, got - from)));
+            from = 0;
+        } while (next());
+        if (valid && !validator.complete())
+            valid = false;
+        if (valid && utf8Stateful.hasError())
+            throw changed();
+        if (!valid) {
             result.encoding = TextEncoding::CodePage;
-        else if (size >= 3 && first[0] == 0xEF && first[1] == 0xBB && first[2] == 0xBF)
-            result.encoding = TextEncoding::Utf8Bom;
-        else
-            result.encoding = TextEncoding::Utf8;
-    }
-
-    // Second pass: decode straight into the text, chunk by chunk.
-    if (!file.seek(0))
-        throw FileFailure(path, file.errorString());
-    qint64 skip = 0;
-    qsizetype units = 0;
-    switch (result.encoding) {
-    case TextEncoding::Utf16LE:
-    case TextEncoding::Utf16BE:
-        skip = 2;
-        units = qsizetype((size - 2) / 2);
-        break;
-    case TextEncoding::Utf8Bom:
-        skip = 3;
-        units = qsizetype(size - 3);
-        break;
-    default:
-        units = qsizetype(size);
-    }
-    if (skip && !file.seek(skip))
-        throw FileFailure(path, file.errorString());
-
-    QString text(units, Qt::Uninitialized);
-    char16_t* out = reinterpret_cast<char16_t*>(text.data());
-    char16_t* const begin = out;
-    QStringDecoder utf8Stateful(QStringDecoder::Utf8);
-    qint64 remaining = size - skip;
-    while (remaining > 0) {
-        got = ReadChunk(file, chunk.data(), qMin<qint64>(remaining, chunk.size()));
-        if (got == 0)
-            break;
-        remaining -= got;
-        switch (result.encoding) {
-        case TextEncoding::CodePage:
-            Main::DecodeCodePage(QByteArrayView(chunk.constData(), got), out);
-            out += got;
-            break;
-        case TextEncoding::Utf8:
-        case TextEncoding::Utf8Bom:
-            out = reinterpret_cast<char16_t*>(utf8Stateful.appendToBuffer(
-                reinterpret_cast<QChar*>(out), QByteArrayView(chunk.constData(), got)));
-            break;
-        case TextEncoding::Utf16LE:
-        case TextEncoding::Utf16BE: {
-            // Chunks are even-sized and the rest of the file is even-sized.
-            const auto* p = reinterpret_cast<const unsigned char*>(chunk.constData());
-            const bool le = result.encoding == TextEncoding::Utf16LE;
-            for (qsizetype i = 0; i + 1 < got; i += 2)
-                *out++ = le ? char16_t(p[i] | (p[i + 1] << 8)) : char16_t((p[i] << 8) | p[i + 1]);
-            break;
-        }
+            if (!file.seek(0))
+                throw FileFailure(path, file.errorString());
+            out = begin;
+            remaining = size;
+            while (next()) {
+                Main::DecodeCodePage(QByteArrayView(chunk.constData(), got), out);
+                out += got;
+            }
         }
     }
-    if (remaining != 0 || utf8Stateful.hasError())
-        throw Failure(lw::kErrDeviceIO,
-                      Native(path) + QLatin1String(": The file changed while it was read"));
     text.truncate(out - begin);
     result.text = std::move(text);
     return result;

@@ -3,6 +3,8 @@
 #include "engine/AddRemove.h"
 #include "engine/TextFile.h"
 
+#include <QRandomGenerator>
+#include <QStringMatcher>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -76,6 +78,7 @@ private Q_SLOTS:
     void missingFolderIsReported();
     void permissionsAreKept();
     void tooLargeForMemoryIsReported();
+    void searchFoldsCaseLikeQt();
 
 private:
     QString file(const QString& name) { return dir_.filePath(name); }
@@ -415,6 +418,44 @@ void TestEngine::tooLargeForMemoryIsReported() {
     QCOMPARE(waitpid(child, &status, 0), child);
     QVERIFY(WIFEXITED(status));
     QCOMPARE(WEXITSTATUS(status), 0);
+}
+
+// The engine's own search for a search text of ASCII only must find exactly
+// what QStringMatcher finds, case folding of every UTF-16 unit included.
+void TestEngine::searchFoldsCaseLikeQt() {
+    const auto reference = [](QStringView text, QStringView search) {
+        std::vector<qsizetype> found;
+        const QStringMatcher matcher(search, Qt::CaseInsensitive);
+        for (qsizetype at = matcher.indexIn(text, 0); at >= 0;
+             at = matcher.indexIn(text, at + search.size()))
+            found.push_back(at);
+        return found;
+    };
+    QString every;
+    for (char32_t u = 1; u <= 0xFFFF; ++u)
+        every += QChar(char16_t(u));
+    for (char16_t a = 1; a < 0x80; ++a) {
+        const QString search(QChar{a});
+        QVERIFY2(FindOccurrences(every, search) == reference(every, search), qPrintable(search));
+    }
+    const char16_t units[] = {u'a',   u'A',   u'k', u'K', 0x212A, u's',  u'S',   0x017F,
+                              u'@',   u'`',   u'n', u'N', u'e',   u'E',  0xD83D, 0xDE00,
+                              0x0130, 0x0131, u'i', u'I', u'\r',  u'\n', 0x00E9};
+    const QString searchUnits = QStringLiteral("aAkKsS@`nNeEiI\r\n");
+    QRandomGenerator random(7);
+    for (int round = 0; round < 20000; ++round) {
+        QString text;
+        QString search;
+        for (int i = random.bounded(40); i > 0; --i)
+            text += QChar(units[random.bounded(int(std::size(units)))]);
+        for (int i = random.bounded(1, 5); i > 0; --i)
+            search += searchUnits[random.bounded(int(searchUnits.size()))];
+        if (text.size() > search.size())
+            text.replace(random.bounded(int(text.size() - search.size())), search.size(),
+                         random.bounded(2) ? search.toUpper() : search);
+        QVERIFY2(FindOccurrences(text, search) == reference(text, search),
+                 qPrintable(text + QStringLiteral(" / ") + search));
+    }
 }
 
 QTEST_GUILESS_MAIN(TestEngine)

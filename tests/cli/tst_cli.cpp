@@ -1,0 +1,460 @@
+#include "TestFiles.h"
+#include "WindowFixture.h"
+#include "batch/CommandLine.h"
+#include "engine/AddRemove.h"
+#include "filelist/FileList.h"
+
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTextStream>
+
+namespace {
+
+struct Result {
+    int status = -1;
+    QString out;
+    QString err;
+};
+
+Result Run(const QStringList& arguments, bool terminal = false, int columns = 0) {
+    Result result;
+    QTextStream out(&result.out);
+    QTextStream err(&result.err);
+    Batch::CommandLineConsole console{out, err};
+    console.progressLine = terminal;
+    console.columns = columns;
+    result.status = Batch::RunCommandLine(arguments, console);
+    out.flush();
+    err.flush();
+    return result;
+}
+
+QStringList FilesIn(const QString& folder) {
+    return QDir(folder).entryList(QDir::Files | QDir::Hidden, QDir::Name);
+}
+
+// Replaces the placeholders {out}, {src} and {root} in every argument.
+QStringList Expand(QStringList arguments, const QString& root) {
+    for (QString& argument : arguments) {
+        argument.replace(QLatin1String("{out}"), root + QLatin1String("/out"));
+        argument.replace(QLatin1String("{src}"), root + QLatin1String("/src"));
+        argument.replace(QLatin1String("{root}"), root);
+    }
+    return arguments;
+}
+
+const QString kNoFolder = QStringLiteral("Folder does not exist. Please select another folder.");
+
+} // namespace
+
+class TestCli : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void init();
+    void modes_data();
+    void modes();
+    void checks_data();
+    void checks();
+    void usage_data();
+    void usage();
+    void failingFileAmongGoodOnes();
+    void folderWithExtension_data();
+    void folderWithExtension();
+    void progressLineOnATerminal();
+    void largeFilesKeepTheirForm_data();
+    void largeFilesKeepTheirForm();
+    void sameBytesAsTheWindow_data();
+    void sameBytesAsTheWindow();
+    void theExecutable();
+
+private:
+    QString path(const QString& relative) const { return dir_->filePath(relative); }
+    QString src(const QString& name) const { return path(QStringLiteral("src/") + name); }
+    QString out(const QString& name = QString()) const {
+        return path(QStringLiteral("out/") + name);
+    }
+
+    std::unique_ptr<QTemporaryDir> dir_;
+};
+
+void TestCli::init() {
+    dir_ = std::make_unique<QTemporaryDir>();
+    QVERIFY(dir_->isValid());
+    QDir(dir_->path()).mkpath(QStringLiteral("src"));
+    QDir(dir_->path()).mkpath(QStringLiteral("out"));
+}
+
+void TestCli::modes_data() {
+    QTest::addColumn<QString>("mode");
+    QTest::addColumn<bool>("fromFiles");
+    QTest::addColumn<QByteArray>("expected");
+    const struct {
+        const char* mode;
+        QByteArray expected;
+    } modes[] = {
+        {"after", "one needle\r\nLine 1\r\nLine 2 two\r\nthree\r\n"},
+        {"before", "one Line 1\r\nLine 2\r\nneedle two\r\nthree\r\n"},
+        {"first", "Line 1\r\nLine 2\r\none NeEdLe two\r\nthree\r\n"},
+        {"last", "one NeEdLe two\r\nthree\r\n\r\nLine 1\r\nLine 2"},
+    };
+    for (const auto& m : modes) {
+        QTest::addRow("%s", m.mode) << QString::fromLatin1(m.mode) << false << m.expected;
+        QTest::addRow("%s, texts from files", m.mode)
+            << QString::fromLatin1(m.mode) << true << m.expected;
+    }
+}
+
+void TestCli::modes() {
+    QFETCH(QString, mode);
+    QFETCH(bool, fromFiles);
+    QFETCH(QByteArray, expected);
+    const QByteArray original("one NeEdLe two\r\nthree\r\n");
+    WriteBytes(src(QStringLiteral("a.txt")), original);
+    QStringList args{QStringLiteral("--mode"), mode};
+    if (fromFiles) {
+        // Real line breaks become the file's own; a mark at the start is dropped.
+        WriteBytes(path(QStringLiteral("lines.txt")), "\xEF\xBB\xBFLine 1\nLine 2");
+        WriteBytes(path(QStringLiteral("x.txt")), "needle");
+        args << QStringLiteral("--lines-file") << path(QStringLiteral("lines.txt"))
+             << QStringLiteral("--x-file=") + path(QStringLiteral("x.txt"));
+    } else {
+        args << QStringLiteral("--lines=Line 1[newline]Line 2") << QStringLiteral("--x")
+             << QStringLiteral("needle");
+    }
+    args << QStringLiteral("--output") << out() << src(QStringLiteral("a.txt"));
+    const Result r = Run(args);
+    QCOMPARE(r.err, QString());
+    QCOMPARE(r.out, QStringLiteral("Done.\n"));
+    QCOMPARE(r.status, Batch::kExitDone);
+    QCOMPARE(ReadBytes(out(QStringLiteral("a.txt"))), expected);
+    QCOMPARE(ReadBytes(src(QStringLiteral("a.txt"))), original);
+}
+
+void TestCli::checks_data() {
+    QTest::addColumn<QStringList>("args");
+    QTest::addColumn<QString>("message");
+    const QString lines = QStringLiteral("You forgot to input 'Lines To Insert'");
+    const QString x = QStringLiteral("You forgot to input 'X'.");
+    QTest::newRow("no files") << QStringList{"--mode", "after", "--lines",  "L",
+                                             "--x",    "a",     "--output", "{out}"}
+                              << QStringLiteral("No files added.");
+    QTest::newRow("empty folder tree")
+        << QStringList{"--mode", "first",    "--lines",      "L",     "--output",
+                       "{out}",  "--folder", "{root}/empty", "--ext", "txt"}
+        << QStringLiteral("No files added.");
+    QTest::newRow("output missing") << QStringList{"--mode",   "first",          "--lines",    "L",
+                                                   "--output", "{root}/nowhere", "{src}/a.txt"}
+                                    << kNoFolder;
+    QTest::newRow("output a file")
+        << QStringList{"--mode", "first", "--lines", "L", "--output", "{src}/a.txt", "{src}/a.txt"}
+        << kNoFolder;
+    QTest::newRow("no output given")
+        << QStringList{"--mode", "first", "--lines", "L", "{src}/a.txt"} << kNoFolder;
+    QTest::newRow("lines empty") << QStringList{"--mode",   "first", "--lines",    "",
+                                                "--output", "{out}", "{src}/a.txt"}
+                                 << lines;
+    QTest::newRow("no lines given")
+        << QStringList{"--mode", "last", "--output", "{out}", "{src}/a.txt"} << lines;
+    QTest::newRow("X of spaces") << QStringList{"--mode",   "before", "--lines",
+                                                "L",        "--x",    "   ",
+                                                "--output", "{out}",  "{src}/a.txt"}
+                                 << x;
+    QTest::newRow("no X given") << QStringList{"--mode",   "after", "--lines",    "L",
+                                               "--output", "{out}", "{src}/a.txt"}
+                                << x;
+}
+
+void TestCli::checks() {
+    QFETCH(QStringList, args);
+    QFETCH(QString, message);
+    WriteBytes(src(QStringLiteral("a.txt")), "a needle\n");
+    QDir(dir_->path()).mkpath(QStringLiteral("empty/sub"));
+    const Result r = Run(Expand(args, dir_->path()));
+    QCOMPARE(r.err, message + QLatin1Char('\n'));
+    QCOMPARE(r.out, QString());
+    QCOMPARE(r.status, Batch::kExitBadInput);
+    QCOMPARE(FilesIn(out()), QStringList());
+    QCOMPARE(ReadBytes(src(QStringLiteral("a.txt"))), QByteArray("a needle\n"));
+}
+
+void TestCli::usage_data() {
+    QTest::addColumn<QStringList>("args");
+    QTest::addColumn<int>("status");
+    QTest::addColumn<QString>("output"); // what starts standard output
+    QTest::addColumn<QString>("error");  // what starts standard error
+    const QString usage = QStringLiteral("Usage: lineweft-batch --mode");
+    QTest::newRow("help") << QStringList{"--mode", "first", "--help"} << 0 << usage << "";
+    QTest::newRow("version") << QStringList{"--version"} << 0
+                             << QStringLiteral("lineweft-batch " LINEWEFT_VERSION "\n") << "";
+    QTest::newRow("unknown option")
+        << QStringList{"--mode", "first", "--lines", "L", "--output", "{out}", "--frob", "a"} << 2
+        << ""
+        << "lineweft-batch: unknown option '--frob'\n\n" + usage;
+    QTest::newRow("no mode") << QStringList{"--lines", "L", "--output", "{out}", "{src}/a.txt"} << 2
+                             << ""
+                             << "lineweft-batch: '--mode after|before|first|last' is required";
+    QTest::newRow("unknown mode") << QStringList{"--mode",   "middle", "--lines",    "L",
+                                                 "--output", "{out}",  "{src}/a.txt"}
+                                  << 2 << ""
+                                  << "lineweft-batch: unknown mode 'middle'";
+    QTest::newRow("value missing") << QStringList{"--mode", "first", "--lines"} << 2 << ""
+                                   << "lineweft-batch: option '--lines' needs a value";
+    QTest::newRow("folder without ext")
+        << QStringList{"--mode", "first",    "--lines", "L",          "--output",
+                       "{out}",  "--folder", "{src}",   "{src}/a.txt"}
+        << 2 << ""
+        << "lineweft-batch: '--folder ";
+    QTest::newRow("ext without folder")
+        << QStringList{"--mode", "first", "--lines", "L", "--output", "{out}", "--ext", "txt"} << 2
+        << ""
+        << "lineweft-batch: '--ext' must follow '--folder DIR'";
+    QTest::newRow("empty ext") << QStringList{"--mode", "first",    "--lines", "L",     "--output",
+                                              "{out}",  "--folder", "{src}",   "--ext", ""}
+                               << 2 << ""
+                               << "lineweft-batch: '--ext' needs an extension";
+    QTest::newRow("missing folder")
+        << QStringList{"--mode", "first",    "--lines",        "L",     "--output",
+                       "{out}",  "--folder", "{root}/nowhere", "--ext", "txt"}
+        << 2 << ""
+        << "lineweft-batch: {root}/nowhere: No such folder\n";
+    QTest::newRow("missing lines file")
+        << QStringList{"--mode",   "first", "--lines-file", "{root}/nowhere.txt",
+                       "--output", "{out}", "{src}/a.txt"}
+        << 2 << ""
+        << "lineweft-batch: {root}/nowhere.txt: ";
+    QTest::newRow("X file not UTF-8")
+        << QStringList{"--mode",           "after",    "--lines", "L",          "--x-file",
+                       "{src}/latin1.bin", "--output", "{out}",   "{src}/a.txt"}
+        << 2 << ""
+        << "lineweft-batch: {src}/latin1.bin: not valid UTF-8";
+}
+
+void TestCli::usage() {
+    QFETCH(QStringList, args);
+    QFETCH(int, status);
+    QFETCH(QString, output);
+    QFETCH(QString, error);
+    WriteBytes(src(QStringLiteral("a.txt")), "a");
+    WriteBytes(src(QStringLiteral("latin1.bin")), "caf\xE9");
+    const Result r = Run(Expand(args, dir_->path()));
+    error = Expand({error}, dir_->path()).front();
+    QVERIFY2(output.isEmpty() ? r.out.isEmpty() : r.out.startsWith(output), qPrintable(r.out));
+    QVERIFY2(error.isEmpty() ? r.err.isEmpty() : r.err.startsWith(error), qPrintable(r.err));
+    QCOMPARE(r.status, status);
+    QCOMPARE(FilesIn(out()), QStringList());
+}
+
+void TestCli::failingFileAmongGoodOnes() {
+    WriteBytes(src(QStringLiteral("a.txt")), "a");
+    WriteBytes(src(QStringLiteral("c.txt")), "c");
+    const Result r =
+        Run({"--mode", "first", "--lines", "top", "--output", out(), src(QStringLiteral("a.txt")),
+             src(QStringLiteral("missing.txt")), src(QStringLiteral("c.txt"))});
+    QCOMPARE(r.status, Batch::kExitFileFailed);
+    QCOMPARE(r.out, QStringLiteral("Done.\n"));
+    // The uniform report, with its breaks as plain line ends.
+    QCOMPARE(r.err.count(QStringLiteral("Please email screenshot")), 1);
+    QVERIFY2(r.err.contains(QStringLiteral("missing.txt")), qPrintable(r.err));
+    QVERIFY2(r.err.contains(
+                 QStringLiteral("\nin Weftline2021/08/31.Form1.PushButton2_Click at line 144\n\n"
+                                "Please email screenshot of this message to ")),
+             qPrintable(r.err));
+    QVERIFY(!r.err.contains(QLatin1Char('\r')));
+    QCOMPARE(FilesIn(out()), (QStringList{"a.txt", "c.txt"}));
+    QCOMPARE(ReadBytes(out(QStringLiteral("a.txt"))), QByteArray("topa"));
+    QCOMPARE(ReadBytes(out(QStringLiteral("c.txt"))), QByteArray("topc"));
+}
+
+void TestCli::folderWithExtension_data() {
+    QTest::addColumn<QStringList>("args");
+    QTest::addColumn<QStringList>("files");
+    QTest::addColumn<QByteArray>("a"); // what out/a.txt holds
+    const QStringList common{"--mode", "first", "--lines", "top", "--output", "{out}"};
+    const QStringList txt{"a.txt", "c.txt", "d.txt"};
+    // Rows come in command-line order, so the later a.txt is what stays.
+    QTest::newRow("file, then folder")
+        << common + QStringList{"{src}/single/a.txt", "--folder", "{src}/tree", "--ext", "txt"}
+        << txt << QByteArray("topa");
+    QTest::newRow("folder, then file")
+        << common + QStringList{"--folder", "{src}/tree/", "--ext=txt", "{src}/single/a.txt"} << txt
+        << QByteArray("topother a");
+    QTest::newRow("every file") << common + QStringList{"--folder", "{src}/tree", "--ext", "*"}
+                                << QStringList{"a.txt", "c.txt", "d.txt", "skip.dat"}
+                                << QByteArray("topa");
+    QTest::newRow("two folders") << common +
+                                        QStringList{"--folder", "{src}/tree/sub", "--ext", "txt",
+                                                    "--folder", "{src}/single",   "--ext", "txt"}
+                                 << txt << QByteArray("topother a");
+}
+
+void TestCli::folderWithExtension() {
+    QFETCH(QStringList, args);
+    QFETCH(QStringList, files);
+    QFETCH(QByteArray, a);
+    WriteBytes(src(QStringLiteral("single/a.txt")), "other a");
+    WriteBytes(src(QStringLiteral("tree/a.txt")), "a");
+    WriteBytes(src(QStringLiteral("tree/skip.dat")), "s");
+    WriteBytes(src(QStringLiteral("tree/~draft.txt")), "never");
+    WriteBytes(src(QStringLiteral("tree/sub/c.txt")), "c");
+    WriteBytes(src(QStringLiteral("tree/sub/deeper/d.txt")), "d");
+    if (QTest::currentDataTag() == QByteArray("two folders"))
+        WriteBytes(src(QStringLiteral("tree/sub/a.txt")), "a");
+    const Result r = Run(Expand(args, dir_->path()));
+    QCOMPARE(r.err, QString());
+    QCOMPARE(r.status, Batch::kExitDone);
+    QCOMPARE(FilesIn(out()), files);
+    QCOMPARE(ReadBytes(out(QStringLiteral("a.txt"))), a);
+    QCOMPARE(ReadBytes(out(QStringLiteral("d.txt"))), QByteArray("topd"));
+}
+
+void TestCli::progressLineOnATerminal() {
+    WriteBytes(src(QStringLiteral("a.txt")), "a");
+    WriteBytes(src(QStringLiteral("a-rather-long-file-name.txt")), "b");
+    const QStringList args{"--mode",
+                           "first",
+                           "--lines",
+                           "top",
+                           "--output",
+                           out(),
+                           src(QStringLiteral("a.txt")),
+                           src(QStringLiteral("missing.txt")),
+                           src(QStringLiteral("a-rather-long-file-name.txt"))};
+    const Result r = Run(args, true, 30);
+    QCOMPARE(r.status, Batch::kExitFileFailed);
+    QCOMPARE(r.out, QStringLiteral("Done.\n"));
+    // Each line replaces the one before; a report first clears it, and the
+    // line is gone at the end. Names too long for the terminal are cut.
+    const QString erase = QStringLiteral("\r\x1b[K");
+    QVERIFY2(r.err.startsWith(erase + QStringLiteral(" 33% Processing: a.txt") + erase +
+                              QStringLiteral(" 67% Processing: missing.txt") + erase +
+                              src(QStringLiteral("missing.txt"))),
+             qPrintable(r.err));
+    QVERIFY2(r.err.endsWith(QStringLiteral("\n") + erase +
+                            QStringLiteral("100% Processing: a-rather-lo\u2026") + erase),
+             qPrintable(r.err));
+}
+
+void TestCli::largeFilesKeepTheirForm_data() {
+    QTest::addColumn<QString>("mode");
+    QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<QByteArray>("expected");
+    const auto utf16 = [](const QString& text) {
+        return QByteArray(reinterpret_cast<const char*>(text.utf16()), text.size() * 2);
+    };
+    // Larger than the reading chunk, with characters across its borders.
+    QByteArray utf8;
+    while (utf8.size() < (3 << 20))
+        utf8 += "gr\xC3\xBC\xC3\x9F needle \xE2\x82\xAC\r\n";
+    QByteArray afterX = utf8;
+    afterX.replace("needle", "needle\r\nInserted line");
+    QTest::newRow("UTF-8, after X") << "after" << utf8 << afterX;
+    QTest::newRow("UTF-8 with mark, first line")
+        << "first"
+        << "\xEF\xBB\xBF" + utf8 << "\xEF\xBB\xBFInserted line\r\n" + utf8;
+    // Not UTF-8 only near the end: the whole file is the code page.
+    const QByteArray latin = QByteArray(3 << 20, 'a') + "\r\ncaf\xE9\r\n";
+    QTest::newRow("code page after a long UTF-8 start")
+        << "last" << latin << latin + "\r\nInserted line";
+    // Little-endian on every platform this builds for.
+    const QByteArray rest = QByteArray(3 << 20, 'x') + QByteArray("\x3D\xD8\x00\xDE", 4);
+    QTest::newRow("UTF-16 LE, before X")
+        << "before"
+        << "\xFF\xFE" + utf16(QStringLiteral("nEeDle\r\n")) + rest
+        << "\xFF\xFE" + utf16(QStringLiteral("Inserted line\r\nneedle\r\n")) + rest;
+}
+
+void TestCli::largeFilesKeepTheirForm() {
+    QFETCH(QString, mode);
+    QFETCH(QByteArray, content);
+    QFETCH(QByteArray, expected);
+    WriteBytes(src(QStringLiteral("big.txt")), content);
+    const Result r = Run({"--mode", mode, "--lines", "Inserted line", "--x", "needle", "--output",
+                          out(), src(QStringLiteral("big.txt"))});
+    QCOMPARE(r.err, QString());
+    QCOMPARE(r.status, Batch::kExitDone);
+    const QByteArray actual = ReadBytes(out(QStringLiteral("big.txt")));
+    QCOMPARE(actual.size(), expected.size());
+    QVERIFY(actual == expected);
+}
+
+void TestCli::sameBytesAsTheWindow_data() {
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<QString>("lines");
+    QTest::addColumn<QString>("x");
+    QTest::newRow("after X") << 0 << QStringLiteral("Zeile \u00e4[newline]two") << "needle";
+    QTest::newRow("before X, X with a break")
+        << 1 << QStringLiteral("one\ntwo") << QStringLiteral("needle[newline]");
+    QTest::newRow("first line") << 2 << QStringLiteral("short") << QString();
+    QTest::newRow("last line, a character a code page lacks")
+        << 3 << QStringLiteral("\u0142 and [newline]more") << QString();
+}
+
+void TestCli::sameBytesAsTheWindow() {
+    QFETCH(int, mode);
+    QFETCH(QString, lines);
+    QFETCH(QString, x);
+    WindowFixture fx;
+    WindowFixture::clearSettings();
+    fx.start();
+    const QList<QPair<QString, QByteArray>> inputs{
+        {"crlf.txt", "alpha Needle beta\r\nneedle\r\n"},
+        {"lf.txt", "x NEEDLE\ny\n"},
+        {"utf16.txt", QByteArray("\xFF\xFEn\0e\0e\0d\0l\0e\0 \0\xFC\0\r\0\n\0", 20)},
+        {"latin.txt", "caf\xE9 needle\n"},
+        {"none.txt", "no match here"},
+        {"empty.txt", ""},
+    };
+    QStringList args{"--mode",   QStringList{"after", "before", "first", "last"}[mode],
+                     "--lines",  lines,
+                     "--x",      x,
+                     "--output", fx.path(QStringLiteral("cli"))};
+    for (const auto& [name, bytes] : inputs) {
+        WriteBytes(fx.path(QStringLiteral("src/") + name), bytes);
+        FileList::AddRow(fx.ui().ListView1, fx.path(QStringLiteral("src/") + name));
+        args << fx.path(QStringLiteral("src/") + name);
+    }
+    QDir().mkpath(fx.path(QStringLiteral("win")));
+    QDir().mkpath(fx.path(QStringLiteral("cli")));
+    fx.ui().Combo1->setCurrentIndex(mode);
+    fx.ui().Text1->setPlainText(lines);
+    fx.ui().Text2->setPlainText(x);
+    fx.ui().Text3->setText(fx.path(QStringLiteral("win")));
+    fx.dialogs.messages.clear();
+    fx.ui().PushButton2->click();
+    QCOMPARE(fx.dialogs.messages, QStringList{QStringLiteral("Done.")});
+
+    const Result r = Run(args);
+    QCOMPARE(r.out, QStringLiteral("Done.\n"));
+    QCOMPARE(r.status, fx.dialogs.reports.isEmpty() ? Batch::kExitDone : Batch::kExitFileFailed);
+    QCOMPARE(r.err.count(QStringLiteral("Please email screenshot")),
+             qsizetype(fx.dialogs.reports.size()));
+    const QStringList files = FilesIn(fx.path(QStringLiteral("win")));
+    QCOMPARE(files.size(), inputs.size());
+    QCOMPARE(FilesIn(fx.path(QStringLiteral("cli"))), files);
+    for (const QString& name : files)
+        QCOMPARE(ReadBytes(fx.path(QStringLiteral("cli/") + name)),
+                 ReadBytes(fx.path(QStringLiteral("win/") + name)));
+}
+
+void TestCli::theExecutable() {
+    WriteBytes(src(QStringLiteral("a.txt")), "a needle");
+    QProcess process;
+    process.start(QStringLiteral(LINEWEFT_BATCH_EXE),
+                  {"--mode", "after", "--lines", "L", "--x", "NEEDLE", "--output", out(),
+                   src(QStringLiteral("a.txt"))});
+    QVERIFY(process.waitForFinished(30000));
+    QCOMPARE(process.readAllStandardError(), QByteArray());
+    QCOMPARE(process.readAllStandardOutput(), QByteArray("Done.\n"));
+    QCOMPARE(process.exitCode(), 0);
+    QCOMPARE(ReadBytes(out(QStringLiteral("a.txt"))), QByteArray("a NEEDLEL"));
+
+    process.start(QStringLiteral(LINEWEFT_BATCH_EXE), {"--mode", "after", "--output", out()});
+    QVERIFY(process.waitForFinished(30000));
+    QCOMPARE(process.readAllStandardError(), QByteArray("No files added.\n"));
+    QCOMPARE(process.readAllStandardOutput(), QByteArray());
+    QCOMPARE(process.exitCode(), 2);
+}
+
+QTEST_MAIN(TestCli)
+#include "tst_cli.moc"
