@@ -18,6 +18,7 @@ private Q_SLOTS:
     void addAllCancelled();
     void outputFolder();
     void samples();
+    void emptySamplesFolderRecordsAgain();
 
 private:
     QStringList rows() { return WindowFixture::rows(fx_->ui().ListView1); }
@@ -176,6 +177,17 @@ void TestListFill::samples() {
     fx_->ui().PushButton5->click();
     QCOMPARE(rows(), (QStringList{samples[0], samples[2]}));
     QCOMPARE(fx_->dialogs.reports, QStringList());
+}
+
+void TestListFill::emptySamplesFolderRecordsAgain() {
+    // The fixture's start found an empty Samples folder.
+    QCOMPARE(WindowFixture::stored(QStringLiteral("Snapshot")).toString(), QString());
+    const QString folder = Samples::SamplesFolder(fx_->programFolder());
+    WriteBytes(folder + QStringLiteral("/a.txt"), "x");
+    fx_->start();
+    fx_->dialogs.yesNoAnswers.enqueue(false);
+    fx_->ui().PushButton5->click();
+    QCOMPARE(rows(), QStringList{folder + QStringLiteral("/a.txt")});
 }
 
 QTEST_MAIN(TestListFill)
