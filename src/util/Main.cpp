@@ -5,7 +5,7 @@
 #include <QByteArray>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
+#include <QTemporaryFile>
 
 #include <filesystem>
 #include <system_error>
@@ -191,9 +191,11 @@ void CopyFileOrFail(const QString& sourcePath, const QString& targetPath) {
     if (!in.open(QIODevice::ReadOnly))
         throw FileFailure(source, in.errorString(), false);
     // The copy goes to a temporary file beside the target and takes its place
-    // only when complete; an unfinished one is removed with `out`.
-    QSaveFile out(target);
-    if (!out.open(QIODevice::WriteOnly))
+    // only when complete; an unfinished one is removed with `out`. It is not
+    // flushed to the disk: it holds nothing that the source does not, and the
+    // batch rewrites it at once through a write that is.
+    QTemporaryFile out(GetFolderFromPath(target) + QStringLiteral(".lineweft-copy-XXXXXX"));
+    if (!out.open())
         throw FileFailure(target, out.errorString(), true);
     QByteArray chunk(qBound(kMinCopyChunk, in.size(), kMaxCopyChunk), Qt::Uninitialized);
     for (;;) {
@@ -205,8 +207,16 @@ void CopyFileOrFail(const QString& sourcePath, const QString& targetPath) {
         if (out.write(chunk.constData(), got) != got)
             throw FileFailure(target, out.errorString(), true);
     }
-    if (!out.setPermissions(CopyPermissions(source)) || !out.commit())
+    if (!out.flush() || !out.setPermissions(CopyPermissions(source)))
         throw FileFailure(target, out.errorString(), true);
+    out.close();
+    // rename() replaces the target in one step, where QFile::rename refuses
+    // an existing one.
+    std::error_code error;
+    std::filesystem::rename(FsPath(out.fileName()), FsPath(target), error);
+    if (error)
+        throw FileFailure(target, QString::fromLocal8Bit(error.message()), true);
+    out.setAutoRemove(false);
 }
 
 void CopyFileOverwriting(const QString& source, const QString& target) {
