@@ -8,16 +8,8 @@
 
 namespace {
 
-// Message texts keep the CR and CR LF breaks of their wording; Qt's labels
-// break lines on LF only.
-QString Shown(QString text) {
-    text.replace(QLatin1String("\r\n"), QLatin1String("\n"));
-    text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
-    return text;
-}
-
 void Box(QWidget* owner, QMessageBox::Icon icon, const QString& caption, const QString& text) {
-    QMessageBox box(icon, caption, Shown(text), QMessageBox::Ok, owner);
+    QMessageBox box(icon, caption, lw::PlainLineBreaks(text), QMessageBox::Ok, owner);
     box.setTextFormat(Qt::PlainText);
     box.exec();
 }
@@ -48,16 +40,16 @@ void QtDialogs::message(const QString& text) {
 }
 
 bool QtDialogs::askYesNo(const QString& text) {
-    QMessageBox box(QMessageBox::NoIcon, title_, Shown(text), QMessageBox::Yes | QMessageBox::No,
-                    owner_);
+    QMessageBox box(QMessageBox::NoIcon, title_, lw::PlainLineBreaks(text),
+                    QMessageBox::Yes | QMessageBox::No, owner_);
     box.setTextFormat(Qt::PlainText);
     return box.exec() == QMessageBox::Yes;
 }
 
 QString QtDialogs::inputText(const QString& prompt, const QString& defaultText) {
     bool ok = false;
-    const QString answer =
-        QInputDialog::getText(owner_, title_, Shown(prompt), QLineEdit::Normal, defaultText, &ok);
+    const QString answer = QInputDialog::getText(owner_, title_, lw::PlainLineBreaks(prompt),
+                                                 QLineEdit::Normal, defaultText, &ok);
     return ok ? answer : QString();
 }
 

@@ -56,12 +56,8 @@ public:
     void showTooManyFiles(const QString& text) override { print(text); }
 
 private:
-    static void print(QString text) {
-        // A terminal shows a lone CR as a jump to the line's start; make the
-        // breaks plain line ends so that nothing is overwritten.
-        text.replace(QLatin1String("\r\n"), QLatin1String("\n"));
-        text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
-        QTextStream(stderr) << text << Qt::endl;
+    static void print(const QString& text) {
+        QTextStream(stderr) << PlainLineBreaks(text) << Qt::endl;
     }
 };
 
@@ -84,6 +80,12 @@ ScopedReportSink::~ScopedReportSink() {
 
 QString SupportEmail() {
     return QStringLiteral(LINEWEFT_SUPPORT_EMAIL);
+}
+
+QString PlainLineBreaks(QString text) {
+    text.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+    text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    return text;
 }
 
 QString ErrorReportText(const QString& description, const QString& location, int step) {

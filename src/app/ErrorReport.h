@@ -67,6 +67,9 @@ private:
 };
 
 QString SupportEmail();
+// The report's CR and CR LF breaks as plain LF, for surfaces that break lines
+// on LF only (message boxes, terminals: a lone CR there would overwrite).
+QString PlainLineBreaks(QString text);
 QString ErrorReportText(const QString& description, const QString& location, int step);
 QString TooManyFilesText();
 

@@ -527,6 +527,9 @@ void Form1::ListView1_OLEDragDrop(QDropEvent* event) {
 }
 
 void Form1::setWindowPointer(WindowPointer pointer) {
+    // Called on every mouse move; the window's cursor changes only when needed.
+    if (pointer == pointer_)
+        return;
     pointer_ = pointer;
     switch (pointer) {
     case WindowPointer::Default:

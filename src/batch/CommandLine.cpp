@@ -100,12 +100,9 @@ public:
     bool checkFailed() const { return checkFailed_; }
     int reports() const { return reports_; }
 
-    void report(QString text) {
+    void report(const QString& text) {
         clearProgressLine();
-        // A lone CR would send the terminal back to the start of the line.
-        text.replace(QLatin1String("\r\n"), QLatin1String("\n"));
-        text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
-        console_.err << text << Qt::endl;
+        console_.err << lw::PlainLineBreaks(text) << Qt::endl;
         ++reports_;
     }
 

@@ -2,6 +2,7 @@
 
 #include "app/ErrorReport.h"
 #include "util/CodePage.h"
+#include "util/Main.h"
 
 #include <QDir>
 #include <QFile>
@@ -25,20 +26,6 @@ constexpr qsizetype kChunk = qsizetype(1) << 20;
 
 QString Native(const QString& path) {
     return QDir::toNativeSeparators(path);
-}
-
-// A failure that names the file, in the platform's words, with the code its
-// cause deserves.
-Failure FileFailure(const QString& path, const QString& why) {
-    const QFileInfo info(path);
-    int code = lw::kErrPathFileAccess;
-    if (!info.absoluteDir().exists())
-        code = lw::kErrPathNotFound;
-    else if (!info.exists())
-        code = lw::kErrFileNotFound;
-    else if (!info.isReadable() || !(info.permissions() & QFileDevice::WriteOwner))
-        code = lw::kErrPermissionDenied;
-    return Failure(code, Native(path) + QLatin1String(": ") + why);
 }
 
 // Streaming check of strict UTF-8 (no overlong forms, no surrogates, nothing
@@ -113,7 +100,7 @@ void AskForLargePages(void* data, qsizetype bytes) {
 qsizetype ReadChunk(QFile& file, char* into, qsizetype max) {
     const qint64 got = file.read(into, max);
     if (got < 0)
-        throw FileFailure(file.fileName(), file.errorString());
+        throw Main::FileFailure(file.fileName(), file.errorString(), false);
     return qsizetype(got);
 }
 
@@ -150,7 +137,7 @@ FileText ReadTextFile(const QString& path) {
     if (QFileInfo(path).isDir())
         throw Failure(lw::kErrPathFileAccess, Native(path) + QLatin1String(": Is a directory"));
     if (!file.open(QIODevice::ReadOnly))
-        throw FileFailure(path, file.errorString());
+        throw Main::FileFailure(path, file.errorString(), false);
     const qint64 size = file.size();
     if (size <= 0)
         return result;
@@ -228,7 +215,7 @@ FileText ReadTextFile(const QString& path) {
         if (!valid) {
             result.encoding = TextEncoding::CodePage;
             if (!file.seek(0))
-                throw FileFailure(path, file.errorString());
+                throw Main::FileFailure(path, file.errorString(), false);
             out = begin;
             remaining = size;
             while (next()) {
@@ -310,7 +297,7 @@ TextFileWriter::TextFileWriter(const QString& path, TextEncoding encoding)
         throw Failure(lw::kErrPathNotFound,
                       Native(path) + QLatin1String(": No such file or directory"));
     if (!file_.open(QIODevice::WriteOnly))
-        throw FileFailure(path, file_.errorString());
+        throw Main::FileFailure(path, file_.errorString(), true);
     buffer_.reserve(kChunk + 64);
     switch (encoding_) {
     case TextEncoding::Utf8Bom:
@@ -377,14 +364,14 @@ void TextFileWriter::flush() {
     if (buffer_.isEmpty())
         return;
     if (file_.write(buffer_) != buffer_.size())
-        throw FileFailure(path_, file_.errorString());
+        throw Main::FileFailure(path_, file_.errorString(), true);
     buffer_.truncate(0);
 }
 
 void TextFileWriter::commit() {
     flush();
     if (!file_.commit())
-        throw FileFailure(path_, file_.errorString());
+        throw Main::FileFailure(path_, file_.errorString(), true);
     committed_ = true;
 }
 

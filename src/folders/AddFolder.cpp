@@ -43,14 +43,6 @@ constexpr int kHiddenSystemLink = kHiddenSystemFolder | kAttrReparsePoint;
 
 constexpr qsizetype kFirstSlots = 100;
 
-fs::path FsPath(const QString& path) {
-#ifdef Q_OS_WIN
-    return fs::path(path.toStdWString());
-#else
-    return fs::path(QFile::encodeName(path).toStdString());
-#endif
-}
-
 // The name as text; false when its bytes are no text in the file-name
 // encoding, so that the name could never be opened again by its text.
 bool NameFromFs(const fs::path& name, QString& out) {
@@ -152,7 +144,7 @@ int AttributeWord(const QString& path, std::error_code& error) {
     QString own = path;
     while (own.size() > 1 && own.endsWith(u'/'))
         own.chop(1);
-    const fs::path fsPath = FsPath(own);
+    const fs::path fsPath = Main::FsPath(own);
     const fs::file_status status = fs::symlink_status(fsPath, error);
     if (error || !fs::exists(status)) {
         if (!error)
@@ -214,7 +206,7 @@ bool Accepts(const FolderObject& folder) {
 // Throws when the folder cannot be listed.
 std::vector<Listed> ListSubFolders(const QString& folder) {
     std::error_code error;
-    fs::directory_iterator it(FsPath(folder), error);
+    fs::directory_iterator it(Main::FsPath(folder), error);
     if (error)
         throw PathFailure(folder, error);
     std::vector<Listed> found;
@@ -421,7 +413,7 @@ FileNameArray GetFilesInFolder(const QString& folder, const QString& pattern) {
         f += sep;
 
     std::error_code error;
-    fs::directory_iterator it(FsPath(f), error);
+    fs::directory_iterator it(Main::FsPath(f), error);
     if (error) {
         // Like a wildcard search, a folder that is not there finds nothing.
         if (error == std::errc::no_such_file_or_directory || error == std::errc::not_a_directory)

@@ -3,6 +3,7 @@
 #include "app/ErrorReport.h"
 
 #include <QByteArray>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryFile>
@@ -18,14 +19,6 @@ namespace {
 
 constexpr qint64 kMinCopyChunk = qint64(1) << 16;
 constexpr qint64 kMaxCopyChunk = qint64(1) << 20;
-
-std::filesystem::path FsPath(const QString& path) {
-#ifdef Q_OS_WIN
-    return std::filesystem::path(path.toStdWString());
-#else
-    return std::filesystem::path(QFile::encodeName(path).toStdString());
-#endif
-}
 
 // Replaces each pair of adjacent separators by one in a single left-to-right
 // pass, so three in a row become two and four become two.
@@ -58,22 +51,6 @@ bool HasWildcard(const QString& path) {
 #endif
 }
 
-// A failure naming `path` with the code its cause deserves; `writing` says
-// whether the file was to be created or replaced.
-Failure FileFailure(const QString& path, const QString& why, bool writing) {
-    const QFileInfo info(path);
-    const QFileInfo folder(info.absolutePath());
-    int code = lw::kErrPathFileAccess;
-    if (!folder.isDir())
-        code = lw::kErrPathNotFound;
-    else if (!writing && !info.exists())
-        code = lw::kErrFileNotFound;
-    else if (writing ? !folder.isWritable() || (info.exists() && !info.isWritable())
-                     : !info.isReadable())
-        code = lw::kErrPermissionDenied;
-    return Failure(code, path + QLatin1String(": ") + why);
-}
-
 QFileDevice::Permissions CopyPermissions(const QString& source) {
     // Only the owner/group/other bits: the "user" bits describe the caller,
     // not the file.
@@ -87,6 +64,28 @@ QFileDevice::Permissions CopyPermissions(const QString& source) {
 }
 
 } // namespace
+
+std::filesystem::path FsPath(const QString& path) {
+#ifdef Q_OS_WIN
+    return std::filesystem::path(path.toStdWString());
+#else
+    return std::filesystem::path(QFile::encodeName(path).toStdString());
+#endif
+}
+
+Failure FileFailure(const QString& path, const QString& why, bool writing) {
+    const QFileInfo info(path);
+    const QFileInfo folder(info.absolutePath());
+    int code = lw::kErrPathFileAccess;
+    if (!folder.isDir())
+        code = lw::kErrPathNotFound;
+    else if (!writing && !info.exists())
+        code = lw::kErrFileNotFound;
+    else if (writing ? !folder.isWritable() || (info.exists() && !info.isWritable())
+                     : !info.isReadable())
+        code = lw::kErrPermissionDenied;
+    return Failure(code, QDir::toNativeSeparators(path) + QLatin1String(": ") + why);
+}
 
 QChar Separator(PathStyle style) {
     return style == PathStyle::Windows ? QLatin1Char('\\') : QLatin1Char('/');

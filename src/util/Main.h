@@ -4,8 +4,12 @@
 // "/" on Linux, "\" on Windows. The pure text routines take the path style
 // as a parameter so that both forms can be tested on either platform.
 
+#include "app/ErrorReport.h"
+
 #include <QString>
 #include <QStringList>
+
+#include <filesystem>
 
 namespace Main {
 
@@ -22,6 +26,14 @@ QString GetFileNameFromPath(const QString& path, PathStyle style = kNativeStyle)
 QString GetFolderFromPath(const QString& path, PathStyle style = kNativeStyle);
 // Collapses doubled separators of the platform (the name is the Windows one).
 QString NormalizeBackslashes(const QString& path, PathStyle style = kNativeStyle);
+
+// The path as the standard library's file system calls take it.
+std::filesystem::path FsPath(const QString& path);
+
+// A failure that names `path` in the platform's words (`why`) with the code
+// its cause deserves; `writing` says whether the file was to be created or
+// replaced rather than read.
+lw::Failure FileFailure(const QString& path, const QString& why, bool writing);
 
 bool IsExistingFile(const QString& path);
 bool IsExistingFolder(const QString& path);
