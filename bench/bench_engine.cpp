@@ -4,7 +4,7 @@
 //
 //   bench_engine [MiB] [folder]
 
-#include "app/ErrorReport.h"
+#include "report/ErrorReport.h"
 #include "engine/AddRemove.h"
 
 #include <QCoreApplication>

@@ -1,6 +1,6 @@
 #include "TestFiles.h"
 #include "WindowFixture.h"
-#include "app/Modes.h"
+#include "app/ModeEntries.h"
 #include "filelist/FileList.h"
 
 #include <QTest>
@@ -32,7 +32,7 @@ private Q_SLOTS:
     void closingStopsAfterTheCurrentFile();
 
 private:
-    Ui::Form1& ui() { return fx_->ui(); }
+    Controls& ui() { return fx_->ui(); }
     void setUp(int mode, const QString& lines, const QString& x, const QString& output);
     void addRow(const QString& path) { FileList::AddRow(ui().ListView1, path); }
     QString src(const QString& name) { return fx_->path(QStringLiteral("src/") + name); }

@@ -1,6 +1,7 @@
+#include "BuildInfo.h"
 #include "TestFiles.h"
 #include "WindowFixture.h"
-#include "batch/CommandLine.h"
+#include "CommandLine.h"
 #include "engine/AddRemove.h"
 #include "filelist/FileList.h"
 

@@ -1,5 +1,5 @@
 #include "RecordingSink.h"
-#include "app/ErrorReport.h"
+#include "report/ErrorReport.h"
 
 #include <QTest>
 

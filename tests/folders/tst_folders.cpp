@@ -1,6 +1,6 @@
 #include "RecordingSink.h"
 #include "TestFiles.h"
-#include "app/ErrorReport.h"
+#include "report/ErrorReport.h"
 #include "folders/AddFolder.h"
 #include "util/Main.h"
 

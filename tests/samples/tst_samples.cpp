@@ -1,6 +1,6 @@
 #include "TestFiles.h"
-#include "app/ErrorReport.h"
-#include "app/Settings.h"
+#include "report/ErrorReport.h"
+#include "settings/Settings.h"
 #include "engine/TextFile.h"
 #include "samples/Samples.h"
 #include "util/CodePage.h"

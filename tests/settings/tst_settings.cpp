@@ -1,7 +1,7 @@
 #include "CatchFailure.h"
 #include "TestFiles.h"
-#include "app/ErrorReport.h"
-#include "app/Settings.h"
+#include "report/ErrorReport.h"
+#include "settings/Settings.h"
 
 #include <QSettings>
 #include <QTemporaryDir>

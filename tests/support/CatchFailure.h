@@ -2,7 +2,7 @@
 
 // Runs code and tells whether it threw an lw::Failure, and which.
 
-#include "app/ErrorReport.h"
+#include "report/ErrorReport.h"
 
 struct Caught {
     bool thrown = false;

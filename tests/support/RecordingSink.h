@@ -2,7 +2,7 @@
 
 // Records every report instead of showing it.
 
-#include "app/ErrorReport.h"
+#include "report/ErrorReport.h"
 
 #include <QStringList>
 

@@ -2,7 +2,7 @@
 
 // Answers the window's dialogs from a script and records what was shown.
 
-#include "app/Dialogs.h"
+#include "report/Dialogs.h"
 
 #include <QQueue>
 #include <QStringList>

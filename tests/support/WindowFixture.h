@@ -7,13 +7,53 @@
 #include "ScriptedDialogs.h"
 #include "app/Form1.h"
 #include "filelist/FileList.h"
-#include "ui_Form1.h"
 
+#include <QComboBox>
 #include <QDir>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QTreeWidget>
 #include <QSettings>
 #include <QTemporaryDir>
 
 #include <memory>
+
+// The window's controls, found by their designer names.
+struct Controls {
+    explicit Controls(QWidget& form) {
+        const auto find = [&]<class T>(T*& into, const char* name) {
+            into = form.findChild<T*>(QLatin1String(name));
+            if (!into)
+                qFatal("no control %s", name);
+        };
+        find(ListView1, "ListView1");
+        find(Combo1, "Combo1");
+        find(Text1, "Text1");
+        find(Text2, "Text2");
+        find(Text3, "Text3");
+        find(ProgressBar1, "ProgressBar1");
+        QPushButton** buttons[] = {&PushButton1, &PushButton2, &PushButton3, &PushButton4,
+                                   &PushButton5, &PushButton6, &PushButton7, &PushButton8};
+        for (int i = 0; i < 8; ++i)
+            find(*buttons[i], qPrintable(QStringLiteral("PushButton%1").arg(i + 1)));
+        QGroupBox** frames[] = {&Frame1, &Frame2, &Frame3, &Frame4};
+        for (int i = 0; i < 4; ++i)
+            find(*frames[i], qPrintable(QStringLiteral("Frame%1").arg(i + 1)));
+    }
+
+    QTreeWidget* ListView1;
+    QComboBox* Combo1;
+    QPlainTextEdit* Text1;
+    QPlainTextEdit* Text2;
+    QLineEdit* Text3;
+    QProgressBar* ProgressBar1;
+    QPushButton *PushButton1, *PushButton2, *PushButton3, *PushButton4, *PushButton5,
+        *PushButton6, *PushButton7, *PushButton8;
+    QGroupBox *Frame1, *Frame2, *Frame3, *Frame4;
+};
 
 class WindowFixture {
 public:
@@ -66,12 +106,14 @@ public:
 
     // A fresh window that has run its start-up.
     Form1& start() {
+        controls.reset();
         form.reset();
         form = std::make_unique<Form1>(environment());
         form->Form_Load();
+        controls = std::make_unique<Controls>(*form);
         return *form;
     }
-    Ui::Form1& ui() { return form->ui(); }
+    Controls& ui() { return *controls; }
 
     QTemporaryDir settingsDir;
     QTemporaryDir root;
@@ -80,4 +122,5 @@ public:
     bool desktopAvailable = true;
     QList<QUrl> opened;
     std::unique_ptr<Form1> form;
+    std::unique_ptr<Controls> controls;
 };

@@ -1,6 +1,6 @@
 #include "CatchFailure.h"
 #include "TestFiles.h"
-#include "app/ErrorReport.h"
+#include "report/ErrorReport.h"
 #include "util/Main.h"
 
 #include <QDateTime>

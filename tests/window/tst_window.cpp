@@ -1,6 +1,7 @@
+#include "BuildInfo.h"
 #include "TestFiles.h"
 #include "WindowFixture.h"
-#include "app/Modes.h"
+#include "app/ModeEntries.h"
 
 #include <QHeaderView>
 #include <QMouseEvent>

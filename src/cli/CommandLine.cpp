@@ -1,0 +1,301 @@
+#include "CommandLine.h"
+
+#include "BuildInfo.h"
+#include "report/ErrorReport.h"
+#include "report/Locations.h"
+#include "batch/BatchRun.h"
+#include "folders/AddAll.h"
+#include "util/Main.h"
+
+#include <QFile>
+#include <QStringDecoder>
+#include <QTextStream>
+
+namespace Batch {
+
+namespace {
+
+constexpr const char* kProgram = "lineweft-batch";
+
+std::optional<lw::InsertionMode> ModeNamed(const QString& name) {
+    if (name == QLatin1String("after"))
+        return lw::InsertionMode::AfterX;
+    if (name == QLatin1String("before"))
+        return lw::InsertionMode::BeforeX;
+    if (name == QLatin1String("first"))
+        return lw::InsertionMode::FirstLine;
+    if (name == QLatin1String("last"))
+        return lw::InsertionMode::LastLine;
+    return std::nullopt;
+}
+
+// The whole file as UTF-8 text, a byte-order mark dropped; nothing else is
+// changed, a final line break included. Empty with `error` set on failure.
+QString ReadUtf8File(const QString& path, QString& error) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        error = path + QLatin1String(": ") + file.errorString();
+        return {};
+    }
+    const QByteArray bytes = file.readAll();
+    if (file.error() != QFileDevice::NoError) {
+        error = path + QLatin1String(": ") + file.errorString();
+        return {};
+    }
+    QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    QString text = decoder.decode(bytes);
+    if (decoder.hasError()) {
+        error = path + QLatin1String(": not valid UTF-8");
+        return {};
+    }
+    return text;
+}
+
+// Prints messages, reports and the progress line instead of showing them.
+// The inputs are the parsed options; the rows are fixed before the run.
+class CommandLineHost : public BatchHost, public lw::ReportSink {
+public:
+    CommandLineHost(const CommandLineOptions& options, const QStringList& rows,
+                    CommandLineConsole& console)
+        : options_(options), rows_(rows), console_(console) {}
+
+    int rowCount() override { return int(rows_.size()); }
+    QString rowText(int row) override { return rows_.at(row - 1); }
+    std::optional<lw::InsertionMode> mode() override { return options_.mode; }
+    QString linesText() override { return options_.linesText; }
+    QString xText() override { return options_.xText; }
+    QString outputFolder() override { return options_.outputFolder; }
+    void message(const QString& text) override {
+        clearProgressLine();
+        if (text == kDone) {
+            console_.out << text << Qt::endl;
+        } else {
+            // Only the checks before the run say anything else.
+            console_.err << text << Qt::endl;
+            checkFailed_ = true;
+        }
+    }
+    void yield() override {}
+    void setHourglass(bool) override {}
+    void setProgress(double percent) override { percent_ = qRound(percent); }
+    void setProgressCaption(const QString& caption) override {
+        if (!console_.progressLine)
+            return;
+        if (caption == kIdleCaption) {
+            clearProgressLine();
+            return;
+        }
+        QString line = QStringLiteral("%1% ").arg(percent_, 3) + caption;
+        if (console_.columns > 1 && line.size() >= console_.columns)
+            line = line.left(console_.columns - 2) + QChar(0x2026);
+        // Carriage return and "erase to the end of the line".
+        console_.err << "\r\x1b[K" << line << Qt::flush;
+        progressShown_ = true;
+    }
+    bool stopRequested() override { return console_.interrupted && *console_.interrupted; }
+
+    void showErrorReport(const QString& text) override { report(text); }
+    void showTooManyFiles(const QString& text) override { report(text); }
+
+    bool checkFailed() const { return checkFailed_; }
+    int reports() const { return reports_; }
+
+    void report(const QString& text) {
+        clearProgressLine();
+        console_.err << lw::PlainLineBreaks(text) << Qt::endl;
+        ++reports_;
+    }
+
+private:
+    void clearProgressLine() {
+        if (!progressShown_)
+            return;
+        console_.err << "\r\x1b[K" << Qt::flush;
+        progressShown_ = false;
+    }
+
+    const CommandLineOptions& options_;
+    const QStringList& rows_;
+    CommandLineConsole& console_;
+    int percent_ = 0;
+    bool progressShown_ = false;
+    bool checkFailed_ = false;
+    int reports_ = 0;
+};
+
+} // namespace
+
+QString CommandLineUsage() {
+    return QStringLiteral(
+        "Usage: lineweft-batch --mode after|before|first|last --lines TEXT [--x TEXT]\n"
+        "                      --output DIR [--folder DIR --ext EXT]... [FILE]...\n"
+        "\n"
+        "Copies every FILE, and every file that a --folder DIR --ext EXT pair finds,\n"
+        "into the output folder under its own name and inserts the lines into the\n"
+        "copy, as \"Start Inserting\" does. The files are processed in the order given.\n"
+        "\n"
+        "  --mode after        insert after each X (case-insensitive)\n"
+        "  --mode before       insert before each X\n"
+        "  --mode first        insert as the first line of each file\n"
+        "  --mode last         insert as the last line of each file\n"
+        "  --lines TEXT        the lines to insert; [newline] stands for a line break\n"
+        "  --lines-file FILE   the lines to insert, read from a UTF-8 file as it is\n"
+        "  --x TEXT            X, the text to search for; [newline] works here too\n"
+        "  --x-file FILE       X, read from a UTF-8 file as it is\n"
+        "  --output DIR        the output folder; it must exist\n"
+        "  --folder DIR --ext EXT\n"
+        "                      every file in DIR and its sub-folders whose name ends in\n"
+        "                      \".EXT\" (\"*\" takes every file); may be repeated\n"
+        "  --help              show this text and exit\n"
+        "  --version           show the version and exit\n"
+        "  --                  everything after it is a FILE\n"
+        "\n"
+        "Exit status: 0 when every file was done, 1 when a failure was reported for\n"
+        "a file, 2 when the inputs are missing or wrong (nothing is written then).\n");
+}
+
+CommandLineOptions ParseCommandLine(const QStringList& arguments) {
+    using Action = CommandLineOptions::Action;
+    CommandLineOptions options;
+    auto misuse = [&](const QString& why) {
+        options.action = Action::Misuse;
+        options.error = why;
+        return options;
+    };
+
+    bool modeGiven = false;
+    bool optionsEnded = false;
+    for (qsizetype i = 0; i < arguments.size(); ++i) {
+        const QString& argument = arguments[i];
+        if (optionsEnded || !argument.startsWith(QLatin1Char('-')) ||
+            argument == QLatin1String("-")) {
+            options.sources.push_back({argument, QString(), false});
+            continue;
+        }
+        if (argument == QLatin1String("--")) {
+            optionsEnded = true;
+            continue;
+        }
+        if (argument == QLatin1String("--help") || argument == QLatin1String("-h")) {
+            options.action = Action::Help;
+            return options;
+        }
+        if (argument == QLatin1String("--version")) {
+            options.action = Action::Version;
+            return options;
+        }
+
+        // "--name value" or "--name=value".
+        QString name = argument;
+        QString value;
+        bool hasValue = false;
+        if (const qsizetype eq = argument.indexOf(QLatin1Char('=')); eq > 0) {
+            name = argument.left(eq);
+            value = argument.mid(eq + 1);
+            hasValue = true;
+        }
+        static const QStringList kWithValue{
+            QStringLiteral("--mode"),   QStringLiteral("--lines"),  QStringLiteral("--lines-file"),
+            QStringLiteral("--x"),      QStringLiteral("--x-file"), QStringLiteral("--output"),
+            QStringLiteral("--folder"), QStringLiteral("--ext")};
+        if (!kWithValue.contains(name))
+            return misuse(QStringLiteral("unknown option '%1'").arg(name));
+        if (!hasValue) {
+            if (i + 1 >= arguments.size())
+                return misuse(QStringLiteral("option '%1' needs a value").arg(name));
+            value = arguments[++i];
+        }
+
+        QString error;
+        if (name == QLatin1String("--mode")) {
+            options.mode = ModeNamed(value);
+            if (!options.mode)
+                return misuse(
+                    QStringLiteral("unknown mode '%1' (after, before, first or last)").arg(value));
+            modeGiven = true;
+        } else if (name == QLatin1String("--lines")) {
+            options.linesText = value;
+        } else if (name == QLatin1String("--lines-file")) {
+            options.linesText = ReadUtf8File(value, error);
+        } else if (name == QLatin1String("--x")) {
+            options.xText = value;
+        } else if (name == QLatin1String("--x-file")) {
+            options.xText = ReadUtf8File(value, error);
+        } else if (name == QLatin1String("--output")) {
+            options.outputFolder = value;
+        } else if (name == QLatin1String("--folder")) {
+            // A folder goes with the extension right after it.
+            const bool extFollows =
+                i + 1 < arguments.size() && (arguments[i + 1] == QLatin1String("--ext") ||
+                                             arguments[i + 1].startsWith(QLatin1String("--ext=")));
+            if (!extFollows)
+                return misuse(
+                    QStringLiteral("'--folder %1' must be followed by '--ext EXT'").arg(value));
+            options.sources.push_back({value, QString(), true});
+        } else if (name == QLatin1String("--ext")) {
+            if (options.sources.empty() || !options.sources.back().isFolder ||
+                !options.sources.back().extension.isEmpty())
+                return misuse(QStringLiteral("'--ext' must follow '--folder DIR'"));
+            if (value.isEmpty())
+                return misuse(QStringLiteral("'--ext' needs an extension (* for every file)"));
+            options.sources.back().extension = value;
+        }
+        if (!error.isEmpty())
+            return misuse(error);
+    }
+    if (!modeGiven)
+        return misuse(QStringLiteral("'--mode after|before|first|last' is required"));
+    return options;
+}
+
+int RunCommandLine(const QStringList& arguments, CommandLineConsole& console) {
+    using Action = CommandLineOptions::Action;
+    const CommandLineOptions options = ParseCommandLine(arguments);
+    switch (options.action) {
+    case Action::Help:
+        console.out << CommandLineUsage() << Qt::flush;
+        return kExitDone;
+    case Action::Version:
+        console.out << kProgram << ' ' << LINEWEFT_VERSION << Qt::endl;
+        return kExitDone;
+    case Action::Misuse:
+        console.err << kProgram << ": " << options.error << "\n\n"
+                    << CommandLineUsage() << Qt::flush;
+        return kExitBadInput;
+    case Action::Run:
+        break;
+    }
+
+    // A folder that is not there is a typing error, not an empty tree.
+    for (const auto& source : options.sources) {
+        if (source.isFolder && !Main::IsExistingFolder(source.path)) {
+            console.err << kProgram << ": " << source.path << ": No such folder" << Qt::endl;
+            return kExitBadInput;
+        }
+    }
+
+    QStringList rows;
+    CommandLineHost host(options, rows, console);
+    const lw::ScopedReportSink sink(&host);
+    for (const auto& source : options.sources) {
+        if (!source.isFolder) {
+            rows << source.path;
+            continue;
+        }
+        lw::Guard guard(lw::loc::kPushButton3);
+        AddFolder::CollectFilesInFolderTree(
+            source.path, source.extension, [&](const QString& path) { rows << path; }, &guard);
+    }
+
+    bool running = false;
+    RunBatch(host, running);
+    if (host.checkFailed())
+        return kExitBadInput;
+    if (host.stopRequested()) {
+        console.err << kProgram << ": interrupted" << Qt::endl;
+        return kExitInterrupted;
+    }
+    return host.reports() > 0 ? kExitFileFailed : kExitDone;
+}
+
+} // namespace Batch

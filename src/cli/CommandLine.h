@@ -1,0 +1,69 @@
+#pragma once
+
+// The batch run of "Start Inserting" from a command line: the options name
+// the mode, the texts, the output folder and the files; the run is the
+// window's own (RunBatch), with messages and reports printed instead of shown.
+//
+//   lineweft-batch --mode after|before|first|last --lines TEXT [--x TEXT]
+//                  --output DIR [--folder DIR --ext EXT]... [FILE]...
+
+#include "engine/Modes.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <csignal>
+#include <optional>
+#include <vector>
+
+class QTextStream;
+
+namespace Batch {
+
+// Exit statuses.
+inline constexpr int kExitDone = 0;       // every file was done
+inline constexpr int kExitFileFailed = 1; // at least one failure was reported
+inline constexpr int kExitBadInput = 2;   // misuse, or a check of the batch failed
+inline constexpr int kExitInterrupted = 130;
+
+struct CommandLineOptions {
+    enum class Action { Run, Help, Version, Misuse };
+    // One source of rows, in command-line order: a file, or a folder tree
+    // expanded as "Add All File(s) In Folder" does.
+    struct Source {
+        QString path;
+        QString extension; // empty for a file
+        bool isFolder = false;
+    };
+
+    Action action = Action::Run;
+    QString error;    // why the command line was refused (Misuse)
+    std::optional<lw::InsertionMode> mode;
+    QString linesText;
+    QString xText;
+    QString outputFolder;
+    std::vector<Source> sources;
+};
+
+// `arguments` without the program name. Files named by --lines-file and
+// --x-file are read here; one that cannot be read is a misuse.
+CommandLineOptions ParseCommandLine(const QStringList& arguments);
+
+QString CommandLineUsage();
+
+// Where the run prints, and what it may know about the terminal.
+struct CommandLineConsole {
+    QTextStream& out; // "Done.", --help, --version
+    QTextStream& err; // check messages, reports, misuse, the progress line
+    // True when `err` is a terminal: the progress line is shown, updated in
+    // place and cut to `columns` characters (0: no limit).
+    bool progressLine = false;
+    int columns = 0;
+    // Set from outside (a signal handler) to stop after the current file.
+    const volatile std::sig_atomic_t* interrupted = nullptr;
+};
+
+// Parses, runs, and answers the exit status.
+int RunCommandLine(const QStringList& arguments, CommandLineConsole& console);
+
+} // namespace Batch

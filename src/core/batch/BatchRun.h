@@ -1,0 +1,48 @@
+#pragma once
+
+// The batch run behind "Start Inserting": checks the inputs, then copies
+// every listed file into the output folder and applies the chosen mode to the
+// copy. The host (the window, or the command line) supplies the inputs and
+// shows the progress; every input is read afresh when it is needed, so that
+// edits made while the run yields apply from the next file on.
+
+#include "engine/Modes.h"
+
+#include <QString>
+
+#include <optional>
+
+namespace Batch {
+
+inline const QString kNoFilesAdded = QStringLiteral("No files added.");
+inline const QString kFolderDoesNotExist =
+    QStringLiteral("Folder does not exist. Please select another folder.");
+inline const QString kForgotLines = QStringLiteral("You forgot to input 'Lines To Insert'");
+inline const QString kForgotX = QStringLiteral("You forgot to input 'X'.");
+inline const QString kDone = QStringLiteral("Done.");
+inline const QString kIdleCaption = QStringLiteral("Progress Bar");
+
+class BatchHost {
+public:
+    virtual ~BatchHost() = default;
+    virtual int rowCount() = 0;
+    virtual QString rowText(int row) = 0; // rows from 1
+    // The selected mode; none when no entry is selected or it is not one of
+    // the four.
+    virtual std::optional<lw::InsertionMode> mode() = 0;
+    virtual QString linesText() = 0;
+    virtual QString xText() = 0;
+    virtual QString outputFolder() = 0;
+    virtual void message(const QString& text) = 0; // waits until it is closed
+    virtual void yield() = 0;                      // lets pending events run
+    virtual void setHourglass(bool on) = 0;
+    virtual void setProgress(double percent) = 0;
+    virtual void setProgressCaption(const QString& caption) = 0;
+    // True once the host is going away (its window was closed during a yield).
+    virtual bool stopRequested() { return false; }
+};
+
+// `running` is the host's running flag: a run that finds it set does nothing.
+void RunBatch(BatchHost& host, bool& running);
+
+} // namespace Batch

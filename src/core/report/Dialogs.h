@@ -1,0 +1,24 @@
+#pragma once
+
+// Every modal dialog of the program goes through this one seam, so that the
+// window can be driven without a person: the program shows the real Qt
+// dialogs, the tests answer with a script.
+
+#include "report/ErrorReport.h"
+
+#include <QString>
+#include <QStringList>
+
+class Dialogs : public lw::ReportSink {
+public:
+    // A plain message: OK only, no icon, the application title as caption.
+    virtual void message(const QString& text) = 0;
+    // Yes and No, no icon, the application title as caption. True for Yes.
+    virtual bool askYesNo(const QString& text) = 0;
+    // An input box with OK and Cancel; Cancel gives the empty text.
+    virtual QString inputText(const QString& prompt, const QString& defaultText) = 0;
+    // A multi-select open-file dialog; cancel gives no paths.
+    virtual QStringList openFileNames(const QString& title, const QString& filter) = 0;
+    // A folder chooser; cancel gives the empty text.
+    virtual QString existingFolder(const QString& caption, const QString& startFolder) = 0;
+};

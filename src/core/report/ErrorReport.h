@@ -1,0 +1,109 @@
+#pragma once
+
+// The uniform error report: a guarded routine runs as numbered steps, and a
+// failure in a step is shown once, naming the routine and the step, after
+// which the routine goes on with its next step.
+
+#include "report/Failures.h"
+
+#include <QString>
+
+#include <exception>
+#include <utility>
+
+namespace lw {
+
+class Failure : public std::exception {
+public:
+    Failure(int code, QString description);
+    int code() const { return code_; }
+    const QString& description() const { return description_; }
+    const char* what() const noexcept override { return utf8_.constData(); }
+
+private:
+    int code_;
+    QString description_;
+    QByteArray utf8_;
+};
+
+// Turns whatever was thrown into a Failure (code and description). Call only
+// from inside a catch block.
+Failure CurrentFailure();
+
+// Where reports go: the window shows message boxes, the command line prints,
+// the tests record.
+class ReportSink {
+public:
+    virtual ~ReportSink() = default;
+    // The uniform report: OK only, warning icon, caption "Application Error".
+    virtual void showErrorReport(const QString& text) = 0;
+    // The too-many-files box of "Add File(s)": OK only, no icon, application title.
+    virtual void showTooManyFiles(const QString& text) = 0;
+};
+
+// The sink in force; when none was installed, reports go to standard error.
+ReportSink& CurrentReportSink();
+
+// Installs a sink for its lifetime and puts the previous one back afterwards.
+class ScopedReportSink {
+public:
+    explicit ScopedReportSink(ReportSink* sink);
+    ~ScopedReportSink();
+    ScopedReportSink(const ScopedReportSink&) = delete;
+    ScopedReportSink& operator=(const ScopedReportSink&) = delete;
+
+private:
+    ReportSink* previous_;
+};
+
+QString SupportEmail();
+// The report's CR and CR LF breaks as plain LF, for surfaces that break lines
+// on LF only (message boxes, terminals: a lone CR there would overwrite).
+QString PlainLineBreaks(QString text);
+QString ErrorReportText(const QString& description, const QString& location, int step);
+QString TooManyFilesText();
+
+// Which routine tests the dialog-buffer code.
+enum class GuardKind { Uniform, AddFiles };
+
+class Guard {
+public:
+    explicit Guard(const char* location, GuardKind kind = GuardKind::Uniform)
+        : location_(QString::fromLatin1(location)), kind_(kind) {}
+
+    // Runs one numbered step. Answers true when it ran to its end; false when it
+    // failed (the failure has been reported) or the command has already ended.
+    template <class Body> bool step(int number, Body&& body) {
+        if (ended_)
+            return false;
+        step_ = number;
+        return run(std::forward<Body>(body));
+    }
+
+    // Runs code under the guard with the step number last begun (0 before the
+    // first step).
+    template <class Body> bool run(Body&& body) {
+        if (ended_)
+            return false;
+        try {
+            body();
+            return true;
+        } catch (...) {
+            report(CurrentFailure());
+            return false;
+        }
+    }
+
+    void report(const Failure& failure);
+    int currentStep() const { return step_; }
+    bool ended() const { return ended_; }
+    const QString& location() const { return location_; }
+
+private:
+    QString location_;
+    GuardKind kind_;
+    int step_ = 0;
+    bool ended_ = false;
+};
+
+} // namespace lw

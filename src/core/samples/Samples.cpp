@@ -1,0 +1,146 @@
+#include "samples/Samples.h"
+
+#include "report/ErrorReport.h"
+#include "settings/Settings.h"
+#include "folders/AddFolder.h"
+#include "util/CodePage.h"
+#include "util/Main.h"
+
+#include <QByteArray>
+#include <QCoreApplication>
+
+namespace Samples {
+
+namespace {
+
+[[noreturn]] void FailInvalid(const QString& why) {
+    throw lw::Failure(lw::kErrInvalidArgument,
+                      QStringLiteral("Invalid procedure call or argument (%1)").arg(why));
+}
+
+void CheckLength(qsizetype codes) {
+    if (codes > kMaxScrambleLength)
+        throw lw::Failure(kErrOverflow, QStringLiteral("Overflow"));
+}
+
+#ifdef Q_OS_WIN
+// Windows keeps the ANSI code page for both forms, one character per code.
+QByteArray CodePageCodes(const QString& text) {
+    const qsizetype bad = Main::FirstUnencodableInCodePage(text);
+    if (bad >= 0)
+        FailInvalid(QStringLiteral("the character U+%1 has no code in %2")
+                        .arg(int(text.at(bad).unicode()), 4, 16, QLatin1Char('0'))
+                        .arg(Main::CodePageName()));
+    QByteArray codes;
+    Main::EncodeCodePage(text, codes);
+    return codes;
+}
+
+QByteArray PlainCodes(const QString& text) {
+    return CodePageCodes(text);
+}
+QString PlainText(const QByteArray& codes) {
+    return Main::DecodeCodePage(codes);
+}
+QByteArray StoredCodes(const QString& text) {
+    return CodePageCodes(text);
+}
+QString StoredText(const QByteArray& codes) {
+    return Main::DecodeCodePage(codes);
+}
+#else
+// A Linux path is any run of bytes; its UTF-8 form keeps every one of them.
+// The scrambled bytes are stored one character each, U+0000..U+00FF.
+QByteArray PlainCodes(const QString& text) {
+    return text.toUtf8();
+}
+QString PlainText(const QByteArray& codes) {
+    return QString::fromUtf8(codes);
+}
+
+QByteArray StoredCodes(const QString& text) {
+    for (QChar c : text)
+        if (c.unicode() > 0xFF)
+            FailInvalid(QStringLiteral("the stored character U+%1 is not a scrambled code")
+                            .arg(int(c.unicode()), 4, 16, QLatin1Char('0')));
+    return text.toLatin1();
+}
+QString StoredText(const QByteArray& codes) {
+    return QString::fromLatin1(codes);
+}
+#endif
+
+// The walk itself: key position K from the first key code, wrapping round.
+QByteArray Walk(const QByteArray& codes, const QByteArray& key, int (*step)(int, int)) {
+    CheckLength(codes.size());
+    QByteArray out(codes.size(), Qt::Uninitialized);
+    if (codes.isEmpty())
+        return out;
+    if (key.isEmpty())
+        FailInvalid(QStringLiteral("the key is empty"));
+    qsizetype k = 0;
+    for (qsizetype i = 0; i < codes.size(); ++i) {
+        // Long records take a while; keep the window alive.
+        if (QCoreApplication::instance())
+            QCoreApplication::processEvents();
+        const int a = static_cast<unsigned char>(codes[i]);
+        const int b = static_cast<unsigned char>(key[k]);
+        if (++k == key.size())
+            k = 0;
+        out[i] = char(step(a, b));
+    }
+    return out;
+}
+
+} // namespace
+
+int ScrambleCode(int a, int b) {
+    const int v = a + b;
+    return v > 255 ? v - 255 : v;
+}
+
+int UnscrambleCode(int a, int b) {
+    const int v = a - b;
+    return v < 1 ? v + 255 : v;
+}
+
+QString ScrambleText(const QString& text, const QString& key) {
+    return StoredText(Walk(PlainCodes(text), PlainCodes(key), ScrambleCode));
+}
+
+QString UnscrambleText(const QString& text, const QString& key) {
+    return PlainText(Walk(StoredCodes(text), PlainCodes(key), UnscrambleCode));
+}
+
+QString SamplesFolder(const QString& programFolder) {
+    const QChar sep = Main::Separator();
+    // A program at a drive root already ends in the separator.
+    if (programFolder.endsWith(sep))
+        return programFolder + QStringLiteral("Samples");
+    return programFolder + sep + QStringLiteral("Samples");
+}
+
+void TakeSampleSnapshot(const QString& programFolder) {
+    const QString folder = SamplesFolder(programFolder);
+    const AddFolder::FileNameArray names =
+        AddFolder::GetFilesInFolder(folder, QStringLiteral("*.*"));
+    const QChar sep = Main::Separator();
+    QString plain;
+    for (int i = 1; i <= names.upperBound(); ++i)
+        plain += folder + sep + names[i] + QLatin1Char('|');
+    if (!plain.isEmpty())
+        plain.chop(1);
+    lw::WriteSetting(lw::kKeySnapshot, ScrambleText(plain, kSampleKey));
+}
+
+QStringList SnapshotPaths() {
+    // A never-written record reads as the text of the Boolean false, which
+    // unscrambles to a piece that names no file.
+    const QString plain =
+        UnscrambleText(lw::ReadSetting(lw::kKeySnapshot, QStringLiteral("false")), kSampleKey);
+    if (plain.isEmpty())
+        return {};
+    return plain.split(QLatin1Char('|'), Qt::KeepEmptyParts, Qt::CaseSensitive);
+}
+
+} // namespace Samples

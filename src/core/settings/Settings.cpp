@@ -1,0 +1,69 @@
+#include "settings/Settings.h"
+
+#include "report/ErrorReport.h"
+
+#include <QSettings>
+#include <QStringList>
+#include <QVariant>
+
+namespace lw {
+
+namespace {
+
+// One store per user: an INI file on Linux, the registry on Windows. The
+// object is made per call; Qt shares the parsed store between them.
+QSettings Store() {
+    return QSettings(QStringLiteral("Quorvane"), QStringLiteral("Lineweft"));
+}
+
+void CheckStatus(const QSettings& settings, bool writing) {
+    switch (settings.status()) {
+    case QSettings::NoError:
+        return;
+    case QSettings::AccessError:
+        throw Failure(kErrPermissionDenied,
+                      settings.fileName() +
+                          (writing
+                               ? QLatin1String(": The settings cannot be saved (access denied)")
+                               : QLatin1String(": The settings cannot be read (access denied)")));
+    case QSettings::FormatError:
+        // Qt keeps what it could read; the next save writes the store afresh.
+        throw Failure(kErrPathFileAccess,
+                      settings.fileName() +
+                          QLatin1String(": The settings file is damaged and could not be read "
+                                        "completely"));
+    }
+}
+
+} // namespace
+
+QString ReadSetting(const QString& key, const QString& defaultText) {
+    const QSettings settings = Store();
+    const QVariant value = settings.value(key);
+    CheckStatus(settings, false);
+    if (!value.isValid())
+        return defaultText;
+    switch (value.typeId()) {
+    case QMetaType::QString:
+        return value.toString();
+    case QMetaType::QStringList:
+        // An unquoted comma in a hand-edited file splits the text; Qt's own
+        // writer joins the parts this way.
+        return value.toStringList().join(QLatin1String(", "));
+    default:
+        if (value.canConvert<QString>())
+            return value.toString();
+        throw Failure(kErrInvalidArgument, settings.fileName() +
+                                               QLatin1String(": The value of \"") + key +
+                                               QLatin1String("\" is not text"));
+    }
+}
+
+void WriteSetting(const QString& key, const QString& value) {
+    QSettings settings = Store();
+    settings.setValue(key, value);
+    settings.sync();
+    CheckStatus(settings, true);
+}
+
+} // namespace lw

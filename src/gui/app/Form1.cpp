@@ -1,0 +1,609 @@
+#include "app/Form1.h"
+#include "report/Locations.h"
+
+#include "ui_Form1.h"
+
+#include "BuildInfo.h"
+#include "app/ModeEntries.h"
+#include "settings/Settings.h"
+#include "batch/BatchRun.h"
+#include "engine/TextFile.h"
+#include "filelist/FileList.h"
+#include "folders/AddAll.h"
+#include "folders/AddFolder.h"
+#include "folders/Browse.h"
+#include "samples/Samples.h"
+#include "util/Main.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QDesktopServices>
+#include <QDir>
+#include <QHeaderView>
+#include <QMimeData>
+#include <QMouseEvent>
+#include <QPixmap>
+#include <QRandomGenerator>
+#include <QScreen>
+#include <QStandardPaths>
+#include <QTime>
+
+namespace {
+
+
+// The list column is 7000 twips at 15 twips per pixel.
+constexpr int kColumnWidth = 467;
+
+QFont WindowFont(qreal pointSize) {
+    QFont font(QStringLiteral("Arial"));
+    font.setPointSizeF(pointSize);
+    font.setBold(true);
+    return font;
+}
+
+// The window's side of a batch run: the controls, read afresh on every call.
+class WindowBatchHost : public Batch::BatchHost {
+public:
+    WindowBatchHost(Form1& form, Ui::Form1& ui) : form_(form), ui_(ui) {}
+    int rowCount() override { return FileList::RowCount(ui_.ListView1); }
+    QString rowText(int row) override { return FileList::RowText(ui_.ListView1, row); }
+    std::optional<lw::InsertionMode> mode() override { return form_.selectedMode(); }
+    QString linesText() override { return ui_.Text1->toPlainText(); }
+    QString xText() override { return ui_.Text2->toPlainText(); }
+    QString outputFolder() override { return ui_.Text3->text(); }
+    void message(const QString& text) override { form_.dialogs().message(text); }
+    void yield() override { QCoreApplication::processEvents(); }
+    void setHourglass(bool on) override {
+        form_.setWindowPointer(on ? Form1::WindowPointer::Hourglass
+                                  : Form1::WindowPointer::Default);
+    }
+    void setProgress(double percent) override { ui_.ProgressBar1->setValue(qRound(percent)); }
+    void setProgressCaption(const QString& caption) override {
+        ui_.ProgressBar1->setFormat(caption);
+    }
+    bool stopRequested() override { return form_.isClosing(); }
+
+private:
+    Form1& form_;
+    Ui::Form1& ui_;
+};
+
+} // namespace
+
+Form1Environment DefaultEnvironment() {
+    Form1Environment env;
+    env.programFolder = QDir::toNativeSeparators(QCoreApplication::applicationDirPath());
+    env.drawHomePageNumber = [] {
+        // Seeded from the seconds since midnight, as often as the program starts.
+        QRandomGenerator generator(quint32(QTime::currentTime().msecsSinceStartOfDay() / 1000));
+        return int(generator.generateDouble() * 100) + 1;
+    };
+    env.openUrl = [](const QUrl& url) { QDesktopServices::openUrl(url); };
+    env.desktopFolder = [] {
+        return QDir::toNativeSeparators(
+            QStandardPaths::writableLocation(QStandardPaths::DesktopLocation));
+    };
+    return env;
+}
+
+Form1::Form1(Form1Environment environment, QWidget* parent)
+    : QWidget(parent), ui_(std::make_unique<Ui::Form1>()), env_(std::move(environment)) {
+    Q_INIT_RESOURCE(lineweft);
+    ui_->setupUi(this);
+    if (!env_.dialogs) {
+        ownDialogs_ = std::make_unique<QtDialogs>(this);
+        env_.dialogs = ownDialogs_.get();
+    }
+    dialogs_ = env_.dialogs;
+    sink_ = std::make_unique<lw::ScopedReportSink>(dialogs_);
+    if (!env_.drawHomePageNumber)
+        env_.drawHomePageNumber = [] { return 1; };
+    if (!env_.openUrl)
+        env_.openUrl = [](const QUrl&) {};
+    if (!env_.desktopFolder)
+        env_.desktopFolder = [] { return QString(); };
+
+    // A fixed window with a minimise button and no maximise button.
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                   Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                   Qt::WindowCloseButtonHint);
+    setFixedSize(536, 570);
+    setFont(WindowFont(9));
+    for (QPushButton* button : findChildren<QPushButton*>())
+        button->setFont(WindowFont(11.25));
+    ui_->ProgressBar1->setTextVisible(true);
+    ui_->ListView1->header()->setStretchLastSection(false);
+    ui_->ListView1->setColumnCount(0);
+
+    // The hover rules need mouse moves without a pressed button.
+    setMouseTracking(true);
+    for (QWidget* w : findChildren<QWidget*>()) {
+        if (qobject_cast<QPushButton*>(w) || qobject_cast<QGroupBox*>(w) || w == ui_->Text3) {
+            w->setMouseTracking(true);
+            w->installEventFilter(this);
+        }
+    }
+    for (QWidget* w :
+         {ui_->Text1->viewport(), ui_->Text2->viewport(), static_cast<QWidget*>(ui_->Combo1),
+          static_cast<QWidget*>(ui_->ProgressBar1)}) {
+        w->setMouseTracking(true);
+        w->installEventFilter(this);
+    }
+    ui_->ListView1->viewport()->setMouseTracking(true);
+    ui_->ListView1->viewport()->installEventFilter(this);
+    ui_->ListView1->installEventFilter(this);
+    ui_->ListView1->setDragEnabled(false);
+    ui_->ListView1->setAcceptDrops(true);
+    connect(ui_->ListView1, &QTreeWidget::itemPressed, this, &Form1::ListView1_ItemClick);
+
+    connect(ui_->Combo1, &QComboBox::currentIndexChanged, this, &Form1::Combo1_Click);
+    connect(ui_->Text1, &QPlainTextEdit::textChanged, this, &Form1::Text1_Change);
+    connect(ui_->Text2, &QPlainTextEdit::textChanged, this, &Form1::Text2_Change);
+    connect(ui_->Text3, &QLineEdit::textChanged, this, &Form1::Text3_Change);
+    connect(ui_->PushButton1, &QPushButton::clicked, this, &Form1::PushButton1_Click);
+    connect(ui_->PushButton2, &QPushButton::clicked, this, &Form1::PushButton2_Click);
+    connect(ui_->PushButton3, &QPushButton::clicked, this, &Form1::PushButton3_Click);
+    connect(ui_->PushButton4, &QPushButton::clicked, this, &Form1::PushButton4_Click);
+    connect(ui_->PushButton5, &QPushButton::clicked, this, &Form1::PushButton5_Click);
+    connect(ui_->PushButton6, &QPushButton::clicked, this, &Form1::PushButton6_Click);
+    connect(ui_->PushButton7, &QPushButton::clicked, this, &Form1::PushButton7_Click);
+    connect(ui_->PushButton8, &QPushButton::clicked, this, &Form1::PushButton8_Click);
+}
+
+Form1::~Form1() = default;
+
+QString Form1::besideProgram(const QString& relative) const {
+    QString path = env_.programFolder;
+    if (!path.endsWith(Main::Separator()))
+        path += Main::Separator();
+    return path + QString(relative).replace(QLatin1Char('/'), Main::Separator());
+}
+
+void Form1::applyBackground(const QColor& color) {
+    QList<QWidget*> surfaces{this};
+    for (QGroupBox* frame : findChildren<QGroupBox*>())
+        surfaces << frame;
+    for (QWidget* surface : surfaces) {
+        QPalette palette = surface->palette();
+        palette.setColor(QPalette::Window, color);
+        surface->setPalette(palette);
+        surface->setAutoFillBackground(true);
+    }
+}
+
+void Form1::Form_Load() {
+    lw::Guard guard(lw::loc::kFormLoad);
+
+    // Skin: there is no skinning engine, only its colour change.
+    guard.step(102, [&] {
+        if (QFileInfo(besideProgram(QStringLiteral("x/o.cjs"))).isFile())
+            applyBackground(palette().color(QPalette::Button));
+        else
+            applyBackground(Qt::white);
+    });
+
+    guard.step(104, [&] {
+        setWindowTitle(QStringLiteral("Lineweft"));
+        setWindowIcon(QIcon(QStringLiteral(":/lineweft/lineweft.png")));
+        if (ownDialogs_)
+            ownDialogs_->setTitle(ShortenTitle(QStringLiteral("Lineweft")));
+    });
+
+    bool hasHand = false;
+    guard.step(
+        106, [&] { hasHand = AddRemove::PathExists(besideProgram(QStringLiteral("HAND-M.CUR"))); });
+    if (hasHand) {
+        guard.step(108, [&] {
+            const QPixmap hand(besideProgram(QStringLiteral("HAND-M.CUR")));
+            customCursor_ = hand.isNull() ? QCursor(Qt::ArrowCursor) : QCursor(hand, 0, 0);
+        });
+    } else {
+        customCursor_ = QCursor(Qt::ArrowCursor);
+    }
+
+    guard.step(110, [&] {
+        if (env_.drawHomePageNumber() == 7)
+            env_.openUrl(QUrl(QStringLiteral(LINEWEFT_HOME_PAGE)));
+    });
+
+    bool firstRun = false;
+    guard.step(110, [&] { firstRun = lw::ReadSetting(lw::kKeySnapshot, QString()).isEmpty(); });
+    if (firstRun)
+        guard.step(110, [&] { Samples::TakeSampleSnapshot(env_.programFolder); });
+    guard.step(126, [&] {
+        if (lw::ReadSetting(lw::kKeySnapshot, QString()).isEmpty())
+            Samples::TakeSampleSnapshot(env_.programFolder);
+    });
+
+    guard.step(128, [&] {
+        ui_->ListView1->setColumnCount(1);
+        ui_->ListView1->setHeaderLabels({QStringLiteral("File(s)")});
+    });
+    guard.step(130, [&] { ui_->ListView1->setColumnWidth(0, kColumnWidth); });
+
+    // Filling the list selects nothing yet.
+    const QString modes[] = {lw::kModeAfterX, lw::kModeBeforeX, lw::kModeFirstLine,
+                             lw::kModeLastLine};
+    int step = 132;
+    for (const QString& mode : modes) {
+        guard.step(step, [&] {
+            const QSignalBlocker blocker(ui_->Combo1);
+            ui_->Combo1->addItem(mode);
+            ui_->Combo1->setCurrentIndex(-1);
+        });
+        step += 2;
+    }
+
+    guard.step(140, [&] {
+        const QString stored = lw::ReadSetting(lw::kKeyCombo1, QStringLiteral("0"));
+        bool ok = false;
+        const int position = stored.trimmed().toInt(&ok);
+        if (!ok || position < -1 || position >= ui_->Combo1->count())
+            throw lw::Failure(lw::kErrInvalidProperty, QStringLiteral("Invalid property value"));
+        ui_->Combo1->setCurrentIndex(position);
+    });
+    guard.step(142, [&] {
+        ui_->Text1->setPlainText(lw::ReadSetting(lw::kKeyTextbox, QStringLiteral("Zarvel")));
+    });
+    guard.step(144, [&] { ui_->Text2->setPlainText(lw::ReadSetting(lw::kKeyText2, QString())); });
+    guard.step(146, [&] {
+        const QString desktop = env_.desktopFolder();
+        if (desktop.isEmpty())
+            throw lw::Failure(lw::kErrInvalidArgument,
+                              QStringLiteral("The desktop folder could not be found"));
+        ui_->Text3->setText(lw::ReadSetting(lw::kKeyOutputFolder, desktop + Main::Separator()));
+    });
+    guard.step(148, [&] { Combo1_Click(); });
+}
+
+void Form1::storeSetting(const char* location, const QString& key, const QString& value) {
+    // A store that cannot be written is said once, not at every keystroke.
+    try {
+        lw::WriteSetting(key, value);
+        settingsFailureShown_ = false;
+    } catch (...) {
+        if (settingsFailureShown_)
+            return;
+        settingsFailureShown_ = true;
+        lw::Guard guard(location);
+        guard.report(lw::CurrentFailure());
+    }
+}
+
+std::optional<lw::InsertionMode> Form1::selectedMode() const {
+    if (ui_->Combo1->currentIndex() < 0)
+        return std::nullopt;
+    return lw::ModeForEntryText(ui_->Combo1->currentText());
+}
+
+void Form1::Combo1_Click() {
+    storeSetting(lw::loc::kCombo1Click, lw::kKeyCombo1,
+                 QString::number(ui_->Combo1->currentIndex()));
+    // Only the box hides; its frame, its "?" and its text stay.
+    const std::optional<lw::InsertionMode> mode = selectedMode();
+    ui_->Text2->setVisible(mode && lw::ModeUsesX(*mode));
+}
+
+void Form1::Text1_Change() {
+    storeSetting(lw::loc::kText1Change, lw::kKeyTextbox,
+                 ui_->Text1->toPlainText());
+}
+
+void Form1::Text2_Change() {
+    storeSetting(lw::loc::kText2Change, lw::kKeyText2,
+                 ui_->Text2->toPlainText());
+}
+
+void Form1::Text3_Change() {
+    storeSetting(lw::loc::kText3Change, lw::kKeyOutputFolder,
+                 ui_->Text3->text());
+}
+
+void Form1::PushButton6_Click() {
+    lw::Guard guard(lw::loc::kPushButton6);
+    guard.step(100, [&] {
+        dialogs_->message(QStringLiteral(
+            "Software will insert a new line if you type [newline] into this text box"));
+    });
+}
+
+void Form1::PushButton8_Click() {
+    lw::Guard guard(lw::loc::kPushButton8);
+    guard.step(100, [&] {
+        dialogs_->message(QStringLiteral(
+            "Software will search for a new line if you type [newline] into this text box."));
+    });
+}
+
+void Form1::PushButton2_Click() {
+    WindowBatchHost host(*this, *ui_);
+    Batch::RunBatch(host, running_);
+}
+
+void Form1::PushButton1_Click() {
+    lw::Guard guard(lw::loc::kPushButton1, lw::GuardKind::AddFiles);
+    QStringList chosen;
+    guard.step(112, [&] {
+    // "*.*" would hide names without a dot on Linux.
+#ifdef Q_OS_WIN
+        const QString filter = QStringLiteral("All Files (*.*)");
+#else
+        const QString filter = QStringLiteral("All Files (*)");
+#endif
+        chosen = dialogs_->openFileNames(
+            QStringLiteral("Add File(s) - Hold Ctrl or Shift to select multiple files"), filter);
+    });
+    bool cancelled = false;
+    guard.step(114, [&] { cancelled = chosen.isEmpty(); });
+    if (cancelled || guard.ended())
+        return;
+    if (chosen.size() == 1) {
+        guard.step(122, [&] { FileList::AddRow(ui_->ListView1, chosen.front()); });
+        return;
+    }
+    for (const QString& path : chosen) {
+        QString cleaned;
+        guard.step(138, [&] { cleaned = Main::NormalizeBackslashes(path); });
+        guard.step(140, [&] { FileList::AddRow(ui_->ListView1, cleaned); });
+    }
+}
+
+void Form1::PushButton3_Click() {
+    lw::Guard guard(lw::loc::kPushButton3);
+    QString extension;
+    guard.step(100, [&] {
+        extension = dialogs_->inputText(
+            QStringLiteral("Enter file extension to load:\r\r(* for all files, txt for all txt "
+                           "files, doc for all doc files, etc.)"),
+            lw::ReadSetting(lw::kKeyExtension, QStringLiteral("*")));
+        if (!extension.isEmpty())
+            lw::WriteSetting(lw::kKeyExtension, extension);
+    });
+    bool stop = false;
+    guard.step(102, [&] { stop = extension.isEmpty(); });
+    if (stop)
+        return;
+    QString folder;
+    guard.step(104, [&] {
+        folder = AddFolder::BrowseForFolder(*dialogs_, QStringLiteral("Please select folder:"),
+                                            lw::ReadSetting(lw::kKeyLastFolder, QString()));
+    });
+    guard.step(106, [&] { stop = folder.isEmpty(); });
+    if (stop)
+        return;
+    guard.step(334, [&] { lw::WriteSetting(lw::kKeyLastFolder, folder); });
+    guard.step(112, [&] { setWindowPointer(WindowPointer::Hourglass); });
+    AddFolder::CollectFilesInFolderTree(
+        folder, extension, [&](const QString& path) { FileList::AddRow(ui_->ListView1, path); },
+        &guard);
+    guard.step(136, [&] { setWindowPointer(WindowPointer::Default); });
+}
+
+void Form1::PushButton4_Click() {
+    lw::Guard guard(lw::loc::kPushButton4);
+    guard.step(100, [&] {
+        if (!isBusy())
+            FileList::ClearRows(ui_->ListView1);
+    });
+}
+
+void Form1::PushButton5_Click() {
+    lw::Guard guard(lw::loc::kPushButton5);
+    guard.step(100, [&] { LoadSampleFiles(); });
+}
+
+void Form1::LoadSampleFiles() {
+    for (const QString& piece : Samples::SnapshotPaths()) {
+        if (AddRemove::PathExists(piece) && !FileList::ListHasEntry(ui_->ListView1, piece))
+            FileList::AddRow(ui_->ListView1, piece);
+    }
+    if (dialogs_->askYesNo(QStringLiteral(
+            "Would you like this software to open the folder where these sample files are stored "
+            "(so that you can view them before working with them)?")))
+        env_.openUrl(QUrl::fromLocalFile(Samples::SamplesFolder(env_.programFolder)));
+}
+
+void Form1::PushButton7_Click() {
+    lw::Guard guard(lw::loc::kPushButton7);
+    QString chosen;
+    guard.step(100, [&] {
+        chosen = AddFolder::BrowseForFolder(*dialogs_, QStringLiteral("Please select folder:"),
+                                            lw::ReadSetting(lw::kKeyLastFolderDot, QString()));
+    });
+    bool stop = false;
+    guard.step(102, [&] { stop = chosen.isEmpty(); });
+    if (stop)
+        return;
+    bool addSeparator = false;
+    guard.step(104, [&] {
+        lw::WriteSetting(lw::kKeyLastFolderDot, chosen);
+        addSeparator = !chosen.endsWith(Main::Separator());
+    });
+    if (addSeparator)
+        guard.step(106, [&] { ui_->Text3->setText(chosen + Main::Separator()); });
+    else
+        guard.step(108, [&] { ui_->Text3->setText(chosen); });
+}
+
+void Form1::removeCurrentRow() {
+    if (isBusy() || FileList::RowCount(ui_->ListView1) <= 0)
+        return;
+    // Rows without a current one: nothing to remove.
+    if (const int current = FileList::SelectedIndex(ui_->ListView1))
+        FileList::RemoveRow(ui_->ListView1, current);
+}
+
+void Form1::ListView1_KeyDown(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Delete)
+        removeCurrentRow();
+}
+
+void Form1::ListView1_DblClick() {
+    removeCurrentRow();
+}
+
+void Form1::ListView1_ItemClick() {
+    const QPixmap drag(besideProgram(QStringLiteral("drag.ico")));
+    // Without its picture the row still moves, under the usual pointer.
+    if (!drag.isNull())
+        ui_->ListView1->viewport()->setCursor(QCursor(drag));
+    const int current = FileList::SelectedIndex(ui_->ListView1);
+    movingRow_ = current ? QPersistentModelIndex(ui_->ListView1->model()->index(current - 1, 0))
+                         : QPersistentModelIndex();
+}
+
+void Form1::ListView1_MouseDown() {
+    mouseDown_ = true;
+}
+
+void Form1::ListView1_MouseUp() {
+    mouseDown_ = false;
+    ui_->ListView1->viewport()->setCursor(Qt::ArrowCursor);
+}
+
+void Form1::ListView1_MouseMove(const QPoint& position) {
+    if (!isBusy())
+        setWindowPointer(WindowPointer::Default);
+    if (!mouseDown_)
+        return;
+    QTreeWidget* list = ui_->ListView1;
+    const int target = FileList::HitTest(list, position);
+    // A moving row that was removed meanwhile moves nothing.
+    if (target == 0 || !movingRow_.isValid())
+        return;
+    const int moving = movingRow_.row() + 1;
+    const QString kept = FileList::RowText(list, moving);
+    if (kept == FileList::RowText(list, target))
+        return;
+    FileList::SetRowText(list, moving, FileList::RowText(list, target));
+    FileList::SetRowText(list, target, kept);
+    FileList::SelectRow(list, target);
+    movingRow_ = QPersistentModelIndex(list->model()->index(target - 1, 0));
+    // Near the list's top or bottom edge the neighbouring row comes into view.
+    const int height = list->viewport()->height();
+    if (position.y() < height / 4) {
+        if (target >= 2)
+            FileList::EnsureRowVisible(list, target - 1);
+    } else if (position.y() >= height - height / 4) {
+        if (FileList::RowCount(list) >= target + 1)
+            FileList::EnsureRowVisible(list, target + 1);
+    }
+}
+
+namespace {
+
+bool CarriesLocalFiles(const QMimeData* data) {
+    if (!data || !data->hasUrls())
+        return false;
+    for (const QUrl& url : data->urls())
+        if (url.isLocalFile())
+            return true;
+    return false;
+}
+
+} // namespace
+
+void Form1::ListView1_OLEDragOver(QDragMoveEvent* event) {
+    if (CarriesLocalFiles(event->mimeData()))
+        event->acceptProposedAction();
+    else
+        event->ignore();
+}
+
+void Form1::ListView1_OLEDragDrop(QDropEvent* event) {
+    if (!CarriesLocalFiles(event->mimeData()))
+        return;
+    QTreeWidget* list = ui_->ListView1;
+    for (const QUrl& url : event->mimeData()->urls()) {
+        if (!url.isLocalFile())
+            continue;
+        const QString p = QDir::toNativeSeparators(url.toLocalFile());
+        const int attributes = AddFolder::FileAttributes(p);
+        const bool folder =
+            QFileInfo(p).isDir() && attributes >= 0 && (attributes & AddFolder::kAttrDirectory);
+        if (!folder) {
+            // A dropped file is taken as it is, whatever its name.
+            FileList::AddRow(list, p);
+            continue;
+        }
+        AddFolder::CollectFilesInFolderTree(
+            p, QStringLiteral("*"), [&](const QString& path) { FileList::AddRow(list, path); });
+    }
+    event->acceptProposedAction();
+}
+
+void Form1::setWindowPointer(WindowPointer pointer) {
+    // Called on every mouse move; the window's cursor changes only when needed.
+    if (pointer == pointer_)
+        return;
+    pointer_ = pointer;
+    switch (pointer) {
+    case WindowPointer::Default:
+        unsetCursor();
+        break;
+    case WindowPointer::Custom:
+        setCursor(customCursor_);
+        break;
+    case WindowPointer::Hourglass:
+        setCursor(Qt::WaitCursor);
+        break;
+    }
+}
+
+bool Form1::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == ui_->ListView1->viewport()) {
+        switch (event->type()) {
+        case QEvent::MouseButtonPress:
+            ListView1_MouseDown();
+            break;
+        case QEvent::MouseMove:
+            ListView1_MouseMove(static_cast<QMouseEvent*>(event)->position().toPoint());
+            // The list's own drag-selection would fight the row move.
+            return mouseDown_;
+        case QEvent::MouseButtonRelease:
+            ListView1_MouseUp();
+            break;
+        case QEvent::MouseButtonDblClick:
+            ListView1_DblClick();
+            return true;
+        case QEvent::DragEnter:
+        case QEvent::DragMove:
+            ListView1_OLEDragOver(static_cast<QDragMoveEvent*>(event));
+            return true;
+        case QEvent::Drop:
+            ListView1_OLEDragDrop(static_cast<QDropEvent*>(event));
+            return true;
+        default:
+            break;
+        }
+        return QWidget::eventFilter(watched, event);
+    }
+    if (watched == ui_->ListView1 && event->type() == QEvent::KeyPress)
+        ListView1_KeyDown(static_cast<QKeyEvent*>(event));
+    if (event->type() == QEvent::MouseMove &&
+        static_cast<QMouseEvent*>(event)->buttons() == Qt::NoButton) {
+        const bool neutral = watched == ui_->Text2->viewport() || watched == ui_->Combo1 ||
+                             watched == ui_->ProgressBar1;
+        if (!isBusy() && !neutral)
+            setWindowPointer(qobject_cast<QPushButton*>(watched) ? WindowPointer::Custom
+                                                                 : WindowPointer::Default);
+        // A hover belongs to the control under the pointer alone; passed on to
+        // the frame or the window it would undo the rule just applied.
+        return true;
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void Form1::mouseMoveEvent(QMouseEvent* event) {
+    if (!isBusy())
+        setWindowPointer(WindowPointer::Default);
+    QWidget::mouseMoveEvent(event);
+}
+
+void Form1::closeEvent(QCloseEvent* event) {
+    // Form_Unload: the program ends; a run in progress stops after the file it
+    // is on, which is always written whole.
+    closing_ = true;
+    event->accept();
+    QCoreApplication::quit();
+}

@@ -1,0 +1,108 @@
+#pragma once
+
+// The main window. Its state is its controls; the few flags below are what
+// the batch run and the row moving need between events.
+
+#include "app/QtDialogs.h"
+#include "engine/Modes.h"
+
+#include <QCursor>
+#include <QPersistentModelIndex>
+#include <QUrl>
+#include <QWidget>
+
+#include <functional>
+#include <memory>
+#include <optional>
+
+namespace Ui {
+class Form1;
+}
+class QTreeWidget;
+class QDragMoveEvent;
+class QDropEvent;
+class QKeyEvent;
+
+// What the window takes from its surroundings; tests replace every part.
+struct Form1Environment {
+    QString programFolder;                    // native separators, no trailing one
+    Dialogs* dialogs = nullptr;               // null: the real Qt dialogs
+    std::function<int()> drawHomePageNumber;  // 1 to 100
+    std::function<void(const QUrl&)> openUrl; // the desktop's browser or file manager
+    std::function<QString()> desktopFolder;   // empty when the platform has none
+};
+
+// The environment of the real program.
+Form1Environment DefaultEnvironment();
+
+class Form1 : public QWidget {
+    Q_OBJECT
+public:
+    explicit Form1(Form1Environment environment, QWidget* parent = nullptr);
+    ~Form1() override;
+
+    Dialogs& dialogs() { return *dialogs_; }
+    const Form1Environment& environment() const { return env_; }
+    // Beside-the-program path: program folder, separator, relative path.
+    QString besideProgram(const QString& relative) const;
+
+    // The window's mouse pointer: the hourglass is the busy state.
+    enum class WindowPointer { Default, Custom, Hourglass };
+    void setWindowPointer(WindowPointer pointer);
+    WindowPointer windowPointer() const { return pointer_; }
+    bool isBusy() const { return pointer_ == WindowPointer::Hourglass; }
+    bool isRunning() const { return running_; }
+    bool isClosing() const { return closing_; }
+    // The selected mode, recognised by its entry text; none when no entry is
+    // selected.
+    std::optional<lw::InsertionMode> selectedMode() const;
+
+    void Form_Load();
+    void Combo1_Click();
+    void Text1_Change();
+    void Text2_Change();
+    void Text3_Change();
+    void PushButton1_Click();
+    void PushButton2_Click();
+    void PushButton3_Click();
+    void PushButton4_Click();
+    void PushButton5_Click();
+    void PushButton6_Click();
+    void PushButton7_Click();
+    void PushButton8_Click();
+
+    // The file list's events.
+    void ListView1_KeyDown(QKeyEvent* event);
+    void ListView1_DblClick();
+    void ListView1_ItemClick();
+    void ListView1_MouseDown();
+    void ListView1_MouseMove(const QPoint& position);
+    void ListView1_MouseUp();
+    void ListView1_OLEDragOver(QDragMoveEvent* event);
+    void ListView1_OLEDragDrop(QDropEvent* event);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void LoadSampleFiles();
+    void removeCurrentRow();
+    void storeSetting(const char* location, const QString& key, const QString& value);
+    void applyBackground(const QColor& color);
+
+    std::unique_ptr<Ui::Form1> ui_;
+    Form1Environment env_;
+    std::unique_ptr<QtDialogs> ownDialogs_;
+    Dialogs* dialogs_;
+    std::unique_ptr<lw::ScopedReportSink> sink_;
+    QCursor customCursor_;
+    WindowPointer pointer_ = WindowPointer::Default;
+    bool running_ = false;
+    bool closing_ = false;
+    bool settingsFailureShown_ = false;
+    // Row moving: the mouse-down flag and the row that holds the dragged path.
+    bool mouseDown_ = false;
+    QPersistentModelIndex movingRow_;
+};

@@ -1,0 +1,69 @@
+#include "app/QtDialogs.h"
+
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QInputDialog>
+#include <QMessageBox>
+
+namespace {
+
+void Box(QWidget* owner, QMessageBox::Icon icon, const QString& caption, const QString& text) {
+    QMessageBox box(icon, caption, lw::PlainLineBreaks(text), QMessageBox::Ok, owner);
+    box.setTextFormat(Qt::PlainText);
+    box.exec();
+}
+
+} // namespace
+
+QString ShortenTitle(const QString& title) {
+    QString shortened = title;
+    while (shortened.size() > 40) {
+        const qsizetype blank = shortened.lastIndexOf(QLatin1Char(' '));
+        if (blank < 0)
+            break;
+        shortened.truncate(blank);
+    }
+    return shortened;
+}
+
+void QtDialogs::showErrorReport(const QString& text) {
+    Box(owner_, QMessageBox::Warning, QStringLiteral("Application Error"), text);
+}
+
+void QtDialogs::showTooManyFiles(const QString& text) {
+    Box(owner_, QMessageBox::NoIcon, title_, text);
+}
+
+void QtDialogs::message(const QString& text) {
+    Box(owner_, QMessageBox::NoIcon, title_, text);
+}
+
+bool QtDialogs::askYesNo(const QString& text) {
+    QMessageBox box(QMessageBox::NoIcon, title_, lw::PlainLineBreaks(text),
+                    QMessageBox::Yes | QMessageBox::No, owner_);
+    box.setTextFormat(Qt::PlainText);
+    return box.exec() == QMessageBox::Yes;
+}
+
+QString QtDialogs::inputText(const QString& prompt, const QString& defaultText) {
+    bool ok = false;
+    const QString answer = QInputDialog::getText(owner_, title_, lw::PlainLineBreaks(prompt),
+                                                 QLineEdit::Normal, defaultText, &ok);
+    return ok ? answer : QString();
+}
+
+QStringList QtDialogs::openFileNames(const QString& title, const QString& filter) {
+    QStringList paths = QFileDialog::getOpenFileNames(owner_, title, QString(), filter);
+    for (QString& path : paths)
+        path = QDir::toNativeSeparators(path);
+    return paths;
+}
+
+QString QtDialogs::existingFolder(const QString& caption, const QString& startFolder) {
+    const QString start =
+        !startFolder.isEmpty() && QFileInfo(startFolder).isDir() ? startFolder : QString();
+    const QString chosen =
+        QFileDialog::getExistingDirectory(owner_, caption, start, QFileDialog::ShowDirsOnly);
+    return chosen.isEmpty() ? QString() : QDir::toNativeSeparators(chosen);
+}

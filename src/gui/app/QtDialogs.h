@@ -1,0 +1,30 @@
+#pragma once
+
+// The program's side of the dialog seam: the real Qt dialogs, owned by the
+// main window.
+
+#include "report/Dialogs.h"
+
+class QWidget;
+
+// The application title: the product title cut before its last blank while it
+// is longer than 40 characters.
+QString ShortenTitle(const QString& title);
+
+class QtDialogs : public Dialogs {
+public:
+    explicit QtDialogs(QWidget* owner) : owner_(owner) {}
+    void setTitle(const QString& title) { title_ = title; }
+
+    void showErrorReport(const QString& text) override;
+    void showTooManyFiles(const QString& text) override;
+    void message(const QString& text) override;
+    bool askYesNo(const QString& text) override;
+    QString inputText(const QString& prompt, const QString& defaultText) override;
+    QStringList openFileNames(const QString& title, const QString& filter) override;
+    QString existingFolder(const QString& caption, const QString& startFolder) override;
+
+private:
+    QWidget* owner_;
+    QString title_ = QStringLiteral("Lineweft");
+};
