@@ -1,10 +1,10 @@
 #include "CommandLine.h"
 
 #include "BuildInfo.h"
-#include "report/ErrorReport.h"
-#include "report/Locations.h"
 #include "batch/BatchRun.h"
 #include "folders/AddAll.h"
+#include "report/ErrorReport.h"
+#include "report/Locations.h"
 #include "util/Main.h"
 
 #include <QFile>
@@ -140,8 +140,9 @@ QString CommandLineUsage() {
         "  --mode last         insert as the last line of each file\n"
         "  --lines TEXT        the lines to insert; [newline] stands for a line break\n"
         "  --lines-file FILE   the lines to insert, read from a UTF-8 file as it is\n"
+        "                      (a byte-order mark at its start is dropped)\n"
         "  --x TEXT            X, the text to search for; [newline] works here too\n"
-        "  --x-file FILE       X, read from a UTF-8 file as it is\n"
+        "  --x-file FILE       X, read from a UTF-8 file in the same way\n"
         "  --output DIR        the output folder; it must exist\n"
         "  --folder DIR --ext EXT\n"
         "                      every file in DIR and its sub-folders whose name ends in\n"
@@ -151,7 +152,8 @@ QString CommandLineUsage() {
         "  --                  everything after it is a FILE\n"
         "\n"
         "Exit status: 0 when every file was done, 1 when a failure was reported for\n"
-        "a file, 2 when the inputs are missing or wrong (nothing is written then).\n");
+        "a file, 2 when the inputs are missing or wrong (nothing is written then),\n"
+        "130 when Ctrl-C stopped the run after the current file.\n");
 }
 
 CommandLineOptions ParseCommandLine(const QStringList& arguments) {

@@ -1,17 +1,87 @@
-#include "TestFiles.h"
-#include "WindowFixture.h"
-#include "app/ModeEntries.h"
-#include "filelist/FileList.h"
+// The batch core on its own: a recording host stands in for the window.
 
+#include "RecordingSink.h"
+#include "TestFiles.h"
+#include "batch/BatchRun.h"
+
+#include <QTemporaryDir>
 #include <QTest>
 
+#include <functional>
+#include <optional>
+
 #include <unistd.h>
+
+using lw::InsertionMode;
 
 namespace {
 
 QStringList FilesIn(const QString& folder) {
     return QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::System, QDir::Name);
 }
+
+// Answers from its fields and records every call, in order.
+class FakeHost : public Batch::BatchHost {
+public:
+    QStringList rows;
+    std::optional<InsertionMode> currentMode;
+    QString lines, x, output;
+    QStringList calls;
+    QStringList messages;
+    QList<double> progress;
+    QStringList captions;
+    bool hourglass = false;
+    // Called at every yield with the number of yields so far.
+    std::function<void(int)> onYield;
+    bool stop = false;
+
+    int rowCount() override {
+        calls << QStringLiteral("rowCount");
+        return int(rows.size());
+    }
+    QString rowText(int row) override {
+        calls << QStringLiteral("rowText %1").arg(row);
+        return rows.value(row - 1);
+    }
+    std::optional<InsertionMode> mode() override {
+        calls << QStringLiteral("mode");
+        return currentMode;
+    }
+    QString linesText() override {
+        calls << QStringLiteral("lines");
+        return lines;
+    }
+    QString xText() override {
+        calls << QStringLiteral("x");
+        return x;
+    }
+    QString outputFolder() override {
+        calls << QStringLiteral("output");
+        return output;
+    }
+    void message(const QString& text) override {
+        calls << QStringLiteral("message");
+        messages << text;
+    }
+    void yield() override {
+        calls << QStringLiteral("yield");
+        if (onYield)
+            onYield(int(calls.count(QStringLiteral("yield"))));
+    }
+    void setHourglass(bool on) override {
+        calls << (on ? QStringLiteral("hourglass") : QStringLiteral("arrow"));
+        hourglass = on;
+    }
+    void setProgress(double percent) override {
+        calls << QStringLiteral("progress");
+        progress << percent;
+    }
+    void setProgressCaption(const QString& caption) override {
+        calls << QStringLiteral("caption");
+        captions << caption;
+    }
+    bool stopRequested() override { return stop; }
+};
 
 } // namespace
 
@@ -21,80 +91,89 @@ private Q_SLOTS:
     void init();
     void checks_data();
     void checks();
+    void inputsReadAfreshWithTwoYieldsPerFile();
     void modes_data();
     void modes();
     void inPlaceWhenOutputIsTheFilesFolder();
     void progress();
     void failedCopiesAreReported();
     void unreadableSource();
-    void secondClickIsIgnored();
+    void runningFlagIgnoresASecondRun();
     void editsApplyFromTheNextFile();
-    void closingStopsAfterTheCurrentFile();
+    void stopAfterTheCurrentFile();
 
 private:
-    Controls& ui() { return fx_->ui(); }
-    void setUp(int mode, const QString& lines, const QString& x, const QString& output);
-    void addRow(const QString& path) { FileList::AddRow(ui().ListView1, path); }
-    QString src(const QString& name) { return fx_->path(QStringLiteral("src/") + name); }
+    QString src(const QString& name = QString()) {
+        return dir_->filePath(QStringLiteral("src/") + name);
+    }
     QString out(const QString& name = QString()) {
-        return fx_->path(QStringLiteral("out/") + name);
+        return dir_->filePath(QStringLiteral("out/") + name);
+    }
+    void run() {
+        bool running = false;
+        Batch::RunBatch(host_, running);
+        QVERIFY(!running);
+        QVERIFY(!host_.hourglass);
     }
 
-    std::unique_ptr<WindowFixture> fx_;
+    std::unique_ptr<QTemporaryDir> dir_;
+    FakeHost host_;
 };
 
 void TestBatch::init() {
-    fx_.reset();
-    fx_ = std::make_unique<WindowFixture>();
-    WindowFixture::clearSettings();
-    fx_->start();
-    QDir().mkpath(src(QString()));
+    dir_ = std::make_unique<QTemporaryDir>();
+    QDir().mkpath(src());
     QDir().mkpath(out());
-    fx_->dialogs.messages.clear();
-}
-
-void TestBatch::setUp(int mode, const QString& lines, const QString& x, const QString& output) {
-    ui().Combo1->setCurrentIndex(mode);
-    ui().Text1->setPlainText(lines);
-    ui().Text2->setPlainText(x);
-    ui().Text3->setText(output);
+    host_ = FakeHost();
 }
 
 void TestBatch::checks_data() {
     QTest::addColumn<bool>("rows");
     QTest::addColumn<QString>("output"); // "ok", "", "file", "missing"
     QTest::addColumn<QString>("lines");
-    QTest::addColumn<int>("mode");
+    QTest::addColumn<int>("mode"); // -1: none selected
     QTest::addColumn<QString>("x");
     QTest::addColumn<QString>("message");
+    QTest::addColumn<QStringList>("reads"); // the inputs read before the message
     const QString noFolder = QStringLiteral("Folder does not exist. Please select another folder.");
+    const QStringList all{"rowCount", "output", "lines", "mode", "x"};
     QTest::newRow("empty list") << false << ""
                                 << "" << 0 << ""
-                                << "No files added.";
+                                << "No files added." << QStringList{"rowCount"};
     QTest::newRow("output empty") << true << ""
-                                  << "L" << 0 << "a" << noFolder;
-    QTest::newRow("output a file") << true << "file"
-                                   << "L" << 0 << "a" << noFolder;
-    QTest::newRow("output missing") << true << "missing"
-                                    << "L" << 0 << "a" << noFolder;
+                                  << "L" << 0 << "a" << noFolder
+                                  << QStringList{"rowCount", "output"};
+    QTest::newRow("output a file")
+        << true << "file"
+        << "L" << 0 << "a" << noFolder << QStringList{"rowCount", "output"};
+    QTest::newRow("output missing")
+        << true << "missing"
+        << "L" << 0 << "a" << noFolder << QStringList{"rowCount", "output"};
     QTest::newRow("lines empty") << true << "ok"
                                  << "" << 0 << "a"
-                                 << "You forgot to input 'Lines To Insert'";
+                                 << "You forgot to input 'Lines To Insert'"
+                                 << QStringList{"rowCount", "output", "lines"};
     QTest::newRow("after X, X empty") << true << "ok"
                                       << "L" << 0 << ""
-                                      << "You forgot to input 'X'.";
+                                      << "You forgot to input 'X'." << all;
     QTest::newRow("before X, X spaces") << true << "ok"
                                         << " " << 1 << "   "
-                                        << "You forgot to input 'X'.";
+                                        << "You forgot to input 'X'." << all;
     QTest::newRow("X tab counts") << true << "ok"
                                   << "L" << 0 << "\t"
-                                  << "Done.";
-    QTest::newRow("first line ignores X") << true << "ok"
-                                          << "L" << 2 << ""
-                                          << "Done.";
-    QTest::newRow("last line ignores X") << true << "ok"
-                                         << "L" << 3 << " "
-                                         << "Done.";
+                                  << "Done." << all;
+    QTest::newRow("first line ignores X")
+        << true << "ok"
+        << "L" << 2 << ""
+        << "Done." << QStringList{"rowCount", "output", "lines", "mode"};
+    QTest::newRow("last line ignores X")
+        << true << "ok"
+        << "L" << 3 << " "
+        << "Done." << QStringList{"rowCount", "output", "lines", "mode"};
+    QTest::newRow("no mode: copied")
+        << true << "ok"
+        << "L" << -1 << ""
+        << "Done." << QStringList{"rowCount", "output", "lines", "mode"};
 }
 
 void TestBatch::checks() {
@@ -104,24 +183,58 @@ void TestBatch::checks() {
     QFETCH(int, mode);
     QFETCH(QString, x);
     QFETCH(QString, message);
+    QFETCH(QStringList, reads);
     WriteBytes(src(QStringLiteral("a.txt")), "a\n");
     WriteBytes(src(QStringLiteral("file")), "not a folder");
     if (rows)
-        addRow(src(QStringLiteral("a.txt")));
-    const QString folder = output == QLatin1String("ok")     ? out()
-                           : output == QLatin1String("file") ? src(QStringLiteral("file"))
-                           : output == QLatin1String("missing")
-                               ? fx_->path(QStringLiteral("nowhere/"))
-                               : QString();
-    setUp(mode, lines, x, folder);
-    ui().PushButton2->click();
-    QCOMPARE(fx_->dialogs.messages, QStringList{message});
-    QCOMPARE(fx_->dialogs.reports, QStringList());
-    if (message != QLatin1String("Done."))
+        host_.rows << src(QStringLiteral("a.txt"));
+    host_.output = output == QLatin1String("ok")        ? out()
+                   : output == QLatin1String("file")    ? src(QStringLiteral("file"))
+                   : output == QLatin1String("missing") ? dir_->filePath(QStringLiteral("nowhere/"))
+                                                        : QString();
+    host_.lines = lines;
+    host_.x = x;
+    if (mode >= 0)
+        host_.currentMode = InsertionMode(mode);
+    RecordingSink sink;
+    run();
+    QCOMPARE(host_.messages, QStringList{message});
+    QCOMPARE(sink.reports, QStringList());
+    // The checks come in their fixed order, each reading only its own input.
+    QCOMPARE(host_.calls.mid(0, reads.size()), reads);
+    if (message != QLatin1String("Done.")) {
+        QCOMPARE(host_.calls.size(), reads.size() + 1);
         QCOMPARE(FilesIn(out()), QStringList());
+    } else {
+        QCOMPARE(ReadBytes(out(QStringLiteral("a.txt"))),
+                 mode == 0 || mode == 1 ? QByteArray("a\n") // X not in the file
+                 : mode == 2            ? QByteArray("La\n")
+                 : mode == 3            ? QByteArray("a\n\nL")
+                                        : QByteArray("a\n"));
+    }
     QCOMPARE(ReadBytes(src(QStringLiteral("a.txt"))), QByteArray("a\n"));
-    QVERIFY(!fx_->form->isRunning());
-    QVERIFY(!fx_->form->isBusy());
+}
+
+void TestBatch::inputsReadAfreshWithTwoYieldsPerFile() {
+    WriteBytes(src(QStringLiteral("a.txt")), "a");
+    WriteBytes(src(QStringLiteral("b.txt")), "b");
+    host_.rows << src(QStringLiteral("a.txt")) << src(QStringLiteral("b.txt"));
+    host_.currentMode = InsertionMode::LastLine;
+    host_.lines = QStringLiteral("L");
+    host_.output = out();
+    run();
+    const QStringList perFile{"yield", "hourglass", "rowText %1", "rowCount", "progress", "caption",
+                              "yield", "hourglass", "output",     "mode",     "mode",     "lines"};
+    QStringList expected{"rowCount", "output", "lines", "mode", "rowCount"};
+    for (int row = 1; row <= 2; ++row)
+        for (const QString& call : perFile)
+            expected << (call.contains(u'%') ? call.arg(row) : call);
+    expected << "arrow"
+             << "progress"
+             << "caption"
+             << "message";
+    QCOMPARE(host_.calls, expected);
+    QCOMPARE(ReadBytes(out(QStringLiteral("b.txt"))), QByteArray("b\nL"));
 }
 
 void TestBatch::modes_data() {
@@ -146,13 +259,18 @@ void TestBatch::modes() {
     QFETCH(QByteArray, expectedB);
     WriteBytes(src(QStringLiteral("a.txt")), "one TWO\r\nthree");
     WriteBytes(src(QStringLiteral("sub/deeper/b.txt")), "two\nTwo\n");
-    addRow(src(QStringLiteral("a.txt")));
-    // A doubled separator in the row and one at the end of the folder box.
-    addRow(fx_->path(QStringLiteral("src/sub//deeper/b.txt")));
-    setUp(mode, QStringLiteral("INSERTED LINE"), QStringLiteral("two"), out() + QLatin1Char('/'));
-    ui().PushButton2->click();
-    QCOMPARE(fx_->dialogs.messages, QStringList{QStringLiteral("Done.")});
-    QCOMPARE(fx_->dialogs.reports, QStringList());
+    host_.rows << src(QStringLiteral("a.txt"))
+               // A doubled separator in the row and one at the end of the folder box.
+               << dir_->filePath(QStringLiteral("src/sub//deeper/b.txt"));
+    if (mode >= 0)
+        host_.currentMode = InsertionMode(mode);
+    host_.lines = QStringLiteral("INSERTED LINE");
+    host_.x = QStringLiteral("two");
+    host_.output = out();
+    RecordingSink sink;
+    run();
+    QCOMPARE(host_.messages, QStringList{QStringLiteral("Done.")});
+    QCOMPARE(sink.reports, QStringList());
     QCOMPARE(FilesIn(out()), (QStringList{"a.txt", "b.txt"}));
     QCOMPARE(ReadBytes(out(QStringLiteral("a.txt"))), expectedA);
     QCOMPARE(ReadBytes(out(QStringLiteral("b.txt"))), expectedB);
@@ -165,40 +283,35 @@ void TestBatch::inPlaceWhenOutputIsTheFilesFolder() {
     WriteBytes(src(QStringLiteral("a.txt")), "a\n");
     WriteBytes(src(QStringLiteral("b.txt")), "b\n");
     WriteBytes(out(QStringLiteral("b.txt")), "stale");
-    addRow(src(QStringLiteral("a.txt")));
-    addRow(src(QStringLiteral("b.txt")));
-    setUp(3, QStringLiteral("end"), QString(), fx_->path(QStringLiteral("src")));
-    ui().PushButton2->click();
-    QCOMPARE(fx_->dialogs.reports, QStringList());
+    host_.rows << src(QStringLiteral("a.txt")) << src(QStringLiteral("b.txt"));
+    host_.currentMode = InsertionMode::LastLine;
+    host_.lines = QStringLiteral("end");
+    host_.output = dir_->filePath(QStringLiteral("src"));
+    RecordingSink sink;
+    run();
+    QCOMPARE(sink.reports, QStringList());
     QCOMPARE(ReadBytes(src(QStringLiteral("a.txt"))), QByteArray("a\n\nend"));
     QCOMPARE(ReadBytes(src(QStringLiteral("b.txt"))), QByteArray("b\n\nend"));
     QCOMPARE(ReadBytes(out(QStringLiteral("b.txt"))), QByteArray("stale"));
 }
 
 void TestBatch::progress() {
-    QList<int> values;
-    QStringList captions;
-    connect(ui().ProgressBar1, &QProgressBar::valueChanged, this, [&](int v) {
-        values << v;
-        captions << ui().ProgressBar1->format();
-    });
     for (const char* name : {"a.txt", "b.txt", "c.txt"}) {
         WriteBytes(src(QString::fromLatin1(name)), "x");
-        addRow(src(QString::fromLatin1(name)));
+        host_.rows << src(QString::fromLatin1(name));
     }
-    fx_->dialogs.onMessage = [&](const QString&) {
-        // While "Done." shows, the bar is idle again.
-        QCOMPARE(ui().ProgressBar1->value(), 0);
-        QCOMPARE(ui().ProgressBar1->format(), QStringLiteral("Progress Bar"));
-        QVERIFY(!fx_->form->isBusy());
-    };
-    setUp(2, QStringLiteral("top"), QString(), out());
-    ui().PushButton2->click();
-    QCOMPARE(values, (QList<int>{33, 67, 100, 0}));
-    // The caption of a row is set just after its value.
-    QCOMPARE(captions.mid(0, 3),
-             (QStringList{"Progress Bar", "Processing: a.txt", "Processing: b.txt"}));
-    QCOMPARE(fx_->dialogs.messages, QStringList{QStringLiteral("Done.")});
+    host_.currentMode = InsertionMode::FirstLine;
+    host_.lines = QStringLiteral("top");
+    host_.output = out();
+    run();
+    QCOMPARE(host_.progress.size(), 4);
+    QVERIFY(qFuzzyCompare(host_.progress[0], 100.0 / 3));
+    QVERIFY(qFuzzyCompare(host_.progress[1], 200.0 / 3));
+    QCOMPARE(host_.progress[2], 100.0);
+    QCOMPARE(host_.progress[3], 0.0);
+    QCOMPARE(host_.captions, (QStringList{"Processing: a.txt", "Processing: b.txt",
+                                          "Processing: c.txt", "Progress Bar"}));
+    QCOMPARE(host_.messages, QStringList{QStringLiteral("Done.")});
 }
 
 void TestBatch::failedCopiesAreReported() {
@@ -207,20 +320,21 @@ void TestBatch::failedCopiesAreReported() {
     WriteBytes(src(QStringLiteral("ro/d.txt")), "d");
     WriteBytes(out(QStringLiteral("d.txt")), "old d");
     QFile::setPermissions(out(QStringLiteral("d.txt")), QFileDevice::ReadOwner);
-    addRow(src(QStringLiteral("a.txt")));
-    addRow(src(QStringLiteral("missing.txt")));
-    addRow(src(QStringLiteral("ro/d.txt")));
-    addRow(src(QStringLiteral("c.txt")));
-    setUp(2, QStringLiteral("top"), QString(), out());
-    ui().PushButton2->click();
-    QCOMPARE(fx_->dialogs.reports.size(), 2);
-    QVERIFY(fx_->dialogs.reports[0].contains(QStringLiteral("missing.txt")));
-    QVERIFY(fx_->dialogs.reports[1].contains(QStringLiteral("d.txt")));
-    for (const QString& report : fx_->dialogs.reports)
+    host_.rows << src(QStringLiteral("a.txt")) << src(QStringLiteral("missing.txt"))
+               << src(QStringLiteral("ro/d.txt")) << src(QStringLiteral("c.txt"));
+    host_.currentMode = InsertionMode::FirstLine;
+    host_.lines = QStringLiteral("top");
+    host_.output = out();
+    RecordingSink sink;
+    run();
+    QCOMPARE(sink.reports.size(), 2);
+    QVERIFY(sink.reports[0].contains(QStringLiteral("missing.txt")));
+    QVERIFY(sink.reports[1].contains(QStringLiteral("d.txt")));
+    for (const QString& report : sink.reports)
         QVERIFY2(report.contains(
                      QStringLiteral("in Weftline2021/08/31.Form1.PushButton2_Click at line 144")),
                  qPrintable(report));
-    QCOMPARE(fx_->dialogs.messages, QStringList{QStringLiteral("Done.")});
+    QCOMPARE(host_.messages, QStringList{QStringLiteral("Done.")});
     QCOMPARE(FilesIn(out()), (QStringList{"a.txt", "c.txt", "d.txt"}));
     QCOMPARE(ReadBytes(out(QStringLiteral("a.txt"))), QByteArray("topa"));
     QCOMPARE(ReadBytes(out(QStringLiteral("c.txt"))), QByteArray("topc"));
@@ -234,61 +348,70 @@ void TestBatch::unreadableSource() {
         QSKIP("root reads every file whatever its permissions");
     WriteBytes(src(QStringLiteral("secret.txt")), "s");
     QFile::setPermissions(src(QStringLiteral("secret.txt")), QFileDevice::WriteOwner);
-    addRow(src(QStringLiteral("secret.txt")));
-    setUp(2, QStringLiteral("top"), QString(), out());
-    ui().PushButton2->click();
+    host_.rows << src(QStringLiteral("secret.txt"));
+    host_.currentMode = InsertionMode::FirstLine;
+    host_.lines = QStringLiteral("top");
+    host_.output = out();
+    RecordingSink sink;
+    run();
     QFile::setPermissions(src(QStringLiteral("secret.txt")),
                           QFileDevice::ReadOwner | QFileDevice::WriteOwner);
-    QCOMPARE(fx_->dialogs.reports.size(), 1);
-    QVERIFY(fx_->dialogs.reports[0].contains(QStringLiteral("PushButton2_Click at line 144")));
+    QCOMPARE(sink.reports.size(), 1);
+    QVERIFY(sink.reports[0].contains(QStringLiteral("PushButton2_Click at line 144")));
     QCOMPARE(FilesIn(out()), QStringList());
 }
 
-void TestBatch::secondClickIsIgnored() {
+void TestBatch::runningFlagIgnoresASecondRun() {
     WriteBytes(src(QStringLiteral("a.txt")), "a");
-    addRow(src(QStringLiteral("a.txt")));
-    setUp(2, QStringLiteral("top"), QString(), out());
-    // The second click arrives while the run yields to the window.
-    QMetaObject::invokeMethod(ui().PushButton2, &QPushButton::click, Qt::QueuedConnection);
-    ui().PushButton2->click();
-    QCOMPARE(fx_->dialogs.messages, QStringList{QStringLiteral("Done.")});
-    QCOMPARE(ReadBytes(out(QStringLiteral("a.txt"))), QByteArray("topa"));
-    QVERIFY(!fx_->form->isRunning());
+    host_.rows << src(QStringLiteral("a.txt"));
+    host_.currentMode = InsertionMode::FirstLine;
+    host_.lines = QStringLiteral("top");
+    host_.output = out();
+    bool running = true;
+    Batch::RunBatch(host_, running);
+    QVERIFY(running);
+    QCOMPARE(host_.calls, QStringList());
+    QCOMPARE(FilesIn(out()), QStringList());
 }
 
 void TestBatch::editsApplyFromTheNextFile() {
     WriteBytes(src(QStringLiteral("a.txt")), "a");
     WriteBytes(src(QStringLiteral("b.txt")), "b");
-    addRow(src(QStringLiteral("a.txt")));
-    addRow(src(QStringLiteral("b.txt")));
-    setUp(2, QStringLiteral("one"), QString(), out());
-    connect(ui().ProgressBar1, &QProgressBar::valueChanged, this, [&](int v) {
-        if (v == 100) {
-            ui().Text1->setPlainText(QStringLiteral("two"));
-            ui().Combo1->setCurrentIndex(3);
+    host_.rows << src(QStringLiteral("a.txt")) << src(QStringLiteral("b.txt"));
+    host_.currentMode = InsertionMode::FirstLine;
+    host_.lines = QStringLiteral("one");
+    host_.x = QStringLiteral("a");
+    host_.output = out();
+    // The second file's first yield: the user edits the lines and the mode.
+    host_.onYield = [&](int yields) {
+        if (yields == 3) {
+            host_.lines = QStringLiteral("two");
+            host_.currentMode = InsertionMode::LastLine;
         }
-    });
-    ui().PushButton2->click();
+    };
+    run();
     QCOMPARE(ReadBytes(out(QStringLiteral("a.txt"))), QByteArray("onea"));
     QCOMPARE(ReadBytes(out(QStringLiteral("b.txt"))), QByteArray("b\ntwo"));
 }
 
-void TestBatch::closingStopsAfterTheCurrentFile() {
+void TestBatch::stopAfterTheCurrentFile() {
     for (const char* name : {"a.txt", "b.txt", "c.txt"}) {
         WriteBytes(src(QString::fromLatin1(name)), "x");
-        addRow(src(QString::fromLatin1(name)));
+        host_.rows << src(QString::fromLatin1(name));
     }
-    setUp(2, QStringLiteral("top"), QString(), out());
-    connect(ui().ProgressBar1, &QProgressBar::valueChanged, this, [&](int v) {
-        if (v == 67)
-            fx_->form->close();
-    });
-    ui().PushButton2->click();
-    QCOMPARE(fx_->dialogs.messages, QStringList());
+    host_.currentMode = InsertionMode::FirstLine;
+    host_.lines = QStringLiteral("top");
+    host_.output = out();
+    // The window closes while the second file yields the first time.
+    host_.onYield = [&](int yields) {
+        if (yields == 3)
+            host_.stop = true;
+    };
+    run();
+    QCOMPARE(host_.messages, QStringList());
     QCOMPARE(FilesIn(out()), QStringList{QStringLiteral("a.txt")});
     QCOMPARE(ReadBytes(out(QStringLiteral("a.txt"))), QByteArray("topx"));
-    QVERIFY(!fx_->form->isRunning());
 }
 
-QTEST_MAIN(TestBatch)
+QTEST_GUILESS_MAIN(TestBatch)
 #include "tst_batch.moc"

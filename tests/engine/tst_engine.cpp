@@ -330,10 +330,6 @@ void TestEngine::readingRules() {
     QCOMPARE(ReadBytes(missing), kDefaultBreak + "hello");
     InsertTextAtBeginningInFile(file(QStringLiteral("new.txt")), QStringLiteral("0123456789"));
     QCOMPARE(ReadBytes(file(QStringLiteral("new.txt"))), "0123456789" + kDefaultBreak);
-
-    // A longer file is replaced whole.
-    WriteTextFile(file(QStringLiteral("eight.txt")), u"xy");
-    QCOMPARE(ReadBytes(file(QStringLiteral("eight.txt"))), QByteArray("xy"));
     QCOMPARE(sink.reports, QStringList());
 }
 

@@ -1,8 +1,8 @@
 #include "TestFiles.h"
-#include "report/ErrorReport.h"
-#include "settings/Settings.h"
 #include "engine/TextFile.h"
+#include "report/ErrorReport.h"
 #include "samples/Samples.h"
+#include "settings/Settings.h"
 #include "util/CodePage.h"
 
 #include <QDir>
@@ -223,14 +223,12 @@ void TestSamples::failures_data() {
     QTest::addColumn<bool>("scramble");
     QTest::addColumn<int>("code");
     const QString over(32768, QLatin1Char('a'));
-    QTest::newRow("scramble 32768") << over << kSampleKey << true << kErrOverflow;
-    QTest::newRow("unscramble 32768") << over << kSampleKey << false << kErrOverflow;
-    QTest::newRow("empty key") << QStringLiteral("a") << QString() << true
-                               << lw::kErrInvalidArgument;
+    QTest::newRow("scramble 32768") << over << kSampleKey << true << lw::kErrOverflow;
+    QTest::newRow("unscramble 32768") << over << kSampleKey << false << lw::kErrOverflow;
 #ifndef Q_OS_WIN
     // 20000 characters, 40000 UTF-8 bytes: the bytes are what is walked.
     QTest::newRow("scramble 32768 bytes")
-        << QString(20000, QChar(0xFC)) << kSampleKey << true << kErrOverflow;
+        << QString(20000, QChar(0xFC)) << kSampleKey << true << lw::kErrOverflow;
     // A hand-edited record: the scrambled form never holds such a character.
     QTest::newRow("stored character above U+00FF")
         << QStringLiteral("ab日") << kSampleKey << false << lw::kErrInvalidArgument;
@@ -280,7 +278,7 @@ void TestSamples::tooLongRecordStoresNothing() {
     makeSamples(names);
     const int code =
         FailureCode([&] { TakeSampleSnapshot(QDir::toNativeSeparators(programDir_->path())); });
-    QCOMPARE(code, kErrOverflow);
+    QCOMPARE(code, lw::kErrOverflow);
     QCOMPARE(lw::ReadSetting(lw::kKeySnapshot, QStringLiteral("<missing>")),
              QStringLiteral("<missing>"));
 }

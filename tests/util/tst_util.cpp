@@ -57,9 +57,6 @@ private Q_SLOTS:
     void readOnlySourceGivesWritableCopy();
     void unreadableSourceIsNamed();
 
-    void listHasEntry_data();
-    void listHasEntry();
-
 private:
     // "%1" stands for the temporary folder, "%R" for the file system's root.
     QString path(QString pattern) const {
@@ -335,7 +332,7 @@ void TestUtil::copyMakesOrReplacesTarget() {
     WriteBytes(path(QStringLiteral("%1/out/old.txt")), "a longer old content\n");
     const QByteArray content = ReadBytes(path(source));
 
-    QVERIFY(Main::CopyFileWhenPossible(path(source), path(target)));
+    Main::CopyFileOrFail(path(source), path(target));
     QCOMPARE(ReadBytes(path(result)), content);
     QCOMPARE(ReadBytes(path(source)), content);
 
@@ -388,8 +385,6 @@ void TestUtil::copyRefused() {
     QFETCH(QString, named);
     const QStringList before = outEntries();
 
-    QVERIFY(!Main::CopyFileWhenPossible(path(source), path(target)));
-    Main::CopyFileOverwriting(path(source), path(target));
     const Caught caught = CatchFailure([&] { Main::CopyFileOrFail(path(source), path(target)); });
     QVERIFY(caught.thrown);
     QCOMPARE(caught.code, code);
@@ -420,7 +415,6 @@ void TestUtil::copyOntoItselfKeepsFile() {
         QVERIFY(file.setFileTime(old, QFileDevice::FileModificationTime));
     }
 
-    QVERIFY(Main::CopyFileWhenPossible(source, path(target)));
     Main::CopyFileOrFail(source, path(target));
     QCOMPARE(ReadBytes(source), QByteArray("plain\n"));
     QCOMPARE(QFileInfo(source).lastModified().toSecsSinceEpoch(), old.toSecsSinceEpoch());
@@ -435,7 +429,6 @@ void TestUtil::readOnlyTargetIsKept() {
     QVERIFY(QFile::setPermissions(target, kReadOnly));
     const QString source = path(QStringLiteral("%1/plain.txt"));
 
-    QVERIFY(!Main::CopyFileWhenPossible(source, target));
     const Caught caught = CatchFailure([&] { Main::CopyFileOrFail(source, target); });
     QVERIFY(caught.thrown);
     QCOMPARE(caught.code, lw::kErrPermissionDenied);
@@ -449,11 +442,11 @@ void TestUtil::readOnlySourceGivesWritableCopy() {
     const QString source = path(QStringLiteral("%1/readonly.txt"));
     const QString target = path(QStringLiteral("%1/out/readonly.txt"));
 
-    QVERIFY(Main::CopyFileWhenPossible(source, target));
+    Main::CopyFileOrFail(source, target);
     QCOMPARE(ReadBytes(target), QByteArray("read-only\n"));
     QCOMPARE(QFileInfo(target).permissions() & kModeBits, kReadOnly | QFileDevice::WriteOwner);
     // The copy can be replaced in turn.
-    QVERIFY(Main::CopyFileWhenPossible(path(QStringLiteral("%1/plain.txt")), target));
+    Main::CopyFileOrFail(path(QStringLiteral("%1/plain.txt")), target);
     QCOMPARE(ReadBytes(target), QByteArray("plain\n"));
 }
 
@@ -473,26 +466,6 @@ void TestUtil::unreadableSourceIsNamed() {
 #else
     QSKIP("needs POSIX permission bits");
 #endif
-}
-
-void TestUtil::listHasEntry_data() {
-    QTest::addColumn<QStringList>("rows");
-    QTest::addColumn<QString>("text");
-    QTest::addColumn<bool>("expected");
-    const QStringList rows = {QStringLiteral("/a/One.txt"), QStringLiteral("/a/two.txt"),
-                              QStringLiteral("/a/One.txt")};
-    QTest::newRow("first row") << rows << "/a/One.txt" << true;
-    QTest::newRow("last row") << rows << "/a/two.txt" << true;
-    QTest::newRow("letter case differs") << rows << "/a/one.txt" << false;
-    QTest::newRow("part of a row") << rows << "One.txt" << false;
-    QTest::newRow("empty list") << QStringList() << "" << false;
-}
-
-void TestUtil::listHasEntry() {
-    QFETCH(QStringList, rows);
-    QFETCH(QString, text);
-    QFETCH(bool, expected);
-    QCOMPARE(Main::ListHasEntry(rows, text), expected);
 }
 
 QTEST_GUILESS_MAIN(TestUtil)

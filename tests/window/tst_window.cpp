@@ -54,7 +54,11 @@ void MoveOver(QWidget* widget) {
 class TestWindow : public QObject {
     Q_OBJECT
 private Q_SLOTS:
-    void init() { WindowFixture::clearSettings(); }
+    void init() {
+        fx_.reset();
+        fx_ = std::make_unique<WindowFixture>();
+        WindowFixture::clearSettings();
+    }
     void firstStart();
     void restartRestoresInputs();
     void storedMode_data();
@@ -70,12 +74,12 @@ private Q_SLOTS:
     void layout();
 
 private:
-    WindowFixture fx_;
+    std::unique_ptr<WindowFixture> fx_;
 };
 
 void TestWindow::firstStart() {
-    Form1& form = fx_.start();
-    auto& ui = fx_.ui();
+    Form1& form = fx_->start();
+    auto& ui = fx_->ui();
     QCOMPARE(form.windowTitle(), QStringLiteral("Lineweft"));
     QCOMPARE(ui.Combo1->count(), 4);
     QCOMPARE(ui.Combo1->itemText(0), lw::kModeAfterX);
@@ -84,37 +88,37 @@ void TestWindow::firstStart() {
     QVERIFY(!ui.Text2->isHidden());
     QCOMPARE(ui.Text1->toPlainText(), QStringLiteral("Zarvel"));
     QCOMPARE(ui.Text2->toPlainText(), QString());
-    QCOMPARE(ui.Text3->text(), fx_.desktop() + QDir::separator());
+    QCOMPARE(ui.Text3->text(), fx_->desktop() + QDir::separator());
     QCOMPARE(ui.ListView1->columnCount(), 1);
     QCOMPARE(ui.ListView1->headerItem()->text(0), QStringLiteral("File(s)"));
     QCOMPARE(ui.ListView1->columnWidth(0), 467);
     QVERIFY(!ui.ListView1->header()->stretchLastSection());
     QCOMPARE(ui.ListView1->topLevelItemCount(), 0);
     QCOMPARE(ui.ProgressBar1->format(), QStringLiteral("Progress Bar"));
-    QCOMPARE(fx_.dialogs.reports, QStringList());
+    QCOMPARE(fx_->dialogs.reports, QStringList());
     // Start-up's own assignments are stored.
     QCOMPARE(WindowFixture::stored(QStringLiteral("Combo1")).toString(), QStringLiteral("0"));
     QCOMPARE(WindowFixture::stored(QStringLiteral("Textbox")).toString(), QStringLiteral("Zarvel"));
     QCOMPARE(WindowFixture::stored(QStringLiteral("Output Folder")).toString(),
-             fx_.desktop() + QDir::separator());
+             fx_->desktop() + QDir::separator());
 }
 
 void TestWindow::restartRestoresInputs() {
-    fx_.start();
-    fx_.ui().Combo1->setCurrentIndex(1);
-    fx_.ui().Text1->setPlainText(QStringLiteral("line one\nline two [newline] ü"));
-    fx_.ui().Text2->setPlainText(QStringLiteral("x\ny"));
-    fx_.ui().Text3->setText(QStringLiteral("/tmp/out/"));
-    fx_.start();
-    QCOMPARE(fx_.ui().Combo1->currentIndex(), 1);
-    QCOMPARE(fx_.ui().Text1->toPlainText(), QStringLiteral("line one\nline two [newline] ü"));
-    QCOMPARE(fx_.ui().Text2->toPlainText(), QStringLiteral("x\ny"));
-    QCOMPARE(fx_.ui().Text3->text(), QStringLiteral("/tmp/out/"));
+    fx_->start();
+    fx_->ui().Combo1->setCurrentIndex(1);
+    fx_->ui().Text1->setPlainText(QStringLiteral("line one\nline two [newline] ü"));
+    fx_->ui().Text2->setPlainText(QStringLiteral("x\ny"));
+    fx_->ui().Text3->setText(QStringLiteral("/tmp/out/"));
+    fx_->start();
+    QCOMPARE(fx_->ui().Combo1->currentIndex(), 1);
+    QCOMPARE(fx_->ui().Text1->toPlainText(), QStringLiteral("line one\nline two [newline] ü"));
+    QCOMPARE(fx_->ui().Text2->toPlainText(), QStringLiteral("x\ny"));
+    QCOMPARE(fx_->ui().Text3->text(), QStringLiteral("/tmp/out/"));
     // Typing stores on every change.
-    QTest::keyClicks(fx_.ui().Text1, QStringLiteral("ab"));
+    QTest::keyClicks(fx_->ui().Text1, QStringLiteral("ab"));
     QCOMPARE(WindowFixture::stored(QStringLiteral("Textbox")).toString(),
-             fx_.ui().Text1->toPlainText());
-    QVERIFY(fx_.ui().Text1->toPlainText().contains(QStringLiteral("ab")));
+             fx_->ui().Text1->toPlainText());
+    QVERIFY(fx_->ui().Text1->toPlainText().contains(QStringLiteral("ab")));
 }
 
 void TestWindow::storedMode_data() {
@@ -136,96 +140,96 @@ void TestWindow::storedMode() {
     QFETCH(bool, xShown);
     QFETCH(bool, reported);
     WindowFixture::store(QStringLiteral("Combo1"), stored);
-    fx_.dialogs.reports.clear();
-    fx_.start();
-    QCOMPARE(fx_.ui().Combo1->currentIndex(), index);
-    QCOMPARE(!fx_.ui().Text2->isHidden(), xShown);
-    QCOMPARE(fx_.dialogs.reports.size(), reported ? 1 : 0);
+    fx_->dialogs.reports.clear();
+    fx_->start();
+    QCOMPARE(fx_->ui().Combo1->currentIndex(), index);
+    QCOMPARE(!fx_->ui().Text2->isHidden(), xShown);
+    QCOMPARE(fx_->dialogs.reports.size(), reported ? 1 : 0);
     if (reported)
-        QVERIFY(fx_.dialogs.reports[0].contains(
+        QVERIFY(fx_->dialogs.reports[0].contains(
             QStringLiteral("\r\nin Weftline2021/08/31.Form1.Form_Load at line 140\r\r")));
     QCOMPARE(WindowFixture::stored(QStringLiteral("Combo1")).toString(), QString::number(index));
     // The frame and its "?" stay visible.
-    QVERIFY(!fx_.ui().Frame3->isHidden());
-    QVERIFY(!fx_.ui().PushButton8->isHidden());
+    QVERIFY(!fx_->ui().Frame3->isHidden());
+    QVERIFY(!fx_->ui().PushButton8->isHidden());
 }
 
 void TestWindow::modeChangeShowsAndHidesX() {
-    fx_.start();
-    fx_.ui().Text2->setPlainText(QStringLiteral("keep"));
-    fx_.ui().Combo1->setCurrentIndex(2);
-    QVERIFY(fx_.ui().Text2->isHidden());
+    fx_->start();
+    fx_->ui().Text2->setPlainText(QStringLiteral("keep"));
+    fx_->ui().Combo1->setCurrentIndex(2);
+    QVERIFY(fx_->ui().Text2->isHidden());
     QCOMPARE(WindowFixture::stored(QStringLiteral("Combo1")).toString(), QStringLiteral("2"));
-    fx_.ui().Combo1->setCurrentIndex(0);
-    QVERIFY(!fx_.ui().Text2->isHidden());
-    QCOMPARE(fx_.ui().Text2->toPlainText(), QStringLiteral("keep"));
+    fx_->ui().Combo1->setCurrentIndex(0);
+    QVERIFY(!fx_->ui().Text2->isHidden());
+    QCOMPARE(fx_->ui().Text2->toPlainText(), QStringLiteral("keep"));
 }
 
 void TestWindow::emptiedOutputFolderStaysEmpty() {
-    fx_.start();
-    fx_.ui().Text3->clear();
+    fx_->start();
+    fx_->ui().Text3->clear();
     QCOMPARE(WindowFixture::stored(QStringLiteral("Output Folder")).toString(), QString());
-    fx_.start();
-    QCOMPARE(fx_.ui().Text3->text(), QString());
+    fx_->start();
+    QCOMPARE(fx_->ui().Text3->text(), QString());
 }
 
 void TestWindow::noDesktopFolder() {
-    fx_.desktopAvailable = false;
-    fx_.dialogs.reports.clear();
-    fx_.start();
-    fx_.desktopAvailable = true;
-    QCOMPARE(fx_.ui().Text3->text(), QString());
-    QCOMPARE(fx_.dialogs.reports.size(), 1);
-    QVERIFY(fx_.dialogs.reports[0].contains(QStringLiteral("Form_Load at line 146")));
+    fx_->desktopAvailable = false;
+    fx_->dialogs.reports.clear();
+    fx_->start();
+    fx_->desktopAvailable = true;
+    QCOMPARE(fx_->ui().Text3->text(), QString());
+    QCOMPARE(fx_->dialogs.reports.size(), 1);
+    QVERIFY(fx_->dialogs.reports[0].contains(QStringLiteral("Form_Load at line 146")));
 }
 
 void TestWindow::skin() {
-    const QString skin = fx_.programFolder() + QStringLiteral("/x/o.cjs");
-    Form1& plain = fx_.start();
+    const QString skin = fx_->programFolder() + QStringLiteral("/x/o.cjs");
+    Form1& plain = fx_->start();
     QCOMPARE(plain.palette().color(QPalette::Window), QColor(Qt::white));
-    QCOMPARE(fx_.ui().Frame2->palette().color(QPalette::Window), QColor(Qt::white));
+    QCOMPARE(fx_->ui().Frame2->palette().color(QPalette::Window), QColor(Qt::white));
     WriteBytes(skin, "skin");
-    Form1& skinned = fx_.start();
+    Form1& skinned = fx_->start();
     const QColor face = skinned.palette().color(QPalette::Button);
     QCOMPARE(skinned.palette().color(QPalette::Window), face);
-    QCOMPARE(fx_.ui().Frame2->palette().color(QPalette::Window), face);
+    QCOMPARE(fx_->ui().Frame2->palette().color(QPalette::Window), face);
     QFile::remove(skin);
 }
 
 void TestWindow::hoverPointer() {
     // Without the hand cursor file the custom pointer is the arrow.
-    Form1& form = fx_.start();
-    MoveOver(fx_.ui().PushButton1);
+    Form1& form = fx_->start();
+    MoveOver(fx_->ui().PushButton1);
     QCOMPARE(form.windowPointer(), Form1::WindowPointer::Custom);
     QCOMPARE(form.cursor().shape(), Qt::ArrowCursor);
-    MoveOver(fx_.ui().Text2->viewport());
+    MoveOver(fx_->ui().Text2->viewport());
     QCOMPARE(form.windowPointer(), Form1::WindowPointer::Custom);
-    MoveOver(fx_.ui().Frame1);
+    MoveOver(fx_->ui().Frame1);
     QCOMPARE(form.windowPointer(), Form1::WindowPointer::Default);
 
     // While busy the hourglass stays.
     form.setWindowPointer(Form1::WindowPointer::Hourglass);
     QVERIFY(form.isBusy());
     QCOMPARE(form.cursor().shape(), Qt::WaitCursor);
-    MoveOver(fx_.ui().PushButton2);
-    MoveOver(fx_.ui().Text3);
+    MoveOver(fx_->ui().PushButton2);
+    MoveOver(fx_->ui().Text3);
     QCOMPARE(form.cursor().shape(), Qt::WaitCursor);
 
     // With the file the custom pointer is its picture.
-    const QString hand = fx_.programFolder() + QStringLiteral("/HAND-M.CUR");
+    const QString hand = fx_->programFolder() + QStringLiteral("/HAND-M.CUR");
     WriteBytes(hand, CursorFile());
-    Form1& handed = fx_.start();
-    MoveOver(fx_.ui().PushButton7);
+    Form1& handed = fx_->start();
+    MoveOver(fx_->ui().PushButton7);
     QCOMPARE(handed.cursor().shape(), Qt::BitmapCursor);
     QFile::remove(hand);
 }
 
 void TestWindow::hints() {
-    fx_.start();
-    fx_.dialogs.messages.clear();
-    fx_.ui().PushButton6->click();
-    fx_.ui().PushButton8->click();
-    QCOMPARE(fx_.dialogs.messages,
+    fx_->start();
+    fx_->dialogs.messages.clear();
+    fx_->ui().PushButton6->click();
+    fx_->ui().PushButton8->click();
+    QCOMPARE(fx_->dialogs.messages,
              (QStringList{
                  QStringLiteral(
                      "Software will insert a new line if you type [newline] into this text box"),
@@ -245,36 +249,36 @@ void TestWindow::homePage_data() {
 void TestWindow::homePage() {
     QFETCH(int, draw);
     QFETCH(int, opened);
-    fx_.opened.clear();
-    fx_.draw = draw;
-    fx_.start();
-    fx_.draw = 1;
-    QCOMPARE(fx_.opened.size(), opened);
+    fx_->opened.clear();
+    fx_->draw = draw;
+    fx_->start();
+    fx_->draw = 1;
+    QCOMPARE(fx_->opened.size(), opened);
     if (opened)
-        QCOMPARE(fx_.opened[0], QUrl(QStringLiteral(LINEWEFT_HOME_PAGE)));
+        QCOMPARE(fx_->opened[0], QUrl(QStringLiteral(LINEWEFT_HOME_PAGE)));
 }
 
 void TestWindow::layout() {
-    Form1& form = fx_.start();
+    Form1& form = fx_->start();
     QCOMPARE(form.size(), QSize(536, 570));
     QCOMPARE(form.minimumSize(), form.maximumSize());
     QVERIFY(!(form.windowFlags() & Qt::WindowMaximizeButtonHint));
-    QCOMPARE(fx_.ui().ListView1->geometry(), QRect(8, 8, 520, 121));
-    QCOMPARE(fx_.ui().ProgressBar1->geometry(), QRect(8, 537, 520, 27));
-    QCOMPARE(fx_.ui().ListView1->toolTip(),
+    QCOMPARE(fx_->ui().ListView1->geometry(), QRect(8, 8, 520, 121));
+    QCOMPARE(fx_->ui().ProgressBar1->geometry(), QRect(8, 537, 520, 27));
+    QCOMPARE(fx_->ui().ListView1->toolTip(),
              QStringLiteral("Drag and drop files here. Double-click item to remove it. Move | line "
                             "to right and out of window to reveal full names."));
     // Tab order as the window's users know it: the named controls in the focus chain.
     const QStringList named{"ListView1", "Combo1", "Text1", "Text2", "Text3"};
     QStringList names;
-    QWidget* w = fx_.ui().ListView1;
+    QWidget* w = fx_->ui().ListView1;
     do {
         const QString name = w->objectName();
         if ((named.contains(name) || name.startsWith(QLatin1String("PushButton"))) &&
             !names.contains(name))
             names << name;
         w = w->nextInFocusChain();
-    } while (w != fx_.ui().ListView1);
+    } while (w != fx_->ui().ListView1);
     QCOMPARE(names, (QStringList{"ListView1", "Combo1", "PushButton1", "PushButton3", "PushButton2",
                                  "Text1", "Text2", "PushButton4", "PushButton5", "Text3",
                                  "PushButton7", "PushButton6", "PushButton8"}));

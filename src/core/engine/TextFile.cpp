@@ -375,11 +375,4 @@ void TextFileWriter::commit() {
     committed_ = true;
 }
 
-void WriteTextFile(const QString& path, QStringView text, TextEncoding encoding) {
-    CheckEncodable(text, encoding);
-    TextFileWriter writer(path, encoding);
-    writer.write(text);
-    writer.commit();
-}
-
 } // namespace AddRemove

@@ -61,7 +61,4 @@ private:
     bool committed_ = false;
 };
 
-void WriteTextFile(const QString& path, QStringView text,
-                   TextEncoding encoding = TextEncoding::Utf8);
-
 } // namespace AddRemove

@@ -27,7 +27,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-
 // Longest path the platform handles; a folder path this long or longer is
 // kept but not looked into, a name this long is skipped.
 #ifdef Q_OS_WIN
@@ -56,18 +55,10 @@ bool NameFromFs(const fs::path& name, QString& out) {
 #endif
 }
 
-int CodeFor(const std::error_code& error) {
-    if (error == std::errc::permission_denied || error == std::errc::operation_not_permitted)
-        return lw::kErrPermissionDenied;
-    if (error == std::errc::no_such_file_or_directory || error == std::errc::not_a_directory ||
-        error == std::errc::filename_too_long || error == std::errc::too_many_symbolic_link_levels)
-        return lw::kErrPathNotFound;
-    return lw::kErrPathFileAccess;
-}
-
 lw::Failure PathFailure(const QString& path, const std::error_code& error) {
-    return lw::Failure(CodeFor(error), QDir::toNativeSeparators(path) + QLatin1String(": ") +
-                                           QString::fromLocal8Bit(error.message()));
+    return lw::Failure(lw::CodeForSystemError(error), QDir::toNativeSeparators(path) +
+                                                          QLatin1String(": ") +
+                                                          QString::fromLocal8Bit(error.message()));
 }
 
 void YieldToEventLoop() {

@@ -95,9 +95,7 @@ public:
     }
 
     void report(const Failure& failure);
-    int currentStep() const { return step_; }
     bool ended() const { return ended_; }
-    const QString& location() const { return location_; }
 
 private:
     QString location_;

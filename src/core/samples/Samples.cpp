@@ -1,8 +1,8 @@
 #include "samples/Samples.h"
 
+#include "folders/AddFolder.h"
 #include "report/ErrorReport.h"
 #include "settings/Settings.h"
-#include "folders/AddFolder.h"
 #include "util/CodePage.h"
 #include "util/Main.h"
 
@@ -20,7 +20,7 @@ namespace {
 
 void CheckLength(qsizetype codes) {
     if (codes > kMaxScrambleLength)
-        throw lw::Failure(kErrOverflow, QStringLiteral("Overflow"));
+        throw lw::Failure(lw::kErrOverflow, QStringLiteral("Overflow"));
 }
 
 #ifdef Q_OS_WIN
@@ -76,8 +76,7 @@ QByteArray Walk(const QByteArray& codes, const QByteArray& key, int (*step)(int,
     QByteArray out(codes.size(), Qt::Uninitialized);
     if (codes.isEmpty())
         return out;
-    if (key.isEmpty())
-        FailInvalid(QStringLiteral("the key is empty"));
+    Q_ASSERT(!key.isEmpty());
     qsizetype k = 0;
     for (qsizetype i = 0; i < codes.size(); ++i) {
         // Long records take a while; keep the window alive.

@@ -12,7 +12,6 @@ inline const QString kSampleKey = QStringLiteral("tarnwick");
 
 // The walk counts with a signed 16-bit counter; longer texts overflow.
 inline constexpr int kMaxScrambleLength = 32767;
-inline constexpr int kErrOverflow = 6;
 
 // One step of the walk on character codes 1 to 255: a = the text's code,
 // b = the key's code.
@@ -23,8 +22,8 @@ int UnscrambleCode(int a, int b);
 // codes are the bytes of the text's UTF-8 form, so that every path survives;
 // the scrambled text then holds one character U+0001..U+00FF per byte.
 // Both yield to the event loop once per code. Throw lw::Failure: code 6
-// "Overflow" for more than kMaxScrambleLength codes, code 5 for an empty key
-// or a character that has no code.
+// "Overflow" for more than kMaxScrambleLength codes, code 5 for a character
+// that has no code.
 QString ScrambleText(const QString& text, const QString& key);
 QString UnscrambleText(const QString& text, const QString& key);
 

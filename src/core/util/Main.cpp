@@ -218,28 +218,4 @@ void CopyFileOrFail(const QString& sourcePath, const QString& targetPath) {
     out.setAutoRemove(false);
 }
 
-void CopyFileOverwriting(const QString& source, const QString& target) {
-    try {
-        CopyFileOrFail(source, target);
-    } catch (...) {
-    }
-}
-
-bool CopyFileWhenPossible(const QString& source, const QString& target) {
-    try {
-        CopyFileOrFail(source, target);
-        return true;
-    } catch (...) {
-        return false;
-    }
-}
-
-bool ListHasEntry(const QStringList& rows, const QString& text) {
-    bool found = false;
-    for (const QString& row : rows)
-        if (row == text)
-            found = true;
-    return found;
-}
-
 } // namespace Main

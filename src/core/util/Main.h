@@ -47,13 +47,5 @@ bool IsSameFile(const QString& a, const QString& b);
 // read-only target is refused. Throws lw::Failure naming the file when the
 // copy cannot be made.
 void CopyFileOrFail(const QString& source, const QString& target);
-// The same without a word: a failed copy leaves everything as it was.
-void CopyFileOverwriting(const QString& source, const QString& target);
-// Copies when the source is a file and the target's folder exists; silent.
-// Answers whether the target now holds the source's content.
-bool CopyFileWhenPossible(const QString& source, const QString& target);
-
-// Exact, case-sensitive; every row is visited.
-bool ListHasEntry(const QStringList& rows, const QString& text);
 
 } // namespace Main

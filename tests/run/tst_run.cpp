@@ -1,0 +1,134 @@
+// "Start Inserting" end to end through the real window.
+
+#include "TestFiles.h"
+#include "WindowFixture.h"
+
+#include <QTest>
+
+namespace {
+
+QStringList FilesIn(const QString& folder) {
+    return QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::System, QDir::Name);
+}
+
+} // namespace
+
+class TestRun : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void init();
+    void modes_data();
+    void modes();
+    void progressBar();
+    void secondClickIsIgnored();
+    void closingStopsAfterTheCurrentFile();
+
+private:
+    Controls& ui() { return fx_->ui(); }
+    void setUp(int mode, const QString& lines, const QString& x, const QString& output) {
+        ui().Combo1->setCurrentIndex(mode);
+        ui().Text1->setPlainText(lines);
+        ui().Text2->setPlainText(x);
+        ui().Text3->setText(output);
+    }
+    void addRow(const QString& path) { FileList::AddRow(ui().ListView1, path); }
+    QString src(const QString& name = QString()) {
+        return fx_->path(QStringLiteral("src/") + name);
+    }
+    QString out(const QString& name = QString()) {
+        return fx_->path(QStringLiteral("out/") + name);
+    }
+
+    std::unique_ptr<WindowFixture> fx_;
+};
+
+void TestRun::init() {
+    fx_.reset();
+    fx_ = std::make_unique<WindowFixture>();
+    WindowFixture::clearSettings();
+    fx_->start();
+    QDir().mkpath(src());
+    QDir().mkpath(out());
+    fx_->dialogs.messages.clear();
+}
+
+void TestRun::modes_data() {
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<QByteArray>("expected");
+    QTest::newRow("after X") << 0 << QByteArray("one two\r\nINSERTED LINE\r\nthree");
+    QTest::newRow("last line") << 3 << QByteArray("one TWO\r\nthree\r\nINSERTED LINE");
+}
+
+void TestRun::modes() {
+    QFETCH(int, mode);
+    QFETCH(QByteArray, expected);
+    WriteBytes(src(QStringLiteral("a.txt")), "one TWO\r\nthree");
+    addRow(src(QStringLiteral("a.txt")));
+    setUp(mode, QStringLiteral("INSERTED LINE"), QStringLiteral("two"), out() + QLatin1Char('/'));
+    ui().PushButton2->click();
+    QCOMPARE(fx_->dialogs.messages, QStringList{QStringLiteral("Done.")});
+    QCOMPARE(fx_->dialogs.reports, QStringList());
+    QCOMPARE(FilesIn(out()), QStringList{QStringLiteral("a.txt")});
+    QCOMPARE(ReadBytes(out(QStringLiteral("a.txt"))), expected);
+    QCOMPARE(ReadBytes(src(QStringLiteral("a.txt"))), QByteArray("one TWO\r\nthree"));
+    QVERIFY(!fx_->form->isRunning());
+    QVERIFY(!fx_->form->isBusy());
+}
+
+void TestRun::progressBar() {
+    QList<int> values;
+    QStringList captions;
+    connect(ui().ProgressBar1, &QProgressBar::valueChanged, this, [&](int v) {
+        values << v;
+        captions << ui().ProgressBar1->format();
+    });
+    for (const char* name : {"a.txt", "b.txt", "c.txt"}) {
+        WriteBytes(src(QString::fromLatin1(name)), "x");
+        addRow(src(QString::fromLatin1(name)));
+    }
+    fx_->dialogs.onMessage = [&](const QString&) {
+        // While "Done." shows, the bar is idle again.
+        QCOMPARE(ui().ProgressBar1->value(), 0);
+        QCOMPARE(ui().ProgressBar1->format(), QStringLiteral("Progress Bar"));
+        QVERIFY(!fx_->form->isBusy());
+    };
+    setUp(2, QStringLiteral("top"), QString(), out());
+    ui().PushButton2->click();
+    QCOMPARE(values, (QList<int>{33, 67, 100, 0}));
+    // The caption of a row is set just after its value.
+    QCOMPARE(captions.mid(0, 3),
+             (QStringList{"Progress Bar", "Processing: a.txt", "Processing: b.txt"}));
+    QCOMPARE(fx_->dialogs.messages, QStringList{QStringLiteral("Done.")});
+}
+
+void TestRun::secondClickIsIgnored() {
+    WriteBytes(src(QStringLiteral("a.txt")), "a");
+    addRow(src(QStringLiteral("a.txt")));
+    setUp(2, QStringLiteral("top"), QString(), out());
+    // The second click arrives while the run yields to the window.
+    QMetaObject::invokeMethod(ui().PushButton2, &QPushButton::click, Qt::QueuedConnection);
+    ui().PushButton2->click();
+    QCOMPARE(fx_->dialogs.messages, QStringList{QStringLiteral("Done.")});
+    QCOMPARE(ReadBytes(out(QStringLiteral("a.txt"))), QByteArray("topa"));
+    QVERIFY(!fx_->form->isRunning());
+}
+
+void TestRun::closingStopsAfterTheCurrentFile() {
+    for (const char* name : {"a.txt", "b.txt", "c.txt"}) {
+        WriteBytes(src(QString::fromLatin1(name)), "x");
+        addRow(src(QString::fromLatin1(name)));
+    }
+    setUp(2, QStringLiteral("top"), QString(), out());
+    connect(ui().ProgressBar1, &QProgressBar::valueChanged, this, [&](int v) {
+        if (v == 67)
+            fx_->form->close();
+    });
+    ui().PushButton2->click();
+    QCOMPARE(fx_->dialogs.messages, QStringList());
+    QCOMPARE(FilesIn(out()), QStringList{QStringLiteral("a.txt")});
+    QCOMPARE(ReadBytes(out(QStringLiteral("a.txt"))), QByteArray("topx"));
+    QVERIFY(!fx_->form->isRunning());
+}
+
+QTEST_MAIN(TestRun)
+#include "tst_run.moc"
