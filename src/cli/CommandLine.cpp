@@ -8,6 +8,7 @@
 #include "util/Main.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QStringDecoder>
 #include <QTextStream>
 
@@ -30,16 +31,28 @@ std::optional<lw::InsertionMode> ModeNamed(const QString& name) {
 }
 
 // The whole file as UTF-8 text, a byte-order mark dropped; nothing else is
-// changed, a final line break included. Empty with `error` set on failure.
+// changed, a final line break included. Only a regular file of at most
+// kMaxTextFileBytes is read, so that a device or a pipe cannot make the
+// program read without end. Empty with `error` set on failure.
 QString ReadUtf8File(const QString& path, QString& error) {
+    const QFileInfo info(path);
+    if (info.exists() && !info.isFile()) {
+        error = path + QLatin1String(": not a regular file");
+        return {};
+    }
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
         error = path + QLatin1String(": ") + file.errorString();
         return {};
     }
-    const QByteArray bytes = file.readAll();
+    // One byte more than allowed tells a file that grew past the limit.
+    const QByteArray bytes = file.read(kMaxTextFileBytes + 1);
     if (file.error() != QFileDevice::NoError) {
         error = path + QLatin1String(": ") + file.errorString();
+        return {};
+    }
+    if (bytes.size() > kMaxTextFileBytes) {
+        error = path + QStringLiteral(": larger than %1 bytes").arg(kMaxTextFileBytes);
         return {};
     }
     QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
@@ -140,7 +153,8 @@ QString CommandLineUsage() {
         "  --mode last         insert as the last line of each file\n"
         "  --lines TEXT        the lines to insert; [newline] stands for a line break\n"
         "  --lines-file FILE   the lines to insert, read from a UTF-8 file as it is\n"
-        "                      (a byte-order mark at its start is dropped)\n"
+        "                      (a byte-order mark at its start is dropped); a\n"
+        "                      regular file of at most 1 MiB\n"
         "  --x TEXT            X, the text to search for; [newline] works here too\n"
         "  --x-file FILE       X, read from a UTF-8 file in the same way\n"
         "  --output DIR        the output folder; it must exist\n"

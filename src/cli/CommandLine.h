@@ -20,6 +20,9 @@ class QTextStream;
 
 namespace Batch {
 
+// The largest --lines-file or --x-file read.
+inline constexpr qsizetype kMaxTextFileBytes = qsizetype(1) << 20;
+
 // Exit statuses.
 inline constexpr int kExitDone = 0;       // every file was done
 inline constexpr int kExitFileFailed = 1; // at least one failure was reported

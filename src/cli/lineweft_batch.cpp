@@ -1,6 +1,7 @@
 // lineweft-batch: the batch run of "Start Inserting" without a window.
 
 #include "CommandLine.h"
+#include "report/ErrorReport.h"
 
 #include <QCoreApplication>
 #include <QTextStream>
@@ -56,7 +57,14 @@ int main(int argc, char* argv[]) {
 #else
     console.progressLine = _isatty(_fileno(stderr)) != 0;
 #endif
-    const int status = Batch::RunCommandLine(app.arguments().mid(1), console);
+    int status = Batch::kExitFileFailed;
+    try {
+        status = Batch::RunCommandLine(app.arguments().mid(1), console);
+    } catch (...) {
+        // Every failure of a file is reported and the run goes on; whatever
+        // still gets here (memory running out, say) is said, not a crash.
+        err << "lineweft-batch: " << lw::CurrentFailure().description() << Qt::endl;
+    }
     out.flush();
     err.flush();
     return status;

@@ -229,6 +229,15 @@ void TestCli::usage_data() {
                        "{src}/latin1.bin", "--output", "{out}",   "{src}/a.txt"}
         << 2 << ""
         << "lineweft-batch: {src}/latin1.bin: not valid UTF-8";
+    // A device would be read without end.
+    QTest::newRow("lines file a device")
+        << QStringList{"--mode", "first", "--lines-file", "/dev/zero", "--output", "{out}",
+                       "{src}/a.txt"}
+        << 2 << "" << "lineweft-batch: /dev/zero: not a regular file";
+    QTest::newRow("X file too large")
+        << QStringList{"--mode",        "after",    "--lines", "L",          "--x-file",
+                       "{src}/big.txt", "--output", "{out}",   "{src}/a.txt"}
+        << 2 << "" << "lineweft-batch: {src}/big.txt: larger than 1048576 bytes";
 }
 
 void TestCli::usage() {
@@ -238,6 +247,7 @@ void TestCli::usage() {
     QFETCH(QString, error);
     WriteBytes(src(QStringLiteral("a.txt")), "a");
     WriteBytes(src(QStringLiteral("latin1.bin")), "caf\xE9");
+    WriteBytes(src(QStringLiteral("big.txt")), QByteArray(Batch::kMaxTextFileBytes + 1, 'x'));
     const Result r = Run(Expand(args, dir_->path()));
     error = Expand({error}, dir_->path()).front();
     QVERIFY2(output.isEmpty() ? r.out.isEmpty() : r.out.startsWith(output), qPrintable(r.out));
