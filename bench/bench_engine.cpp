@@ -4,8 +4,9 @@
 //
 //   bench_engine [MiB] [folder]
 
-#include "report/ErrorReport.h"
 #include "engine/AddRemove.h"
+#include "report/ErrorReport.h"
+#include "util/FileSystem.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -38,6 +39,22 @@ void Generate(const QString& path, qint64 bytes) {
     }
 }
 
+// The result goes to a new file named out.txt in the folder.
+class FileOutput : public AddRemove::Output {
+public:
+    FileOutput(const Main::OutputFolder& folder, const QString& path, unsigned permissions)
+        : file_(folder, path, permissions) {}
+    void write(const char* data, qsizetype size) override { file_.write(data, size); }
+    void copyFrom(const Main::SourceFile& source, qint64 offset, qint64 length) override {
+        file_.copyFrom(source, offset, length);
+    }
+    void restart() override { file_.restart(); }
+    void commit(bool) override { file_.commit(QStringLiteral("out.txt")); }
+
+private:
+    Main::NewFile file_;
+};
+
 } // namespace
 
 int main(int argc, char* argv[]) {
@@ -53,28 +70,30 @@ int main(int argc, char* argv[]) {
 
     const char* names[] = {"after X", "before X", "first", "last"};
     for (int op = 0; op < 4; ++op) {
-        const QString path = temp.filePath(QStringLiteral("work.txt"));
-        QFile::remove(path);
-        QFile::copy(source, path);
+        QFile::remove(temp.filePath(QStringLiteral("out.txt")));
         std::fflush(stdout);
         const pid_t child = fork();
         if (child == 0) {
             QElapsedTimer timer;
             timer.start();
             const QString lines = QStringLiteral("inserted line one[newline]inserted line two");
+            const Main::SourceFile in(source);
+            const Main::OutputFolder folder(temp.path());
+            FileOutput out(folder, temp.filePath(QStringLiteral("out.txt")), in.permissions());
             switch (op) {
             case 0:
-                AddRemove::InsertTextAfterEachXInFile(path, QStringLiteral("needle"), lines);
+                AddRemove::InsertTextAfterEachXInFile(in, out, QStringLiteral("needle"), lines);
                 break;
             case 1:
-                AddRemove::InsertTextBeforeEachXInFile(path, QStringLiteral("needle"), lines);
+                AddRemove::InsertTextBeforeEachXInFile(in, out, QStringLiteral("needle"), lines);
                 break;
             case 2:
-                AddRemove::InsertTextAtBeginningInFile(path, lines);
+                AddRemove::InsertTextAtBeginningInFile(in, out, lines);
                 break;
             default:
-                AddRemove::InsertTextAtLastInFile(path, lines);
+                AddRemove::InsertTextAtLastInFile(in, out, lines);
             }
+            folder.flushFileSystem();
             const double seconds = timer.nsecsElapsed() / 1e9;
             std::printf("%-10s %10.3f %12.1f", names[op], seconds, size / seconds);
             std::fflush(stdout);

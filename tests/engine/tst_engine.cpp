@@ -1,9 +1,17 @@
+// The insertion engine: the four operations on real files, read in chunks as
+// small as one byte, against the bytes expected and against a whole-text
+// model of the operations.
+
 #include "RecordingSink.h"
 #include "TestFiles.h"
 #include "engine/AddRemove.h"
 #include "engine/TextFile.h"
+#include "util/CodePage.h"
+#include "util/FileSystem.h"
 
 #include <QRandomGenerator>
+#include <QStringDecoder>
+#include <QStringEncoder>
 #include <QStringMatcher>
 #include <QTemporaryDir>
 #include <QTest>
@@ -24,21 +32,64 @@ const QByteArray kDefaultBreak = "\n";
 
 enum Mode { After, Before, First, Last };
 
-void Run(Mode mode, const QString& path, const QString& x, const QString& lines) {
+// The result kept in memory.
+class MemoryOutput : public Output {
+public:
+    void write(const char* data, qsizetype size) override { bytes.append(data, size); }
+    void copyFrom(const Main::SourceFile& source, qint64 offset, qint64 length) override {
+        QByteArray piece(qsizetype(length), Qt::Uninitialized);
+        qsizetype got = 0;
+        while (got < length) {
+            const qsizetype n = source.readAt(offset + got, piece.data() + got, piece.size() - got);
+            QVERIFY(n > 0);
+            got += n;
+        }
+        bytes += piece;
+    }
+    void restart() override { bytes.clear(); }
+    void commit(bool isChanged) override {
+        committed = true;
+        changed = isChanged;
+    }
+
+    QByteArray bytes;
+    bool committed = false;
+    bool changed = false;
+};
+
+struct Result {
+    QByteArray bytes; // what was committed; empty when nothing was
+    Outcome outcome;
+    QStringList reports;
+    bool changed = false;
+};
+
+Result Run(const QString& path, Mode mode, const QString& x, const QString& lines,
+           qsizetype chunk = EngineOptions().chunkBytes) {
+    RecordingSink sink;
+    const Main::SourceFile in(path);
+    MemoryOutput out;
+    const EngineOptions options{chunk};
+    Result result;
     switch (mode) {
     case After:
-        InsertTextAfterEachXInFile(path, x, lines);
+        result.outcome = InsertTextAfterEachXInFile(in, out, x, lines, options);
         break;
     case Before:
-        InsertTextBeforeEachXInFile(path, x, lines);
+        result.outcome = InsertTextBeforeEachXInFile(in, out, x, lines, options);
         break;
     case First:
-        InsertTextAtBeginningInFile(path, lines);
+        result.outcome = InsertTextAtBeginningInFile(in, out, lines, options);
         break;
     case Last:
-        InsertTextAtLastInFile(path, lines);
+        result.outcome = InsertTextAtLastInFile(in, out, lines, options);
         break;
     }
+    if (out.committed)
+        result.bytes = out.bytes;
+    result.changed = out.changed;
+    result.reports = sink.reports;
+    return result;
 }
 
 QByteArray Utf16(const QString& text, bool littleEndian) {
@@ -53,6 +104,119 @@ QByteArray Utf16(const QString& text, bool littleEndian) {
     return out;
 }
 
+// Chunk sizes that put every border somewhere else.
+const qsizetype kChunks[] = {1, 2, 3, 5, 8, 64, EngineOptions().chunkBytes};
+
+// ---------------------------------------------------------------------------
+// A model of the four operations on the whole text, written to be obviously
+// right rather than fast: decode the file whole, replace, encode it whole.
+
+struct Model {
+    QByteArray bytes;
+    bool failed = false; // a character the file cannot hold would be written
+    qint64 insertions = 0;
+};
+
+bool IsUtf8(const QByteArray& bytes) {
+    QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::ConvertInitialBom);
+    const QString text = decoder.decode(bytes);
+    QStringEncoder encoder(QStringEncoder::Utf8);
+    return !decoder.hasError() && QByteArray(encoder.encode(text)) == bytes;
+}
+
+Model ModelOf(const QByteArray& file, Mode mode, const QString& x, const QString& linesText) {
+    QByteArray mark;
+    QByteArray body = file;
+    enum { CodePage, Utf8, Le, Be } encoding = Utf8;
+    const bool even = file.size() % 2 == 0;
+    if (even && file.startsWith("\xFF\xFE")) {
+        mark = file.left(2);
+        encoding = Le;
+    } else if (even && file.startsWith("\xFE\xFF")) {
+        mark = file.left(2);
+        encoding = Be;
+    } else {
+        if (file.startsWith("\xEF\xBB\xBF"))
+            mark = file.left(3);
+        encoding = IsUtf8(file.mid(mark.size())) ? Utf8 : CodePage;
+    }
+    body = file.mid(mark.size());
+    QString text;
+    switch (encoding) {
+    case CodePage:
+        text = Main::DecodeCodePage(body);
+        break;
+    case Utf8: {
+        QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::ConvertInitialBom);
+        text = decoder.decode(body);
+        break;
+    }
+    case Le:
+    case Be:
+        for (qsizetype i = 0; i + 1 < body.size(); i += 2) {
+            const auto lo = uchar(body[encoding == Le ? i : i + 1]);
+            const auto hi = uchar(body[encoding == Le ? i + 1 : i]);
+            text += QChar(char16_t(lo | (hi << 8)));
+        }
+        break;
+    }
+
+    QString lineBreak = QString::fromLatin1(kDefaultBreak);
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (text[i] == u'\n') {
+            lineBreak = QStringLiteral("\n");
+            break;
+        }
+        if (text[i] == u'\r') {
+            lineBreak = i + 1 < text.size() && text[i + 1] == u'\n' ? QStringLiteral("\r\n")
+                                                                    : QStringLiteral("\r");
+            break;
+        }
+    }
+    const QString lines = ApplyTokenRule(linesText, lineBreak);
+    const QString separator = JoiningBreak(linesText, lineBreak);
+    Model model;
+    QString result;
+    if (mode == First) {
+        result = lines + separator + text;
+        model.insertions = 1;
+    } else if (mode == Last) {
+        result = text + lineBreak + lines;
+        model.insertions = 1;
+    } else {
+        const QString search = ApplyTokenRule(x, lineBreak);
+        const QString replacement =
+            mode == After ? search + separator + lines : lines + separator + search;
+        for (qsizetype i = 0; i < text.size();) {
+            if (QStringView(text).sliced(i).startsWith(search, Qt::CaseInsensitive)) {
+                result += replacement;
+                i += search.size();
+                ++model.insertions;
+            } else {
+                result += text[i++];
+            }
+        }
+    }
+    QByteArray encoded;
+    switch (encoding) {
+    case CodePage:
+        if (Main::FirstUnencodableInCodePage(result) >= 0)
+            model.failed = model.insertions > 0;
+        else
+            Main::EncodeCodePage(result, encoded);
+        break;
+    case Utf8:
+        encoded = result.toUtf8();
+        break;
+    case Le:
+    case Be:
+        encoded = Utf16(result, encoding == Le);
+        break;
+    }
+    model.bytes = model.insertions > 0 ? mark + encoded : file;
+    return model;
+}
+
 } // namespace
 
 Q_DECLARE_METATYPE(Mode)
@@ -63,6 +227,7 @@ private Q_SLOTS:
     void init() { QVERIFY(dir_.isValid()); }
     void tokenRule_data();
     void tokenRule();
+    void joiningBreak_data();
     void joiningBreak();
     void operations_data();
     void operations();
@@ -71,14 +236,12 @@ private Q_SLOTS:
     void allByteValuesRoundTrip();
     void keepsFormWhenInserting_data();
     void keepsFormWhenInserting();
-    void unencodableCharacterLeavesFile();
-    void readingRules();
-    void readOnlyFileIsReportedAndKept_data();
-    void readOnlyFileIsReportedAndKept();
-    void missingFolderIsReported();
-    void permissionsAreKept();
-    void tooLargeForMemoryIsReported();
+    void unencodableCharacter_data();
+    void unencodableCharacter();
+    void emptyFile();
+    void largerThanMemoryAllows();
     void searchFoldsCaseLikeQt();
+    void sameAsTheWholeTextModel();
 
 private:
     QString file(const QString& name) { return dir_.filePath(name); }
@@ -110,6 +273,9 @@ void TestEngine::tokenRule_data() {
     QTest::newRow("typed CRLF on LF file") << "a\r\nb\rc"
                                            << "\n"
                                            << "a\nb\nc";
+    QTest::newRow("no-break space and separators kept") << "a\u00A0b\u2028c\u2029"
+                                                        << "\n"
+                                                        << "a\u00A0b\u2028c\u2029";
 }
 
 void TestEngine::tokenRule() {
@@ -119,10 +285,24 @@ void TestEngine::tokenRule() {
     QCOMPARE(ApplyTokenRule(typed, lineBreak), expected);
 }
 
+void TestEngine::joiningBreak_data() {
+    QTest::addColumn<QString>("lines");
+    QTest::addColumn<bool>("setOff");
+    QTest::newRow("9 letters") << "123456789" << false;
+    QTest::newRow("10 letters") << "1234567890" << true;
+    QTest::newRow("bare token") << "[newline]" << false;
+    // A typed line break counts as CR LF, whichever the box holds.
+    QTest::newRow("8 letters and LF") << "1234\n5678" << true;
+    QTest::newRow("8 letters and CR LF") << "1234\r\n5678" << true;
+    QTest::newRow("7 letters and LF") << "123\n4567" << false;
+    QTest::newRow("a pair counts two") << "\U0001D11E1234567" << false;
+    QTest::newRow("a pair and 8") << "\U0001D11E12345678" << true;
+}
+
 void TestEngine::joiningBreak() {
-    QCOMPARE(JoiningBreak(u"123456789", u"\r\n"), QString());
-    QCOMPARE(JoiningBreak(u"1234567890", u"\r\n"), QStringLiteral("\r\n"));
-    QCOMPARE(JoiningBreak(u"[newline]", u"\r\n"), QString());
+    QFETCH(QString, lines);
+    QFETCH(bool, setOff);
+    QCOMPARE(JoiningBreak(lines, u"\r\n"), setOff ? QStringLiteral("\r\n") : QString());
 }
 
 void TestEngine::operations_data() {
@@ -147,6 +327,9 @@ void TestEngine::operations_data() {
         << First << QByteArray("a\r\n") << QString() << "123456789" << QByteArray("123456789a\r\n");
     QTest::newRow("first, 10 set off") << First << QByteArray("a\r\n") << QString() << "1234567890"
                                        << QByteArray("1234567890\r\na\r\n");
+    QTest::newRow("first, 8 and a typed break set off")
+        << First << QByteArray("a\r\n") << QString() << "1234\n5678"
+        << QByteArray("1234\r\n5678\r\na\r\n");
     QTest::newRow("first, bare token")
         << First << QByteArray("a\r\nb") << QString() << "[newline]" << QByteArray("\r\na\r\nb");
     QTest::newRow("last, bare token")
@@ -159,6 +342,22 @@ void TestEngine::operations_data() {
         << Last << QByteArray("a\r\n") << QString() << "b" << QByteArray("a\r\n\r\nb");
     QTest::newRow("last on LF file") << Last << QByteArray("a\nb\n") << QString() << "one\ntwo"
                                      << QByteArray("a\nb\n\none\ntwo");
+    QTest::newRow("last on CR file, CR at a chunk's end")
+        << Last << QByteArray("a\rb") << QString() << "c" << QByteArray("a\rb\rc");
+    // A mark opens the file whatever its body turns out to be.
+    QTest::newRow("first, mark then no UTF-8") << First
+                                               << QByteArray("\xEF\xBB\xBF"
+                                                             "caf\xE9\n")
+                                               << QString() << "\u00E9!"
+                                               << QByteArray("\xEF\xBB\xBF"
+                                                             "\xE9!caf\xE9\n");
+    QTest::newRow("first, text opening with U+FEFF")
+        << First
+        << QByteArray("\xEF\xBB\xBF\xEF\xBB\xBF"
+                      "a\n")
+        << QString() << "\u00E9"
+        << QByteArray("\xEF\xBB\xBF\xC3\xA9\xEF\xBB\xBF"
+                      "a\n");
 
     const QByteArray file = "one two\r\nthree four";
     QTest::newRow("after, 12 letters")
@@ -173,10 +372,12 @@ void TestEngine::operations_data() {
                                        << "!" << QByteArray("x!-x!-x!");
     QTest::newRow("case-insensitive, X as typed") << After << QByteArray("TWO Two tWo") << "two"
                                                   << "!" << QByteArray("two! two! two!");
-    QTest::newRow("X missing: unchanged") << After << file << "zzz" << twelve << file;
     QTest::newRow("X across a break")
         << After << QByteArray("two three\r\ntwo\r\nthree four") << "two[newline]three" << twelve
         << QByteArray("two three\r\ntwo\r\nthree\r\nABCDEFGHIJKL four");
+    QTest::newRow("X longer than a chunk, across a break")
+        << Before << QByteArray("a long line\r\nends here\r\n") << "line[newline]ends here"
+        << "<" << QByteArray("a long <line\r\nends here\r\n");
     QTest::newRow("lines holding X not searched") << After << QByteArray("a x b") << "x"
                                                   << "x" << QByteArray("a xx b");
     QTest::newRow("aa in aaa") << After << QByteArray("aaa") << "aa"
@@ -189,6 +390,34 @@ void TestEngine::operations_data() {
                                                           "ber")
                                             << "\u00FC"
                                             << "!" << QByteArray("\xC3\xBC!ber");
+    QTest::newRow("KELVIN SIGN is a k in UTF-8") << After
+                                                 << QByteArray("\xE2\x84\xAA"
+                                                               "ey, key")
+                                                 << "key"
+                                                 << "!" << QByteArray("key!, key!");
+    QTest::newRow("KELVIN SIGN bytes in the code page are not") << After
+                                                                << QByteArray("\xE2\x84\xAA"
+                                                                              "ey, key\xE9")
+                                                                << "key"
+                                                                << "!"
+                                                                << QByteArray("\xE2\x84\xAA"
+                                                                              "ey, key!\xE9");
+    QTest::newRow("no-break space in X") << After
+                                         << QByteArray("a\xC2\xA0"
+                                                       "b a b")
+                                         << "a\u00A0b"
+                                         << "!"
+                                         << QByteArray("a\xC2\xA0"
+                                                       "b! a b");
+    QTest::newRow("UTF-16 LE") << After
+                               << QByteArray("\xFF\xFE") + Utf16(QStringLiteral("Ab ab\r\n"), true)
+                               << "ab"
+                               << "\u00FC"
+                               << QByteArray("\xFF\xFE") +
+                                      Utf16(QStringLiteral("ab\u00FC ab\u00FC\r\n"), true);
+    QTest::newRow("UTF-16 BE, pair kept whole")
+        << Before << QByteArray("\xFE\xFF") + Utf16(QStringLiteral("\U0001D11Ex"), false) << "x"
+        << "-" << QByteArray("\xFE\xFF") + Utf16(QStringLiteral("\U0001D11E-x"), false);
 }
 
 void TestEngine::operations() {
@@ -197,56 +426,64 @@ void TestEngine::operations() {
     QFETCH(QString, x);
     QFETCH(QString, lines);
     QFETCH(QByteArray, after);
-    RecordingSink sink;
     const QString path = file(QStringLiteral("op.txt"));
     WriteBytes(path, before);
-    Run(mode, path, x, lines);
-    QCOMPARE(sink.reports, QStringList());
-    QCOMPARE(ReadBytes(path), after);
+    for (const qsizetype chunk : kChunks) {
+        const Result r = Run(path, mode, x, lines, chunk);
+        QCOMPARE(r.reports, QStringList());
+        QCOMPARE(r.bytes, after);
+        QCOMPARE(r.outcome.status, Outcome::Status::Changed);
+    }
+    QCOMPARE(ReadBytes(path), before);
 }
 
 void TestEngine::roundTripUnchanged_data() {
     QTest::addColumn<QByteArray>("bytes");
-    QTest::addColumn<int>("encoding");
+    QTest::addColumn<QString>("form");
     const QString sample = QStringLiteral("Grüße, €, 𝄞\r\nzwei");
-    QTest::newRow("UTF-16 LE") << QByteArray("\xFF\xFE") + Utf16(sample, true)
-                               << int(TextEncoding::Utf16LE);
-    QTest::newRow("UTF-16 BE") << QByteArray("\xFE\xFF") + Utf16(sample, false)
-                               << int(TextEncoding::Utf16BE);
+    QTest::newRow("UTF-16 LE") << QByteArray("\xFF\xFE") + Utf16(sample, true) << "UTF-16 LE";
+    QTest::newRow("UTF-16 BE") << QByteArray("\xFE\xFF") + Utf16(sample, false) << "UTF-16 BE";
     QTest::newRow("UTF-16 LE lone surrogate") << QByteArray("\xFF\xFE"
                                                             "a\x00\x00\xD8"
                                                             "b\x00",
                                                             8)
-                                              << int(TextEncoding::Utf16LE);
+                                              << "UTF-16 LE";
     QTest::newRow("UTF-8 mark") << QByteArray("\xEF\xBB\xBF") + sample.toUtf8()
-                                << int(TextEncoding::Utf8Bom);
-    QTest::newRow("UTF-8") << sample.toUtf8() << int(TextEncoding::Utf8);
-    QTest::newRow("ASCII") << QByteArray("plain\r\ntext\r\n") << int(TextEncoding::Utf8);
-    QTest::newRow("code page") << QByteArray("caf\xE9 \x80\r\n") << int(TextEncoding::CodePage);
+                                << "UTF-8 with byte-order mark";
+    QTest::newRow("UTF-8 mark, text opening with U+FEFF") << QByteArray("\xEF\xBB\xBF\xEF\xBB\xBF"
+                                                                        "a")
+                                                          << "UTF-8 with byte-order mark";
+    QTest::newRow("UTF-8") << sample.toUtf8() << "UTF-8";
+    QTest::newRow("ASCII") << QByteArray("plain\r\ntext\r\n") << "UTF-8";
+    QTest::newRow("code page") << QByteArray("caf\xE9 \x80\r\n") << "Windows-1252";
     QTest::newRow("FF without FE") << QByteArray("\xFF"
                                                  "abc")
-                                   << int(TextEncoding::CodePage);
+                                   << "Windows-1252";
     QTest::newRow("FE FF, odd length") << QByteArray("\xFE\xFF"
                                                      "abc")
-                                       << int(TextEncoding::CodePage);
+                                       << "Windows-1252";
     QTest::newRow("mark then bad UTF-8") << QByteArray("\xEF\xBB\xBF"
                                                        "a\xE9")
-                                         << int(TextEncoding::CodePage);
-    QTest::newRow("overlong UTF-8") << QByteArray("\xC0\xAF") << int(TextEncoding::CodePage);
-    QTest::newRow("UTF-8 surrogate") << QByteArray("\xED\xA0\x80") << int(TextEncoding::CodePage);
-    QTest::newRow("cut UTF-8 at end") << QByteArray("ab\xE2\x82") << int(TextEncoding::CodePage);
+                                         << "Windows-1252 after a UTF-8 byte-order mark";
+    QTest::newRow("overlong UTF-8") << QByteArray("\xC0\xAF") << "Windows-1252";
+    QTest::newRow("UTF-8 surrogate") << QByteArray("\xED\xA0\x80") << "Windows-1252";
+    QTest::newRow("cut UTF-8 at end") << QByteArray("ab\xE2\x82") << "Windows-1252";
 }
 
 void TestEngine::roundTripUnchanged() {
     QFETCH(QByteArray, bytes);
-    QFETCH(int, encoding);
-    RecordingSink sink;
+    QFETCH(QString, form);
     const QString path = file(QStringLiteral("rt.txt"));
     WriteBytes(path, bytes);
-    QCOMPARE(int(ReadTextFile(path).encoding), encoding);
-    InsertTextAfterEachXInFile(path, QStringLiteral("not there"), QStringLiteral("lines"));
-    QCOMPARE(sink.reports, QStringList());
-    QCOMPARE(ReadBytes(path), bytes);
+    for (const qsizetype chunk : kChunks) {
+        const Result r =
+            Run(path, After, QStringLiteral("not there"), QStringLiteral("lines"), chunk);
+        QCOMPARE(r.reports, QStringList());
+        QCOMPARE(r.bytes, bytes);
+        QCOMPARE(r.outcome.status, Outcome::Status::Unchanged);
+        QVERIFY(!r.changed);
+        QCOMPARE(FormName(r.outcome.form), form);
+    }
 }
 
 void TestEngine::allByteValuesRoundTrip() {
@@ -255,16 +492,12 @@ void TestEngine::allByteValuesRoundTrip() {
         bytes.append(char(b));
     const QString path = file(QStringLiteral("all.bin"));
     WriteBytes(path, bytes);
-    const FileText read = ReadTextFile(path);
-    QCOMPARE(read.encoding, TextEncoding::CodePage);
-    QCOMPARE(read.text.size(), 256);
-    QCOMPARE(read.text[0x80], QChar(0x20AC));
-    QCOMPARE(read.text[0x81], QChar(0x81));
-    RecordingSink sink;
-    InsertTextAtLastInFile(path, QStringLiteral("\u20ACnd"));
-    QCOMPARE(sink.reports, QStringList());
+    const Result r = Run(path, Last, QString(), QStringLiteral("\u20ACnd"));
+    QCOMPARE(r.reports, QStringList());
+    QCOMPARE(r.outcome.form.encoding, TextEncoding::CodePage);
     // The first break in the bytes is the LF at 0x0A.
-    QCOMPARE(ReadBytes(path), bytes + "\n\x80nd");
+    QCOMPARE(r.bytes, bytes + "\n\x80nd");
+    QCOMPARE(r.outcome.lineBreak, QStringLiteral("\n"));
 }
 
 void TestEngine::keepsFormWhenInserting_data() {
@@ -287,110 +520,93 @@ void TestEngine::keepsFormWhenInserting_data() {
 void TestEngine::keepsFormWhenInserting() {
     QFETCH(QByteArray, before);
     QFETCH(QByteArray, after);
-    RecordingSink sink;
     const QString path = file(QStringLiteral("form.txt"));
     WriteBytes(path, before);
-    InsertTextAtBeginningInFile(path, QStringLiteral("\u00FC\u0142"));
-    QCOMPARE(sink.reports, QStringList());
-    QCOMPARE(ReadBytes(path), after);
-}
-
-void TestEngine::unencodableCharacterLeavesFile() {
-    const QByteArray bytes("caf\xE9\r\nbar\r\n");
-    for (Mode mode : {After, First, Last}) {
-        RecordingSink sink;
-        const QString path = file(QStringLiteral("cp.txt"));
-        WriteBytes(path, bytes);
-        Run(mode, path, QStringLiteral("bar"), QStringLiteral("\u0142ódź"));
-        QCOMPARE(sink.reports.size(), 1);
-        QVERIFY2(sink.reports[0].contains(QStringLiteral("\"\u0142\" (U+0142)")),
-                 qPrintable(sink.reports[0]));
-        QCOMPARE(ReadBytes(path), bytes);
+    for (const qsizetype chunk : kChunks) {
+        const Result r = Run(path, First, QString(), QStringLiteral("\u00FC\u0142"), chunk);
+        QCOMPARE(r.reports, QStringList());
+        QCOMPARE(r.bytes, after);
     }
 }
 
-void TestEngine::readingRules() {
-    QVERIFY(PathExists(dir_.path()));
-    QVERIFY(!PathExists(QString()));
-    const QString missing = file(QStringLiteral("missing.txt"));
-    QCOMPARE(ReadTextFile(missing).text, QString());
-    QVERIFY(!QFile::exists(missing));
-
-    WriteBytes(file(QStringLiteral("eight.txt")), QByteArray("abc\r\ndef"));
-    QCOMPARE(ReadTextFile(file(QStringLiteral("eight.txt"))).text, QStringLiteral("abc\r\ndef"));
-    WriteBytes(file(QStringLiteral("six.txt")), QByteArray("\xFF\xFEh\0i\0", 6));
-    QCOMPARE(ReadTextFile(file(QStringLiteral("six.txt"))).text, QStringLiteral("hi"));
-
-    // Zero-length and missing files read as the empty text; the write creates one.
-    RecordingSink sink;
-    WriteBytes(file(QStringLiteral("empty.txt")), QByteArray());
-    InsertTextAtBeginningInFile(file(QStringLiteral("empty.txt")), QStringLiteral("hello"));
-    QCOMPARE(ReadBytes(file(QStringLiteral("empty.txt"))), QByteArray("hello"));
-    InsertTextAtLastInFile(missing, QStringLiteral("hello"));
-    QCOMPARE(ReadBytes(missing), kDefaultBreak + "hello");
-    InsertTextAtBeginningInFile(file(QStringLiteral("new.txt")), QStringLiteral("0123456789"));
-    QCOMPARE(ReadBytes(file(QStringLiteral("new.txt"))), "0123456789" + kDefaultBreak);
-    QCOMPARE(sink.reports, QStringList());
-}
-
-void TestEngine::readOnlyFileIsReportedAndKept_data() {
+void TestEngine::unencodableCharacter_data() {
     QTest::addColumn<Mode>("mode");
+    QTest::addColumn<QString>("x");
+    QTest::addColumn<bool>("reported");
     QTest::addColumn<QString>("location");
-    QTest::newRow("after") << After << "AddRemove.InsertTextAfterEachXInFile at line 104";
-    QTest::newRow("before") << Before << "AddRemove.InsertTextBeforeEachXInFile at line 104";
-    QTest::newRow("first") << First << "AddRemove.InsertTextAtBeginningInFile at line 102";
-    QTest::newRow("last") << Last << "AddRemove.InsertTextAtLastInFile at line 102";
+    QTest::newRow("after, X found")
+        << After << "bar" << true << "AddRemove.InsertTextAfterEachXInFile at line 102";
+    QTest::newRow("before, X found")
+        << Before << "bar" << true << "AddRemove.InsertTextBeforeEachXInFile at line 102";
+    // Nothing would be written: nothing to refuse.
+    QTest::newRow("after, X not found") << After << "zzz" << false << "";
+    QTest::newRow("before, X not found") << Before << "zzz" << false << "";
+    QTest::newRow("first") << First << "" << true
+                           << "AddRemove.InsertTextAtBeginningInFile at line 102";
+    QTest::newRow("last") << Last << "" << true << "AddRemove.InsertTextAtLastInFile at line 102";
 }
 
-void TestEngine::readOnlyFileIsReportedAndKept() {
+void TestEngine::unencodableCharacter() {
     QFETCH(Mode, mode);
+    QFETCH(QString, x);
+    QFETCH(bool, reported);
     QFETCH(QString, location);
-    RecordingSink sink;
-    const QString path = file(QStringLiteral("ro.txt"));
-    WriteBytes(path, "keep x me");
-    QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::ReadGroup);
-    Run(mode, path, QStringLiteral("x"), QStringLiteral("lines"));
-    QCOMPARE(sink.reports.size(), 1);
-    QVERIFY2(sink.reports[0].contains(QStringLiteral("in Weftline2021/08/31.") + location),
-             qPrintable(sink.reports[0]));
-    QVERIFY(sink.reports[0].contains(QStringLiteral("ro.txt")));
-    QCOMPARE(ReadBytes(path), QByteArray("keep x me"));
-    QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    const QByteArray bytes("caf\xE9\r\nbar\r\n");
+    const QString path = file(QStringLiteral("cp.txt"));
+    WriteBytes(path, bytes);
+    for (const qsizetype chunk : kChunks) {
+        const Result r = Run(path, mode, x, QStringLiteral("\u0142ódź"), chunk);
+        if (!reported) {
+            QCOMPARE(r.reports, QStringList());
+            QCOMPARE(r.outcome.status, Outcome::Status::Unchanged);
+            QCOMPARE(r.bytes, bytes);
+            continue;
+        }
+        QCOMPARE(r.reports.size(), 1);
+        QCOMPARE(r.outcome.status, Outcome::Status::Failed);
+        QCOMPARE(r.outcome.error, r.reports[0]);
+        QVERIFY(!r.outcome.readFailed);
+        QVERIFY2(
+            r.reports[0].startsWith(
+                QStringLiteral(
+                    "The character \"\u0142\" (U+0142) cannot be stored in a Windows-1252 file; "
+                    "the file was left as it was\r\nin Weftline2021/08/31.") +
+                location),
+            qPrintable(r.reports[0]));
+        QCOMPARE(r.bytes, QByteArray()); // nothing committed
+    }
 }
 
-void TestEngine::missingFolderIsReported() {
-    RecordingSink sink;
-    const QString path = file(QStringLiteral("no/such/folder/a.txt"));
-    InsertTextAtLastInFile(path, QStringLiteral("x"));
-    QCOMPARE(sink.reports.size(), 1);
-    QVERIFY(sink.reports[0].contains(QStringLiteral("InsertTextAtLastInFile at line 102")));
-    QVERIFY(!QFile::exists(path));
+void TestEngine::emptyFile() {
+    const QString path = file(QStringLiteral("empty.txt"));
+    WriteBytes(path, QByteArray());
+    QCOMPARE(Run(path, First, QString(), QStringLiteral("hello")).bytes, QByteArray("hello"));
+    QCOMPARE(Run(path, First, QString(), QStringLiteral("0123456789")).bytes,
+             "0123456789" + kDefaultBreak);
+    QCOMPARE(Run(path, Last, QString(), QStringLiteral("hello")).bytes, kDefaultBreak + "hello");
+    const Result after = Run(path, After, QStringLiteral("x"), QStringLiteral("hello"));
+    QCOMPARE(after.outcome.status, Outcome::Status::Unchanged);
+    QCOMPARE(after.outcome.form.encoding, TextEncoding::Utf8);
+    QCOMPARE(after.bytes, QByteArray());
 }
 
-void TestEngine::permissionsAreKept() {
-    RecordingSink sink;
-    const QString path = file(QStringLiteral("perm.txt"));
-    WriteBytes(path, "a");
-    const auto perms = QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup;
-    QFile::setPermissions(path, perms);
-    InsertTextAtLastInFile(path, QStringLiteral("b"));
-    QCOMPARE(sink.reports, QStringList());
-    QCOMPARE(QFile::permissions(path) & ~(QFileDevice::ReadUser | QFileDevice::WriteUser), perms);
-}
-
-void TestEngine::tooLargeForMemoryIsReported() {
+// The file is read and written a chunk at a time: a file far larger than the
+// memory the process may still take is processed whole, an occurrence in
+// every line included.
+void TestEngine::largerThanMemoryAllows() {
 #if defined(__SANITIZE_ADDRESS__)
     QSKIP("AddressSanitizer reserves more address space than the limit below allows");
 #endif
     const QString path = file(QStringLiteral("big.txt"));
+    const QByteArray line = "a needle in every line\r\n";
     {
         QFile big(path);
         QVERIFY(big.open(QIODevice::WriteOnly));
-        const QByteArray block(1 << 20, 'a');
+        const QByteArray block = line.repeated((1 << 20) / line.size());
         for (int i = 0; i < 64; ++i)
             big.write(block);
     }
-    // In a child whose address space leaves no room for the file's text.
+    const qint64 lines = qint64(64) * ((1 << 20) / line.size());
     const pid_t child = fork();
     if (child == 0) {
         long pages = 0;
@@ -399,16 +615,27 @@ void TestEngine::tooLargeForMemoryIsReported() {
                 pages = 0;
             std::fclose(statm);
         }
-        const rlim_t limit = rlim_t(pages) * rlim_t(sysconf(_SC_PAGESIZE)) + (rlim_t(48) << 20);
+        const rlim_t limit = rlim_t(pages) * rlim_t(sysconf(_SC_PAGESIZE)) + (rlim_t(16) << 20);
         const rlimit cap{limit, limit};
         setrlimit(RLIMIT_AS, &cap);
         RecordingSink sink;
-        InsertTextAtLastInFile(path, QStringLiteral("x"));
-        const bool reported =
-            sink.reports.size() == 1 &&
-            sink.reports[0].startsWith(QLatin1String("Out of memory")) &&
-            sink.reports[0].contains(QLatin1String("InsertTextAtLastInFile at line 100"));
-        _exit(reported && QFileInfo(path).size() == (qint64(64) << 20) ? 0 : 1);
+        const Main::SourceFile in(path);
+        // Counts what would be written instead of keeping it.
+        struct Counting : Output {
+            void write(const char*, qsizetype size) override { bytes += size; }
+            void copyFrom(const Main::SourceFile&, qint64, qint64 length) override {
+                bytes += length;
+            }
+            void restart() override { bytes = 0; }
+            void commit(bool) override {}
+            qint64 bytes = 0;
+        } out;
+        const Outcome outcome = InsertTextAfterEachXInFile(in, out, QStringLiteral("needle"),
+                                                           QStringLiteral("[newline]more"));
+        // Every "needle" gains CR LF (13 characters are set off) and CR LF "more".
+        const bool whole = sink.reports.isEmpty() && outcome.insertions == lines &&
+                           out.bytes == in.size() + lines * 8;
+        _exit(whole ? 0 : 1);
     }
     int status = 0;
     QCOMPARE(waitpid(child, &status, 0), child);
@@ -416,23 +643,26 @@ void TestEngine::tooLargeForMemoryIsReported() {
     QCOMPARE(WEXITSTATUS(status), 0);
 }
 
-// The engine's own search for a search text of ASCII only must find exactly
-// what QStringMatcher finds, case folding of every UTF-16 unit included.
+// The engine's search for X must find exactly what QStringMatcher finds, case
+// folding of every UTF-16 unit included.
 void TestEngine::searchFoldsCaseLikeQt() {
-    const auto reference = [](QStringView text, QStringView search) {
+    const auto all = [](const auto& matcher, QStringView text, qsizetype size) {
         std::vector<qsizetype> found;
-        const QStringMatcher matcher(search, Qt::CaseInsensitive);
         for (qsizetype at = matcher.indexIn(text, 0); at >= 0;
-             at = matcher.indexIn(text, at + search.size()))
+             at = matcher.indexIn(text, at + size))
             found.push_back(at);
         return found;
+    };
+    const auto check = [&](QStringView text, QStringView search) {
+        return all(TextSearch(search), text, search.size()) ==
+               all(QStringMatcher(search, Qt::CaseInsensitive), text, search.size());
     };
     QString every;
     for (char32_t u = 1; u <= 0xFFFF; ++u)
         every += QChar(char16_t(u));
     for (char16_t a = 1; a < 0x80; ++a) {
         const QString search(QChar{a});
-        QVERIFY2(FindOccurrences(every, search) == reference(every, search), qPrintable(search));
+        QVERIFY2(check(every, search), qPrintable(search));
     }
     const char16_t units[] = {u'a',   u'A',   u'k', u'K', 0x212A, u's',  u'S',   0x017F,
                               u'@',   u'`',   u'n', u'N', u'e',   u'E',  0xD83D, 0xDE00,
@@ -449,8 +679,74 @@ void TestEngine::searchFoldsCaseLikeQt() {
         if (text.size() > search.size())
             text.replace(random.bounded(int(text.size() - search.size())), search.size(),
                          random.bounded(2) ? search.toUpper() : search);
-        QVERIFY2(FindOccurrences(text, search) == reference(text, search),
-                 qPrintable(text + QStringLiteral(" / ") + search));
+        QVERIFY2(check(text, search), qPrintable(text + QStringLiteral(" / ") + search));
+    }
+}
+
+// Generated files of every form, line break and mode, read in tiny chunks,
+// against the whole-text model.
+void TestEngine::sameAsTheWholeTextModel() {
+    const QStringList pieces = {
+        "ne", "NE", "edle",   "needle", "k",      "K",      "s",      "S",          " ", "\r\n",
+        "\n", "\r", "\u00E9", "\u212A", "\u017F", "\u20AC", "\uFEFF", "\U0001F600", "[", "x"};
+    const QStringList searches = {"needle", "ne",      "k", "Sk",       "e[newline]n",
+                                  "\u00E9", "\u00C9e", "x", "[newline]"};
+    const QStringList lineTexts = {"L", "twelve chars", "\u00E9", "\u0142!", "a\nb", "[newline]"};
+    QRandomGenerator random(2024);
+    const QString path = file(QStringLiteral("gen.txt"));
+    for (int round = 0; round < 3000; ++round) {
+        QString text;
+        for (int i = random.bounded(12); i > 0; --i)
+            text += pieces[random.bounded(int(pieces.size()))];
+        QByteArray bytes;
+        switch (random.bounded(6)) {
+        case 0:
+            bytes = text.toUtf8();
+            break;
+        case 1:
+            bytes = "\xEF\xBB\xBF" + text.toUtf8();
+            break;
+        case 2:
+            bytes = "\xFF\xFE" + Utf16(text, true);
+            break;
+        case 3:
+            bytes = "\xFE\xFF" + Utf16(text, false);
+            break;
+        case 4: {
+            QString held;
+            for (const QChar c : text)
+                if (Main::FirstUnencodableInCodePage(QStringView(&c, 1)) < 0)
+                    held += c;
+            Main::EncodeCodePage(held, bytes);
+            bytes += "\xE9"; // no UTF-8
+            break;
+        }
+        default:
+            bytes = "\xEF\xBB\xBF" + text.toLatin1() + "\xFF";
+        }
+        const Mode mode = Mode(random.bounded(4));
+        const QString x = searches[random.bounded(int(searches.size()))];
+        const QString lines = lineTexts[random.bounded(int(lineTexts.size()))];
+        const qsizetype chunk = kChunks[random.bounded(int(std::size(kChunks)))];
+        WriteBytes(path, bytes);
+        const Model model = ModelOf(bytes, mode, x, lines);
+        const Result r = Run(path, mode, x, lines, chunk);
+        const QString what = QStringLiteral("round %1: %2 / mode %3 / X %4 / lines %5 / chunk %6")
+                                 .arg(round)
+                                 .arg(QString::fromLatin1(bytes.toHex(' ')))
+                                 .arg(int(mode))
+                                 .arg(x, lines)
+                                 .arg(chunk);
+        if (model.failed) {
+            QVERIFY2(r.outcome.status == Outcome::Status::Failed, qPrintable(what));
+            continue;
+        }
+        QVERIFY2(r.reports.isEmpty(), qPrintable(what + QLatin1Char('\n') + r.reports.join(u'\n')));
+        QVERIFY2(r.bytes == model.bytes,
+                 qPrintable(what + QStringLiteral("\n got %1\nwant %2")
+                                       .arg(QString::fromLatin1(r.bytes.toHex(' ')),
+                                            QString::fromLatin1(model.bytes.toHex(' ')))));
+        QVERIFY2(r.outcome.insertions == model.insertions, qPrintable(what));
     }
 }
 

@@ -2,27 +2,159 @@
 
 #include "report/ErrorReport.h"
 #include "report/Locations.h"
-#include "engine/AddRemove.h"
+#include "util/FileSystem.h"
 #include "util/Main.h"
+
+#include <QDir>
+
+#include <cerrno>
+#include <map>
+#include <memory>
 
 namespace Batch {
 
 namespace {
 
-// Copies the listed file into the output folder. When the output path names
-// the listed file itself there is nothing to copy and the file is changed in
-// place. A copy that cannot be made is a failure of this row: working on
-// whatever stands at the output path would insert the lines into a stale
-// result of an earlier run, or into a file made of nothing but them.
-void CopyIntoOutputFolder(const QString& current, const QString& output) {
-    if (Main::IsSameFile(current, output))
-        return;
-    Main::CopyFileOrFail(current, output);
+using AddRemove::Outcome;
+
+// The output folders of one run, each opened once, and flushed to the disk
+// at the end of the run.
+class Folders {
+public:
+    const Main::OutputFolder& open(const QString& path) {
+        auto it = byPath_.find(path);
+        if (it == byPath_.end())
+            it = byPath_.emplace(path, std::make_unique<Main::OutputFolder>(path)).first;
+        return *it->second;
+    }
+    // One flush per file system.
+    void flush() const {
+        std::map<quint64, const Main::OutputFolder*> devices;
+        for (const auto& [path, folder] : byPath_)
+            devices.emplace(folder->identity().device, folder.get());
+        for (const auto& [device, folder] : devices)
+            folder->flushFileSystem();
+    }
+    bool empty() const { return byPath_.empty(); }
+
+private:
+    std::map<QString, std::unique_ptr<Main::OutputFolder>> byPath_;
+};
+
+// The row's result goes into one new file in the output folder, which takes
+// the output name when complete; for the listed file itself, in place.
+class FileOutput : public AddRemove::Output {
+public:
+    FileOutput(const Main::OutputFolder& folder, const QString& name, const QString& shownPath,
+               const Main::SourceFile& source, bool inPlace, bool mayReplace)
+        : source_(source), name_(name), shownPath_(shownPath), inPlace_(inPlace),
+          mayReplace_(mayReplace),
+          // Permissions as the listed file's, less the file-creation mask
+          // that the system applies, and writable by its owner.
+          file_(folder, shownPath, (source.permissions() & 0777u) | 0200u) {}
+
+    void write(const char* data, qsizetype size) override { file_.write(data, size); }
+    void copyFrom(const Main::SourceFile& source, qint64 offset, qint64 length) override {
+        file_.copyFrom(source, offset, length);
+    }
+    void restart() override { file_.restart(); }
+    void commit(bool changed) override {
+        if (!inPlace_) {
+            file_.commit(name_);
+            return;
+        }
+        // The listed file itself: left alone when nothing changes.
+        if (!changed)
+            return;
+        if (!mayReplace_)
+            throw ReadOnly(shownPath_);
+        file_.commitInPlace(name_, source_);
+    }
+
+    static lw::Failure ReadOnly(const QString& path) {
+        return lw::Failure(lw::kErrPermissionDenied,
+                           QDir::toNativeSeparators(path) +
+                               QLatin1String(": Permission denied (the file is read-only)"));
+    }
+
+private:
+    const Main::SourceFile& source_;
+    QString name_;
+    QString shownPath_;
+    bool inPlace_;
+    bool mayReplace_;
+    Main::NewFile file_;
+};
+
+// A run that writes nothing: the result is only counted.
+class NoOutput : public AddRemove::Output {
+public:
+    void write(const char*, qsizetype) override {}
+    void copyFrom(const Main::SourceFile&, qint64, qint64) override {}
+    void restart() override {}
+    void commit(bool) override {}
+};
+
+struct Row {
+    std::unique_ptr<Main::SourceFile> source;
+    std::unique_ptr<AddRemove::Output> output;
+};
+
+// Opens the listed file and prepares its output. What stands at the output
+// name decides: nothing, a file the user may replace, or a link (replaced,
+// never followed) take the new file; the listed file itself, in its own
+// folder, is changed in place; anything else is refused.
+Row OpenRow(const QString& current, const QString& outputPath, Folders& folders, bool dryRun) {
+    Row row;
+    row.source = std::make_unique<Main::SourceFile>(Main::NormalizeBackslashes(current));
+    const QString folderPath = Main::GetFolderFromPath(outputPath);
+    const QString name = Main::GetFileNameFromPath(outputPath);
+    const Main::OutputFolder& folder =
+        folders.open(folderPath.isEmpty() ? QStringLiteral(".") : folderPath);
+    const Main::OutputEntry entry = Main::ExamineOutputEntry(folder, name);
+    const bool inPlace = entry.kind == Main::OutputEntry::Kind::File &&
+                         entry.identity == row.source->identity() &&
+                         Main::IsFolderOf(current, folder);
+    if (!inPlace) {
+        switch (entry.kind) {
+        case Main::OutputEntry::Kind::Folder:
+            throw Main::SystemFailure(outputPath, EISDIR);
+        case Main::OutputEntry::Kind::Other:
+            throw lw::Failure(lw::kErrPathFileAccess, QDir::toNativeSeparators(outputPath) +
+                                                          QLatin1String(": Not a regular file"));
+        case Main::OutputEntry::Kind::File:
+            if (!entry.mayReplace)
+                throw FileOutput::ReadOnly(outputPath);
+            break;
+        case Main::OutputEntry::Kind::Missing:
+        case Main::OutputEntry::Kind::Link:
+            break;
+        }
+    }
+    if (dryRun)
+        row.output = std::make_unique<NoOutput>();
+    else
+        row.output = std::make_unique<FileOutput>(folder, name, outputPath, *row.source, inPlace,
+                                                  entry.mayReplace);
+    return row;
+}
+
+// Where the operation failed after the listed file was read, the output is
+// its plain copy, as a run that copies first and then changes the copy
+// would leave it. Nothing more is said if even that cannot be written: the
+// failure of the row was reported.
+void WritePlainCopy(Row& row) {
+    try {
+        row.output->restart();
+        row.output->copyFrom(*row.source, 0, row.source->size());
+        row.output->commit(false);
+    } catch (...) {
+    }
 }
 
 } // namespace
 
-void RunBatch(BatchHost& host, bool& running) {
+void RunBatch(BatchHost& host, bool& running, const AddRemove::EngineOptions& options) {
     lw::Guard guard(lw::loc::kPushButton2);
     bool ignore = false;
     guard.step(102, [&] { ignore = running; });
@@ -62,6 +194,8 @@ void RunBatch(BatchHost& host, bool& running) {
     }
 
     if (!stopped) {
+        const bool dryRun = host.dryRun();
+        Folders folders;
         int n = 0;
         guard.step(124, [&] { n = host.rowCount(); });
         for (int i = 1; i <= n && !host.stopRequested(); ++i) {
@@ -87,13 +221,25 @@ void RunBatch(BatchHost& host, bool& running) {
             if (empty)
                 continue;
             guard.step(140, [&] { host.setHourglass(true); });
-            QString output;
+
+            RowResult result;
+            result.row = i;
+            result.source = current;
+            const int reportsBefore = guard.reports();
+            const auto rowFailed = [&] {
+                result.outcome.status = Outcome::Status::Failed;
+                result.outcome.error = guard.lastReport();
+                host.rowDone(result);
+            };
             guard.step(142, [&] {
-                output = Main::NormalizeBackslashes(host.outputFolder() + Main::Separator() +
-                                                    Main::GetFileNameFromPath(current));
+                result.output = Main::NormalizeBackslashes(host.outputFolder() + Main::Separator() +
+                                                           Main::GetFileNameFromPath(current));
             });
-            if (!guard.step(144, [&] { CopyIntoOutputFolder(current, output); }))
+            Row row;
+            if (!guard.step(144, [&] { row = OpenRow(current, result.output, folders, dryRun); })) {
+                rowFailed();
                 continue;
+            }
 
             // The selected entry is read again for every test; exactly one
             // operation runs.
@@ -102,24 +248,50 @@ void RunBatch(BatchHost& host, bool& running) {
                 guard.step(step, [&] { hit = host.mode() == mode; });
                 return hit;
             };
+            std::optional<Outcome> outcome;
             if (is(146, lw::InsertionMode::FirstLine)) {
-                guard.step(
-                    148, [&] { AddRemove::InsertTextAtBeginningInFile(output, host.linesText()); });
+                guard.step(148, [&] {
+                    outcome = AddRemove::InsertTextAtBeginningInFile(*row.source, *row.output,
+                                                                     host.linesText(), options);
+                });
             } else if (is(150, lw::InsertionMode::LastLine)) {
-                guard.step(152,
-                           [&] { AddRemove::InsertTextAtLastInFile(output, host.linesText()); });
+                guard.step(152, [&] {
+                    outcome = AddRemove::InsertTextAtLastInFile(*row.source, *row.output,
+                                                                host.linesText(), options);
+                });
             } else if (is(154, lw::InsertionMode::AfterX)) {
                 guard.step(156, [&] {
                     if (!x.isEmpty())
-                        AddRemove::InsertTextAfterEachXInFile(output, x, host.linesText());
+                        outcome = AddRemove::InsertTextAfterEachXInFile(*row.source, *row.output, x,
+                                                                        host.linesText(), options);
                 });
             } else if (is(158, lw::InsertionMode::BeforeX)) {
                 guard.step(160, [&] {
                     if (!x.isEmpty())
-                        AddRemove::InsertTextBeforeEachXInFile(output, x, host.linesText());
+                        outcome = AddRemove::InsertTextBeforeEachXInFile(
+                            *row.source, *row.output, x, host.linesText(), options);
                 });
             }
+            if (!outcome) {
+                // No operation: the file is copied as it is.
+                if (guard.step(144, [&] {
+                        row.output->copyFrom(*row.source, 0, row.source->size());
+                        row.output->commit(false);
+                    }))
+                    result.outcome.status = Outcome::Status::Unchanged;
+            } else {
+                result.outcome = *outcome;
+                if (outcome->status == Outcome::Status::Failed && !outcome->readFailed)
+                    WritePlainCopy(row);
+            }
+            if (guard.reports() > reportsBefore && result.outcome.status != Outcome::Status::Failed)
+                rowFailed();
+            else
+                host.rowDone(result);
         }
+        // Every output of the run is on the disk before the run says so.
+        if (!dryRun)
+            guard.step(162, [&] { folders.flush(); });
         guard.step(164, [&] { host.setHourglass(false); });
         guard.step(166, [&] { host.setProgress(0); });
         guard.step(168, [&] { host.setProgressCaption(kIdleCaption); });

@@ -1,11 +1,12 @@
 #pragma once
 
-// The batch run behind "Start Inserting": checks the inputs, then copies
-// every listed file into the output folder and applies the chosen mode to the
-// copy. The host (the window, or the command line) supplies the inputs and
-// shows the progress; every input is read afresh when it is needed, so that
-// edits made while the run yields apply from the next file on.
+// The batch run behind "Start Inserting": checks the inputs, then reads every
+// listed file once and writes the result of the chosen mode into the output
+// folder under the file's own name, one new file per row. The host (the window, or the command
+// line) supplies the inputs and shows the progress; every input is read afresh when it is needed,
+// so that edits made while the run yields apply from the next file on.
 
+#include "engine/AddRemove.h"
 #include "engine/Modes.h"
 
 #include <QString>
@@ -21,6 +22,14 @@ inline const QString kForgotLines = QStringLiteral("You forgot to input 'Lines T
 inline const QString kForgotX = QStringLiteral("You forgot to input 'X'.");
 inline const QString kDone = QStringLiteral("Done.");
 inline const QString kIdleCaption = QStringLiteral("Progress Bar");
+
+// What became of one row.
+struct RowResult {
+    int row = 0;
+    QString source;
+    QString output;             // the path of the result; empty before it was known
+    AddRemove::Outcome outcome; // status, insertions, the file's form, the report
+};
 
 class BatchHost {
 public:
@@ -40,9 +49,15 @@ public:
     virtual void setProgressCaption(const QString& caption) = 0;
     // True once the host is going away (its window was closed during a yield).
     virtual bool stopRequested() { return false; }
+    // A run that writes nothing: every row is read and its result counted,
+    // no file is created or changed.
+    virtual bool dryRun() { return false; }
+    // Called once for every row processed, in order.
+    virtual void rowDone(const RowResult& result) { Q_UNUSED(result); }
 };
 
 // `running` is the host's running flag: a run that finds it set does nothing.
-void RunBatch(BatchHost& host, bool& running);
+// `options` are the engine's (tests make its chunks small).
+void RunBatch(BatchHost& host, bool& running, const AddRemove::EngineOptions& options = {});
 
 } // namespace Batch

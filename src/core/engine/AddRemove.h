@@ -1,13 +1,22 @@
 #pragma once
 
-// The four insertion operations. Each reads one file whole, builds the new
-// text and writes it back over the same file; each reports its own failures
-// and returns. The lines text is handed in by the caller (the window passes
-// what "Lines To Insert:" holds at that moment).
+// The four insertion operations. Each reads the listed file once, in chunks,
+// and writes the result as it goes, so that memory does not grow with the
+// file; each reports its own failures and returns. The lines text is handed
+// in by the caller (the window passes what "Lines To Insert:" holds at that
+// moment).
+
+#include "engine/Output.h"
+#include "engine/TextFile.h"
 
 #include <QString>
+#include <QStringMatcher>
 
 #include <vector>
+
+namespace Main {
+class SourceFile;
+}
 
 namespace AddRemove {
 
@@ -17,17 +26,55 @@ inline constexpr QStringView kNewlineToken = u"[newline]";
 // `lineBreak`; nothing else changes.
 QString ApplyTokenRule(QStringView typed, QStringView lineBreak);
 
+// The length of a typed text in UTF-16 units, each typed line break counted
+// as the two characters CR LF, whatever the platform's text box holds.
+qsizetype TypedLength(QStringView typed);
+
 // `lineBreak` when the lines text as typed is longer than the token, else
 // nothing.
 QString JoiningBreak(QStringView linesText, QStringView lineBreak);
 
-// Start of every occurrence of `search` in `text`, case-insensitive, in one
-// pass without overlaps.
-std::vector<qsizetype> FindOccurrences(QStringView text, QStringView search);
+// The case-insensitive search for X. For an X of ASCII only, an ASCII letter
+// matches in either case, KELVIN SIGN matches "k" and LATIN SMALL LETTER
+// LONG S matches "s", as Qt's case folding has it; any other X is matched by
+// Qt's case folding unit by unit.
+class TextSearch {
+public:
+    explicit TextSearch(QStringView search);
+    // The first match starting at `from` or later, or -1.
+    qsizetype indexIn(QStringView text, qsizetype from) const;
+    qsizetype size() const { return size_; }
 
-void InsertTextAtBeginningInFile(const QString& path, const QString& linesText);
-void InsertTextAtLastInFile(const QString& path, const QString& linesText);
-void InsertTextAfterEachXInFile(const QString& path, const QString& x, const QString& linesText);
-void InsertTextBeforeEachXInFile(const QString& path, const QString& x, const QString& linesText);
+private:
+    qsizetype size_;
+    std::vector<char16_t> folded_; // ASCII searches
+    QStringMatcher matcher_;       // all others
+};
+
+struct EngineOptions {
+    // How much of the file is read at a time; tests make it small.
+    qsizetype chunkBytes = qsizetype(1) << 20;
+};
+
+// What an operation did with one file.
+struct Outcome {
+    enum class Status { Changed, Unchanged, Failed };
+    Status status = Status::Failed;
+    qint64 insertions = 0;
+    FileForm form;
+    QString lineBreak; // the file's own; empty when it has none
+    QString error;     // the report's text when it failed
+    // The listed file could not be read: nothing can be copied either.
+    bool readFailed = false;
+};
+
+Outcome InsertTextAtBeginningInFile(const Main::SourceFile& in, Output& out,
+                                    const QString& linesText, const EngineOptions& options = {});
+Outcome InsertTextAtLastInFile(const Main::SourceFile& in, Output& out, const QString& linesText,
+                               const EngineOptions& options = {});
+Outcome InsertTextAfterEachXInFile(const Main::SourceFile& in, Output& out, const QString& x,
+                                   const QString& linesText, const EngineOptions& options = {});
+Outcome InsertTextBeforeEachXInFile(const Main::SourceFile& in, Output& out, const QString& x,
+                                    const QString& linesText, const EngineOptions& options = {});
 
 } // namespace AddRemove

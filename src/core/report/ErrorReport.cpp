@@ -17,6 +17,8 @@ Failure CurrentFailure() {
         throw;
     } catch (const Failure& failure) {
         return failure;
+    } catch (const StepFailure& failure) {
+        return failure.failure;
     } catch (const std::bad_alloc&) {
         return Failure(kErrOutOfMemory, QStringLiteral("Out of memory"));
     } catch (const std::system_error& error) {
@@ -80,12 +82,16 @@ QString TooManyFilesText() {
 }
 
 void Guard::report(const Failure& failure) {
+    ++reports_;
+    lastReportStep_ = step_;
     if (kind_ == GuardKind::AddFiles && failure.code() == kErrBufferTooSmall) {
         ended_ = true;
-        CurrentReportSink().showTooManyFiles(TooManyFilesText());
+        lastReport_ = TooManyFilesText();
+        CurrentReportSink().showTooManyFiles(lastReport_);
         return;
     }
-    CurrentReportSink().showErrorReport(ErrorReportText(failure.description(), location_, step_));
+    lastReport_ = ErrorReportText(failure.description(), location_, step_);
+    CurrentReportSink().showErrorReport(lastReport_);
 }
 
 } // namespace lw

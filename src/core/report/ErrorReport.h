@@ -26,6 +26,14 @@ private:
     QByteArray utf8_;
 };
 
+// A failure that belongs to another step of the routine than the one that
+// is running: a read failure met while the result is written is the reading
+// step's.
+struct StepFailure {
+    int step;
+    Failure failure;
+};
+
 // Turns whatever was thrown into a Failure (code and description). Call only
 // from inside a catch block.
 Failure CurrentFailure();
@@ -88,6 +96,10 @@ public:
         try {
             body();
             return true;
+        } catch (const StepFailure& failure) {
+            step_ = failure.step;
+            report(failure.failure);
+            return false;
         } catch (...) {
             report(CurrentFailure());
             return false;
@@ -96,12 +108,20 @@ public:
 
     void report(const Failure& failure);
     bool ended() const { return ended_; }
+    // The text and the step of the last report shown (empty and 0 when none
+    // was), and how many reports this guard has shown.
+    const QString& lastReport() const { return lastReport_; }
+    int lastReportStep() const { return lastReportStep_; }
+    int reports() const { return reports_; }
 
 private:
     QString location_;
     GuardKind kind_;
     int step_ = 0;
     bool ended_ = false;
+    QString lastReport_;
+    int lastReportStep_ = 0;
+    int reports_ = 0;
 };
 
 } // namespace lw

@@ -6,19 +6,12 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QTemporaryFile>
 
 #include <filesystem>
-#include <system_error>
 
 namespace Main {
 
-using lw::Failure;
-
 namespace {
-
-constexpr qint64 kMinCopyChunk = qint64(1) << 16;
-constexpr qint64 kMaxCopyChunk = qint64(1) << 20;
 
 // Replaces each pair of adjacent separators by one in a single left-to-right
 // pass, so three in a row become two and four become two.
@@ -33,13 +26,6 @@ QString CollapsePairs(QStringView text, QChar sep) {
     return out;
 }
 
-bool IsBlank(const QString& text) {
-    for (QChar c : text)
-        if (c != u' ')
-            return false;
-    return true;
-}
-
 // Windows has no file names with wildcards; keeping them out here also keeps
 // the platform from ever matching them as a pattern.
 bool HasWildcard(const QString& path) {
@@ -51,18 +37,6 @@ bool HasWildcard(const QString& path) {
 #endif
 }
 
-QFileDevice::Permissions CopyPermissions(const QString& source) {
-    // Only the owner/group/other bits: the "user" bits describe the caller,
-    // not the file.
-    constexpr QFileDevice::Permissions kModeBits =
-        QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner |
-        QFileDevice::ReadGroup | QFileDevice::WriteGroup | QFileDevice::ExeGroup |
-        QFileDevice::ReadOther | QFileDevice::WriteOther | QFileDevice::ExeOther;
-    // The copy is rewritten next, so it must be writable even when the
-    // source is read-only.
-    return (QFileInfo(source).permissions() & kModeBits) | QFileDevice::WriteOwner;
-}
-
 } // namespace
 
 std::filesystem::path FsPath(const QString& path) {
@@ -71,20 +45,6 @@ std::filesystem::path FsPath(const QString& path) {
 #else
     return std::filesystem::path(QFile::encodeName(path).toStdString());
 #endif
-}
-
-Failure FileFailure(const QString& path, const QString& why, bool writing) {
-    const QFileInfo info(path);
-    const QFileInfo folder(info.absolutePath());
-    int code = lw::kErrPathFileAccess;
-    if (!folder.isDir())
-        code = lw::kErrPathNotFound;
-    else if (!writing && !info.exists())
-        code = lw::kErrFileNotFound;
-    else if (writing ? !folder.isWritable() || (info.exists() && !info.isWritable())
-                     : !info.isReadable())
-        code = lw::kErrPermissionDenied;
-    return Failure(code, QDir::toNativeSeparators(path) + QLatin1String(": ") + why);
 }
 
 QChar Separator(PathStyle style) {
@@ -136,86 +96,6 @@ bool IsExistingFolder(const QString& path) {
     } catch (...) {
         return false;
     }
-}
-
-bool IsSameFile(const QString& a, const QString& b) {
-    try {
-        if (!IsExistingFile(a) || !IsExistingFile(b))
-            return false;
-        std::error_code error;
-        const bool same = std::filesystem::equivalent(FsPath(a), FsPath(b), error);
-        return !error && same;
-    } catch (...) {
-        return false;
-    }
-}
-
-void CopyFileOrFail(const QString& sourcePath, const QString& targetPath) {
-    if (IsBlank(sourcePath))
-        throw Failure(lw::kErrFileNotFound, QStringLiteral("No source file was named"));
-    if (IsBlank(targetPath))
-        throw Failure(lw::kErrPathNotFound, QStringLiteral("No target file was named"));
-    const QString source = NormalizeBackslashes(sourcePath);
-    QString target = NormalizeBackslashes(targetPath);
-
-    if (!IsExistingFile(source)) {
-        if (IsExistingFolder(source))
-            throw Failure(lw::kErrPathFileAccess, source + QLatin1String(": Is a directory"));
-        throw Failure(lw::kErrFileNotFound, source + QLatin1String(": No such file or directory"));
-    }
-    const QString folder = GetFolderFromPath(target);
-    if (folder.isEmpty())
-        throw Failure(lw::kErrPathNotFound, target + QLatin1String(": No folder in the path"));
-    if (!IsExistingFolder(folder))
-        throw Failure(lw::kErrPathNotFound, folder + QLatin1String(": No such folder"));
-    // A target naming just a folder receives the file under its own name.
-    if (GetFileNameFromPath(target).isEmpty())
-        target += GetFileNameFromPath(source);
-
-    // Replacing a file by itself would first empty it.
-    if (IsSameFile(source, target))
-        return;
-    const QFileInfo targetInfo(target);
-    if (targetInfo.isDir())
-        throw Failure(lw::kErrPathFileAccess, target + QLatin1String(": Is a directory"));
-    if (targetInfo.exists() && !targetInfo.isFile())
-        throw Failure(lw::kErrPathFileAccess, target + QLatin1String(": Not a regular file"));
-    // A read-only target stays as it is, even for a user whom the system
-    // would let replace it.
-    if (targetInfo.exists() && !(targetInfo.permissions() & QFileDevice::WriteOwner))
-        throw Failure(lw::kErrPermissionDenied,
-                      target + QLatin1String(": Permission denied (the file is read-only)"));
-
-    QFile in(source);
-    if (!in.open(QIODevice::ReadOnly))
-        throw FileFailure(source, in.errorString(), false);
-    // The copy goes to a temporary file beside the target and takes its place
-    // only when complete; an unfinished one is removed with `out`. It is not
-    // flushed to the disk: it holds nothing that the source does not, and the
-    // batch rewrites it at once through a write that is.
-    QTemporaryFile out(GetFolderFromPath(target) + QStringLiteral(".lineweft-copy-XXXXXX"));
-    if (!out.open())
-        throw FileFailure(target, out.errorString(), true);
-    QByteArray chunk(qBound(kMinCopyChunk, in.size(), kMaxCopyChunk), Qt::Uninitialized);
-    for (;;) {
-        const qint64 got = in.read(chunk.data(), chunk.size());
-        if (got < 0)
-            throw FileFailure(source, in.errorString(), false);
-        if (got == 0)
-            break;
-        if (out.write(chunk.constData(), got) != got)
-            throw FileFailure(target, out.errorString(), true);
-    }
-    if (!out.flush() || !out.setPermissions(CopyPermissions(source)))
-        throw FileFailure(target, out.errorString(), true);
-    out.close();
-    // rename() replaces the target in one step, where QFile::rename refuses
-    // an existing one.
-    std::error_code error;
-    std::filesystem::rename(FsPath(out.fileName()), FsPath(target), error);
-    if (error)
-        throw FileFailure(target, QString::fromLocal8Bit(error.message()), true);
-    out.setAutoRemove(false);
 }
 
 } // namespace Main

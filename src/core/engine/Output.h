@@ -1,0 +1,27 @@
+#pragma once
+
+// Where an insertion operation puts its result: the new file of a row in the
+// output folder, or nothing at all when a run only tells what it would do.
+
+#include <QtGlobal>
+
+namespace Main {
+class SourceFile;
+}
+
+namespace AddRemove {
+
+class Output {
+public:
+    virtual ~Output() = default;
+    virtual void write(const char* data, qsizetype size) = 0;
+    // `length` bytes of the listed file from `offset`, as they are.
+    virtual void copyFrom(const Main::SourceFile& source, qint64 offset, qint64 length) = 0;
+    // Drops what was written, to write afresh.
+    virtual void restart() = 0;
+    // The result is complete and takes the output's place. `changed` is false
+    // when it is the listed file's content byte for byte.
+    virtual void commit(bool changed) = 0;
+};
+
+} // namespace AddRemove
