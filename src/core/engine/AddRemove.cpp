@@ -169,8 +169,22 @@ public:
     const Main::SourceFile& file() const { return file_; }
     qint64 size() const { return file_.size(); }
 
+    // Reads the file's first `size` bytes once and keeps them: the look at
+    // the file and the pass after it both begin there, and most files are
+    // read whole by this one call.
+    void readHead(qsizetype size) {
+        QByteArray head(size, Qt::Uninitialized);
+        head.resize(read(0, head.data(), size));
+        head_ = std::move(head);
+    }
+    const QByteArray& head() const { return head_; }
+
     // Up to `max` bytes from `offset`; only at the end of the file fewer.
     qsizetype read(qint64 offset, char* into, qsizetype max) const {
+        if (offset + max <= head_.size()) {
+            std::memcpy(into, head_.constData() + offset, size_t(max));
+            return max;
+        }
         qsizetype got = 0;
         try {
             while (got < max) {
@@ -192,6 +206,7 @@ public:
 
 private:
     const Main::SourceFile& file_;
+    QByteArray head_;
 };
 
 // Collects small pieces of the result and hands them on in large writes.
@@ -241,20 +256,20 @@ struct Examined {
     bool foldsToAscii = false; // valid UTF-8 holding KELVIN SIGN or LONG S
 };
 
-Examined Examine(const Reader& reader, bool decide, qsizetype chunk) {
+Examined Examine(Reader& reader, bool decide, qsizetype chunk) {
     Examined found;
     const qint64 size = reader.size();
     if (size == 0)
         return found; // an empty file reads as empty UTF-8 text
-    unsigned char head[3] = {};
-    const qsizetype headBytes =
-        reader.read(0, reinterpret_cast<char*>(head), qsizetype(qMin<qint64>(size, 3)));
+    reader.readHead(qsizetype(qMin<qint64>(size, qMax<qsizetype>(chunk, 3))));
+    const auto* head = reinterpret_cast<const unsigned char*>(reader.head().constData());
+    const qsizetype headBytes = reader.head().size();
     const bool even = size % 2 == 0;
     if (even && headBytes >= 2 && head[0] == 0xFF && head[1] == 0xFE)
         found.form = {Mark::Utf16LE, TextEncoding::Utf16LE};
     else if (even && headBytes >= 2 && head[0] == 0xFE && head[1] == 0xFF)
         found.form = {Mark::Utf16BE, TextEncoding::Utf16BE};
-    else if (headBytes == 3 && head[0] == 0xEF && head[1] == 0xBB && head[2] == 0xBF)
+    else if (headBytes >= 3 && head[0] == 0xEF && head[1] == 0xBB && head[2] == 0xBF)
         found.form = {Mark::Utf8, TextEncoding::Undecided};
     else
         found.form = {Mark::None, TextEncoding::Undecided};
@@ -532,7 +547,7 @@ enum class Where { Beginning, Last };
 Outcome InsertAtEnd(const char* location, Where where, const Main::SourceFile& in, Output& out,
                     const QString& linesText, const EngineOptions& options) {
     lw::Guard guard(location);
-    const Reader reader(in);
+    Reader reader(in);
     Outcome outcome;
     Examined examined;
     // Nothing is written from a file that could not be read.
@@ -578,7 +593,7 @@ enum class Side { After, Before };
 Outcome InsertAtEachX(const char* location, Side side, const Main::SourceFile& in, Output& out,
                       const QString& x, const QString& linesText, const EngineOptions& options) {
     lw::Guard guard(location);
-    const Reader reader(in);
+    Reader reader(in);
     Outcome outcome;
     Examined examined;
     if (!guard.step(kReadStep, [&] {

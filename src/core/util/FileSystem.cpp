@@ -167,7 +167,8 @@ SourceFile::SourceFile(const QString& path) : path_(path) {
     links_ = qint64(st.st_nlink);
     owner_ = unsigned(st.st_uid);
     group_ = unsigned(st.st_gid);
-    ::posix_fadvise(fd_, 0, 0, POSIX_FADV_SEQUENTIAL);
+    if (size_ > qint64(1) << 20)
+        ::posix_fadvise(fd_, 0, 0, POSIX_FADV_SEQUENTIAL);
 }
 
 SourceFile::~SourceFile() {
