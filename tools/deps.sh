@@ -4,6 +4,11 @@
 set -euo pipefail
 
 lineweft_packages=(cmake g++ make qt6-base-dev qt6-base-dev-tools libgl-dev fonts-liberation)
+# The Debian package and the checks of what it installs: cpack reads the
+# dependencies off the binaries with dpkg-shlibdeps (dpkg-dev) and file; the
+# tests validate the desktop entry and the AppStream metadata and render the
+# manual pages.
+lineweft_packages+=(dpkg-dev file desktop-file-utils appstream man-db)
 
 lineweft_missing=()
 for pkg in "${lineweft_packages[@]}"; do

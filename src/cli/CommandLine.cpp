@@ -1,4 +1,5 @@
 #include "CommandLine.h"
+#include "CommandLineHelp.h"
 
 #include "BuildInfo.h"
 #include "batch/BatchRun.h"
@@ -139,35 +140,32 @@ private:
 } // namespace
 
 QString CommandLineUsage() {
-    return QStringLiteral(
-        "Usage: lineweft-batch --mode after|before|first|last --lines TEXT [--x TEXT]\n"
-        "                      --output DIR [--folder DIR --ext EXT]... [FILE]...\n"
-        "\n"
-        "Copies every FILE, and every file that a --folder DIR --ext EXT pair finds,\n"
-        "into the output folder under its own name and inserts the lines into the\n"
-        "copy, as \"Start Inserting\" does. The files are processed in the order given.\n"
-        "\n"
-        "  --mode after        insert after each X (case-insensitive)\n"
-        "  --mode before       insert before each X\n"
-        "  --mode first        insert as the first line of each file\n"
-        "  --mode last         insert as the last line of each file\n"
-        "  --lines TEXT        the lines to insert; [newline] stands for a line break\n"
-        "  --lines-file FILE   the lines to insert, read from a UTF-8 file as it is\n"
-        "                      (a byte-order mark at its start is dropped); a\n"
-        "                      regular file of at most 1 MiB\n"
-        "  --x TEXT            X, the text to search for; [newline] works here too\n"
-        "  --x-file FILE       X, read from a UTF-8 file in the same way\n"
-        "  --output DIR        the output folder; it must exist\n"
-        "  --folder DIR --ext EXT\n"
-        "                      every file in DIR and its sub-folders whose name ends in\n"
-        "                      \".EXT\" (\"*\" takes every file); may be repeated\n"
-        "  --help              show this text and exit\n"
-        "  --version           show the version and exit\n"
-        "  --                  everything after it is a FILE\n"
-        "\n"
-        "Exit status: 0 when every file was done, 1 when a failure was reported for\n"
-        "a file, 2 when the inputs are missing or wrong (nothing is written then),\n"
-        "130 when Ctrl-C stopped the run after the current file.\n");
+    // Option texts start in this column; a longer option gets a line of its own.
+    constexpr qsizetype kTextColumn = 22;
+    QString usage = QStringLiteral("Usage: ") + QLatin1String(kProgram);
+    const QString synopsisIndent(usage.size(), QLatin1Char(' '));
+    bool firstLine = true;
+    for (const char* line : CommandLineSynopsis()) {
+        if (!firstLine)
+            usage += synopsisIndent;
+        usage += QLatin1Char(' ') + QString::fromUtf8(line) + QLatin1Char('\n');
+        firstLine = false;
+    }
+    usage +=
+        QLatin1Char('\n') + QString::fromUtf8(CommandLineDescription()) + QLatin1String("\n\n");
+    for (const OptionHelp& option : CommandLineOptionHelp()) {
+        QString column = QLatin1String("  ") + QString::fromUtf8(option.usage);
+        if (column.size() + 2 > kTextColumn) {
+            usage += column + QLatin1Char('\n');
+            column.clear();
+        }
+        for (const QString& line : QString::fromUtf8(option.text).split(QLatin1Char('\n'))) {
+            usage += column.leftJustified(kTextColumn) + line + QLatin1Char('\n');
+            column.clear();
+        }
+    }
+    return usage + QLatin1String("\nExit status: ") + QString::fromUtf8(CommandLineExitStatus()) +
+           QLatin1Char('\n');
 }
 
 CommandLineOptions ParseCommandLine(const QStringList& arguments) {

@@ -8,6 +8,8 @@
 
 #include <QByteArray>
 #include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
 
 namespace Samples {
 
@@ -117,6 +119,14 @@ QString SamplesFolder(const QString& programFolder) {
     if (programFolder.endsWith(sep))
         return programFolder + QStringLiteral("Samples");
     return programFolder + sep + QStringLiteral("Samples");
+}
+
+QString DataFolder(const QString& executableFolder) {
+    if (QFileInfo(SamplesFolder(executableFolder)).isDir())
+        return executableFolder;
+    // Cleaned, so that the recorded sample paths name no "..".
+    return QDir::toNativeSeparators(QDir::cleanPath(QDir::fromNativeSeparators(executableFolder) +
+                                                    QStringLiteral("/../share/lineweft")));
 }
 
 void TakeSampleSnapshot(const QString& programFolder) {

@@ -30,6 +30,12 @@ QString UnscrambleText(const QString& text, const QString& key);
 // programFolder + separator + "Samples".
 QString SamplesFolder(const QString& programFolder);
 
+// The folder that holds the program's data, which the window treats as its
+// program folder: the executable's own folder when a Samples folder lies
+// beside it (the build tree), else the installed data folder
+// ../share/lineweft relative to it. Native separators, no trailing one.
+QString DataFolder(const QString& executableFolder);
+
 // Records the full path of every file now in the Samples folder, joined by
 // "|", scrambled, in the setting `Snapshot`. Failures reach the caller.
 void TakeSampleSnapshot(const QString& programFolder);

@@ -72,7 +72,9 @@ private:
 
 Form1Environment DefaultEnvironment() {
     Form1Environment env;
-    env.programFolder = QDir::toNativeSeparators(QCoreApplication::applicationDirPath());
+    // Installed, what lies "beside the program" is in its data folder.
+    env.programFolder =
+        Samples::DataFolder(QDir::toNativeSeparators(QCoreApplication::applicationDirPath()));
     env.drawHomePageNumber = [] {
         // Seeded from the seconds since midnight, as often as the program starts.
         QRandomGenerator generator(quint32(QTime::currentTime().msecsSinceStartOfDay() / 1000));
