@@ -69,7 +69,8 @@ Result Run(const QString& path, Mode mode, const QString& x, const QString& line
     RecordingSink sink;
     const Main::SourceFile in(path);
     MemoryOutput out;
-    const EngineOptions options{chunk};
+    EngineOptions options;
+    options.chunkBytes = chunk;
     Result result;
     switch (mode) {
     case After:

@@ -579,6 +579,8 @@ Outcome InsertAtEnd(const char* location, Where where, const Main::SourceFile& i
             writer.put(tail);
         }
         writer.flush();
+        if (options.beforeCommit)
+            options.beforeCommit();
         out.commit(true);
         outcome.status = Outcome::Status::Changed;
         outcome.insertions = 1;
@@ -661,6 +663,8 @@ Outcome InsertAtEachX(const char* location, Side side, const Main::SourceFile& i
             }
         }
         writer.flush();
+        if (options.beforeCommit)
+            options.beforeCommit();
         out.commit(count > 0);
         outcome.insertions = count;
         outcome.status = count > 0 ? Outcome::Status::Changed : Outcome::Status::Unchanged;

@@ -12,6 +12,7 @@
 #include <QString>
 #include <QStringMatcher>
 
+#include <functional>
 #include <vector>
 
 namespace Main {
@@ -54,6 +55,9 @@ private:
 struct EngineOptions {
     // How much of the file is read at a time; tests make it small.
     qsizetype chunkBytes = qsizetype(1) << 20;
+    // A test seam: runs when the result is complete, just before it takes
+    // the output's place.
+    std::function<void()> beforeCommit;
 };
 
 // What an operation did with one file.
