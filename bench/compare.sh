@@ -6,11 +6,16 @@
 #
 #   --build DIR   build folder holding bin/lineweft-batch and bench/bench_addall
 #                 (default: build, beside this script's folder)
-#   --size MIB    size of the big file (default 512)
+#   --size MIB    size of the big files (default 512)
+#   --huge MIB    size of the huge file, after X only (default 2048; 0: none)
 #   --files N     number of small files (default 20000, 50 to a folder)
 #   --runs N      timed runs of every command (default 5)
 #   --keep        keep the generated data
 #   --data-only   generate the data, keep it and stop (for profiling)
+#
+# The big jobs run on a file with X in one line of fifty, and after X also on
+# one with X in every line. The small files run through lineweft-batch and
+# through the window's own batch (bench_window, offscreen).
 #
 # The data goes to a new folder inside DATA_FOLDER, removed at the end. Every
 # run starts with its output folder emptied and the disks synced (not timed);
@@ -21,6 +26,7 @@ set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 build="$here/../build"
 size_mib=512
+huge_mib=2048
 files=20000
 runs=5
 keep=0
@@ -29,21 +35,23 @@ while [ $# -gt 0 ]; do
   case "$1" in
     --build) build=$2; shift 2 ;;
     --size) size_mib=$2; shift 2 ;;
+    --huge) huge_mib=$2; shift 2 ;;
     --files) files=$2; shift 2 ;;
     --runs) runs=$2; shift 2 ;;
     --keep) keep=1; shift ;;
     --data-only) keep=1; data_only=1; shift ;;
-    -h|--help) sed -n '2,19p' "$0"; exit 0 ;;
+    -h|--help) sed -n '2,24p' "$0"; exit 0 ;;
     -*) echo "unknown option $1" >&2; exit 2 ;;
     *) break ;;
   esac
 done
-[ $# -eq 1 ] || { sed -n '2,19p' "$0" >&2; exit 2; }
+[ $# -eq 1 ] || { sed -n '2,24p' "$0" >&2; exit 2; }
 [ -d "$1" ] || { echo "$1: no such folder" >&2; exit 2; }
 
 batch="$build/bin/lineweft-batch"
 addall="$build/bench/bench_addall"
-for tool in "$batch" "$addall"; do
+window="$build/bench/bench_window"
+for tool in "$batch" "$addall" "$window"; do
   [ "$data_only" = 1 ] || [ -x "$tool" ] || { echo "$tool is missing; build it first (see README, Benchmarks)" >&2; exit 2; }
 done
 [ -x /usr/bin/time ] || { echo "/usr/bin/time is missing: sudo apt-get install time" >&2; exit 2; }
@@ -66,12 +74,14 @@ echo "data: $data" >&2
 # Data. A fixed linear congruential generator makes every run the same.
 
 big="$data/in/big.txt"
+every="$data/in/every.txt"
+huge="$data/in/huge.txt"
 small="$data/in/small"
 mkdir -p "$data/in" "$small"
-echo "generating ${size_mib} MiB file and $files small files ..." >&2
-perl - "$big" "$((size_mib << 20))" "$small" "$files" <<'PERL'
+echo "generating ${size_mib} MiB files, a ${huge_mib} MiB file and $files small files ..." >&2
+perl - "$big" "$((size_mib << 20))" "$small" "$files" "$every" "$huge" "$((huge_mib << 20))" <<'PERL'
 use strict; use warnings;
-my ($big, $bytes, $small, $files) = @ARGV;
+my ($big, $bytes, $small, $files, $every, $huge, $huge_bytes) = @ARGV;
 my $seed = 20240601;
 sub rnd { $seed = ($seed * 1103515245 + 12345) % 2147483648; return $seed >> 8; }
 my @words = qw(lorem ipsum dolor sit amet consectetur adipiscing elit tempor
@@ -84,15 +94,28 @@ sub line {
     splice(@w, rnd() % (@w + 1), 0, $needles[rnd() % @needles]) if $line_no++ % 50 == 25;
     return join(' ', @w) . "\r\n";
 }
-# The big file: a block of 20,000 lines repeated, cut at a line end.
+# A big file: a block of lines repeated, cut at a line end.
+sub fill {
+    my ($path, $block, $bytes) = @_;
+    open(my $out, '>:raw', $path) or die "$path: $!";
+    my $left = $bytes;
+    while ($left >= length $block) { print $out $block; $left -= length $block; }
+    my $cut = rindex(substr($block, 0, $left), "\r\n");
+    print $out substr($block, 0, $cut + 2) if $cut >= 0;
+    close $out or die;
+}
 my $block = '';
 $block .= line() for 1 .. 20000;
-open(my $out, '>:raw', $big) or die "$big: $!";
-my $left = $bytes;
-while ($left >= length $block) { print $out $block; $left -= length $block; }
-my $cut = rindex(substr($block, 0, $left), "\r\n");
-print $out substr($block, 0, $cut + 2) if $cut >= 0;
-close $out or die;
+fill($big, $block, $bytes);
+fill($huge, $block, $huge_bytes) if $huge_bytes > 0;
+# X in every line.
+my $all = '';
+for (1 .. 20000) {
+    my @w = map { $words[rnd() % @words] } 1 .. 4 + rnd() % 9;
+    splice(@w, rnd() % (@w + 1), 0, $needles[rnd() % @needles]);
+    $all .= join(' ', @w) . "\r\n";
+}
+fill($every, $all, $bytes);
 # Small files: 1 to 8 KiB each, 50 to a folder; the folders are twenty at the
 # top with sub-folders below them, and each also holds one file that is not
 # .txt.
@@ -221,6 +244,26 @@ all_jobs() {
   measure "big floor" "cat > copy" "$out/cat" "cat '$big' > '$out/cat/big.txt'" \
     same "$big" "$out/cat/big.txt"
   measure "big floor" "cp" "$out/cp" "cp '$big' '$out/cp/'" same "$big" "$out/cp/big.txt"
+  # What a run must do at the least for the first or the last line: copy the
+  # file and have the copy on disk.
+  measure "big floor" "cp + sync" "$out/cp" "cp '$big' '$out/cp/' && sync '$out/cp/big.txt'" \
+    same "$big" "$out/cp/big.txt"
+
+  # X in every line; and a file four times as big.
+  measure "big every" lineweft-batch "$out/lw" \
+    "'$batch' --mode after --lines '$lines_typed' --x needle --output '$out/lw' '$every'" \
+    same "$ref/every.txt" "$out/lw/every.txt"
+  measure "big every" "cp + sed -i" "$out/sed" \
+    "cp '$every' '$out/sed/' && sed -i '${sed_script[after]}' '$out/sed/every.txt'" \
+    same "$ref/every.txt" "$out/sed/every.txt"
+  if [ "$huge_mib" -gt 0 ]; then
+    measure "huge after" lineweft-batch "$out/lw" \
+      "'$batch' --mode after --lines '$lines_typed' --x needle --output '$out/lw' '$huge'" \
+      same "$ref/huge.txt" "$out/lw/huge.txt"
+    measure "huge after" "cp + sed -i" "$out/sed" \
+      "cp '$huge' '$out/sed/' && sed -i '${sed_script[after]}' '$out/sed/huge.txt'" \
+      same "$ref/huge.txt" "$out/sed/huge.txt"
+  fi
 
   # 2. The small files, job after X, against one cp into one folder and one
   # sed -i (or perl -pi) over all copies.
@@ -229,6 +272,9 @@ all_jobs() {
   measure "small after" "cp + sed -i" "$out/sed" \
     "$(copy_all "$out/sed") && cd '$out/sed' && sed -i '${sed_script[after]}' *.txt" \
     same_folders "$out/sed" "$out/lw"
+  measure "small after" "window (offscreen)" "$out/win" \
+    "'$window' '$small' txt '$out/win' after '$lines_typed' needle" \
+    same_folders "$out/sed" "$out/win"
   measure "small after" "cp + perl -pi" "$out/perl" \
     "$(copy_all "$out/perl") && cd '$out/perl' && perl -pi -e '${perl_script[after]}' *.txt" \
     same_folders "$out/sed" "$out/perl"
@@ -247,6 +293,8 @@ echo "making the references ..." >&2
 mkdir -p "$ref"
 sed "s/needle/needle\\r\\n$lines_crlf/Ig" "$big" >"$ref/after.txt"
 sed "s/needle/$lines_crlf\r\nneedle/Ig" "$big" >"$ref/before.txt"
+sed "s/needle/needle\\r\\n$lines_crlf/Ig" "$every" >"$ref/every.txt"
+[ "$huge_mib" -gt 0 ] && sed "s/needle/needle\\r\\n$lines_crlf/Ig" "$huge" >"$ref/huge.txt"
 { printf '%b\r\n' "$lines_crlf"; cat "$big"; } >"$ref/first.txt"
 { cat "$big"; printf '\r\n%b' "$lines_crlf"; } >"$ref/last.txt"
 { cat "$ref/last.txt"; printf '\n'; } >"$ref/last-sed.txt"
@@ -265,31 +313,60 @@ rm -rf "$out"
 # ---------------------------------------------------------------------------
 # The table: every time also as a ratio to lineweft-batch's (Add All's) in the
 # same group, the floors to lineweft-batch's after-X; above 1 means the other
-# command took longer.
+# command took longer. Then the targets, each as the figure it is judged by.
 
 echo
 echo "$(nproc) cores, $(lscpu | awk -F': *' '/Model name/ { print $2; exit }'), Linux $(uname -r), $(date -u +%Y-%m-%d)"
-echo "big file $(awk -v b="$big_bytes" 'BEGIN { printf "%.1f", b / 1048576 }') MiB, $files small files in $(( (files + 49) / 50 )) folders, median of $runs runs"
+echo "big files $(awk -v b="$big_bytes" 'BEGIN { printf "%.1f", b / 1048576 }') MiB, huge file $huge_mib MiB, $files small files in $(( (files + 49) / 50 )) folders, median of $runs runs"
 echo "ratio: median / lineweft-batch's median in the same job (Add All's for find;"
 echo "lineweft-batch's after X for the floors): above 1, the other command is slower"
 echo
+huge_bytes=0
+[ "$huge_mib" -gt 0 ] && huge_bytes=$(stat -c %s "$huge")
 paste "$results" "$data/peaks" | perl -e '
-  my ($big, $small) = @ARGV;
-  my (%base, @rows);
+  my ($big, $every, $huge, $small) = @ARGV;
+  my %bytes = ("big" => $big, "every" => $every, "huge" => $huge);
+  my (%base, %t, %k, @rows);
   while (<STDIN>) {
     chomp; my ($g, $n, $t, $k) = split /\t/;
-    push @rows, [$g, $n, $t, $k]; $base{$g} //= $t;
+    push @rows, [$g, $n, $t, $k]; $base{$g} //= $t; $t{"$g/$n"} = $t; $k{"$g/$n"} = $k;
   }
   $base{"big floor"} = $base{"big after"};
   $base{"small floor"} = $base{"small after"};
-  printf "| %-11s | %-24s | %8s | %6s | %8s | %-26s |\n",
+  printf "| %-11s | %-24s | %8s | %6s | %8s | %-28s |\n",
     "job", "command", "median s", "ratio", "peak MiB", "rate";
-  printf "|%s|%s|%s|%s|%s|%s|\n", "-" x 13, "-" x 26, "-" x 10, "-" x 8, "-" x 10, "-" x 28;
+  printf "|%s|%s|%s|%s|%s|%s|\n", "-" x 13, "-" x 26, "-" x 10, "-" x 8, "-" x 10, "-" x 30;
   for my $r (@rows) {
     my ($g, $n, $t, $k) = @$r;
-    my $rate = $g =~ /^big/
-      ? sprintf("%.0f MiB/s, peak %.2f x size", $big / 1048576 / $t, $k * 1024 / $big)
+    my ($kind) = $g =~ /^(big|every|huge)/;
+    $kind = "every" if $g eq "big every";
+    my $rate = $kind
+      ? sprintf("%.0f MiB/s, peak %.3f x size", $bytes{$kind} / 1048576 / $t, $k * 1024 / $bytes{$kind})
       : sprintf("%.0f files/s", $small / $t);
-    printf "| %-11s | %-24s | %8.3f | %6.2f | %8.1f | %-26s |\n",
+    printf "| %-11s | %-24s | %8.3f | %6.2f | %8.1f | %-28s |\n",
       $g, $n, $t, $t / $base{$g}, $k / 1024, $rate;
-  }' "$big_bytes" "$files"
+  }
+  my $lw = "lineweft-batch";
+  print "\ntargets:\n";
+  for my $job ("after", "before") {
+    printf "  big %-6s  lineweft-batch / (cp + sed -i)  = %.2f (at most 0.33)\n",
+      $job, $t{"big $job/$lw"} / $t{"big $job/cp + sed -i"};
+  }
+  for my $job ("first", "last") {
+    printf "  big %-6s  lineweft-batch / (cp + sync)    = %.2f (at most 1.5)\n",
+      $job, $t{"big $job/$lw"} / $t{"big floor/cp + sync"};
+  }
+  printf "  small after lineweft-batch files/s / those of cp + sed -i = %.2f (at least 2.0)\n",
+    $t{"small after/cp + sed -i"} / $t{"small after/$lw"};
+  printf "  small after window files/s / lineweft-batch\x27s   = %.2f (at least 0.8)\n",
+    $t{"small after/$lw"} / $t{"small after/window (offscreen)"};
+  printf "  add all     CollectFilesInFolderTree / find + sort = %.2f (at most 2)\n",
+    $t{"add all/CollectFilesInFolderTree"} / $t{"add all/find -iname + sort"};
+  my ($peak, $at) = (0, "");
+  for my $key (keys %k) {
+    next unless $key =~ m{/(\Q$lw\E|window \(offscreen\))$};
+    ($peak, $at) = ($k{$key}, $key) if $k{$key} > $peak;
+  }
+  printf "  peak memory of lineweft-batch and the window: %.1f MiB in %s (below 64)\n",
+    $peak / 1024, $at;
+  ' "$big_bytes" "$(stat -c %s "$every")" "$huge_bytes" "$files"
