@@ -3,6 +3,7 @@
 
 #include "BuildInfo.h"
 #include "batch/BatchRun.h"
+#include "batch/RowReport.h"
 #include "folders/AddAll.h"
 #include "report/ErrorReport.h"
 #include "report/Locations.h"
@@ -10,8 +11,12 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QJsonDocument>
+#include <QSaveFile>
 #include <QStringDecoder>
 #include <QTextStream>
+
+#include <memory>
 
 namespace Batch {
 
@@ -70,8 +75,8 @@ QString ReadUtf8File(const QString& path, QString& error) {
 class CommandLineHost : public BatchHost, public lw::ReportSink {
 public:
     CommandLineHost(const CommandLineOptions& options, const QStringList& rows,
-                    CommandLineConsole& console)
-        : options_(options), rows_(rows), console_(console) {}
+                    CommandLineConsole& console, QIODevice* reportFile)
+        : options_(options), rows_(rows), console_(console), reportFile_(reportFile) {}
 
     int rowCount() override { return int(rows_.size()); }
     QString rowText(int row) override { return rows_.at(row - 1); }
@@ -82,7 +87,10 @@ public:
     void message(const QString& text) override {
         clearProgressLine();
         if (text == kDone) {
-            console_.out << text << Qt::endl;
+            // A dry run did nothing: its summary says what it would have done.
+            if (!options_.dryRun)
+                say() << text << Qt::endl;
+            done_ = true;
         } else {
             // Only the checks before the run say anything else.
             console_.err << text << Qt::endl;
@@ -107,6 +115,28 @@ public:
         progressShown_ = true;
     }
     bool stopRequested() override { return console_.interrupted && *console_.interrupted; }
+    bool dryRun() override { return options_.dryRun; }
+    void rowDone(const RowResult& result) override {
+        tally_.add(result);
+        const QByteArray json = QJsonDocument(RowToJson(result)).toJson(QJsonDocument::Compact);
+        if (reportFile_)
+            reportFile_->write(json + '\n');
+        else if (options_.reportPath == QLatin1String("-"))
+            console_.out << QString::fromUtf8(json) << '\n' << Qt::flush;
+        if (options_.dryRun) {
+            clearProgressLine();
+            say() << DescribeRow(result, usesX()) << Qt::endl;
+        }
+    }
+
+    // Standard output, unless the report goes there: then it holds nothing
+    // else.
+    QTextStream& say() {
+        return options_.reportPath == QLatin1String("-") ? console_.err : console_.out;
+    }
+    bool usesX() const { return options_.mode && lw::ModeUsesX(*options_.mode); }
+    bool done() const { return done_; }
+    const RunTally& tally() const { return tally_; }
 
     void showErrorReport(const QString& text) override { report(text); }
     void showTooManyFiles(const QString& text) override { report(text); }
@@ -131,6 +161,9 @@ private:
     const CommandLineOptions& options_;
     const QStringList& rows_;
     CommandLineConsole& console_;
+    QIODevice* reportFile_;
+    RunTally tally_;
+    bool done_ = false;
     int percent_ = 0;
     bool progressShown_ = false;
     bool checkFailed_ = false;
@@ -198,6 +231,10 @@ CommandLineOptions ParseCommandLine(const QStringList& arguments) {
             options.action = Action::Version;
             return options;
         }
+        if (argument == QLatin1String("--dry-run")) {
+            options.dryRun = true;
+            continue;
+        }
 
         // "--name value" or "--name=value".
         QString name = argument;
@@ -211,7 +248,7 @@ CommandLineOptions ParseCommandLine(const QStringList& arguments) {
         static const QStringList kWithValue{
             QStringLiteral("--mode"),   QStringLiteral("--lines"),  QStringLiteral("--lines-file"),
             QStringLiteral("--x"),      QStringLiteral("--x-file"), QStringLiteral("--output"),
-            QStringLiteral("--folder"), QStringLiteral("--ext")};
+            QStringLiteral("--folder"), QStringLiteral("--ext"),    QStringLiteral("--report")};
         if (!kWithValue.contains(name))
             return misuse(QStringLiteral("unknown option '%1'").arg(name));
         if (!hasValue) {
@@ -237,6 +274,11 @@ CommandLineOptions ParseCommandLine(const QStringList& arguments) {
             options.xText = ReadUtf8File(value, error);
         } else if (name == QLatin1String("--output")) {
             options.outputFolder = value;
+        } else if (name == QLatin1String("--report")) {
+            if (value.isEmpty())
+                return misuse(
+                    QStringLiteral("'--report' needs a file name (- for standard output)"));
+            options.reportPath = value;
         } else if (name == QLatin1String("--folder")) {
             // A folder goes with the extension right after it.
             const bool extFollows =
@@ -288,8 +330,19 @@ int RunCommandLine(const QStringList& arguments, CommandLineConsole& console) {
         }
     }
 
+    // The report file is written whole or not at all.
+    std::unique_ptr<QSaveFile> reportFile;
+    if (!options.reportPath.isEmpty() && options.reportPath != QLatin1String("-")) {
+        reportFile = std::make_unique<QSaveFile>(options.reportPath);
+        if (!reportFile->open(QIODevice::WriteOnly)) {
+            console.err << kProgram << ": " << options.reportPath << ": "
+                        << reportFile->errorString() << Qt::endl;
+            return kExitBadInput;
+        }
+    }
+
     QStringList rows;
-    CommandLineHost host(options, rows, console);
+    CommandLineHost host(options, rows, console, reportFile.get());
     const lw::ScopedReportSink sink(&host);
     for (const auto& source : options.sources) {
         if (!source.isFolder) {
@@ -305,11 +358,21 @@ int RunCommandLine(const QStringList& arguments, CommandLineConsole& console) {
     RunBatch(host, running);
     if (host.checkFailed())
         return kExitBadInput;
-    if (host.stopRequested()) {
+    const bool stopped = host.stopRequested();
+    const bool toTerminal = console.outTerminal && options.reportPath != QLatin1String("-");
+    if (options.dryRun || toTerminal)
+        host.say() << SummaryLine(host.tally(), host.usesX(), stopped) << Qt::endl;
+    int status = host.reports() > 0 || host.tally().failed > 0 ? kExitFileFailed : kExitDone;
+    if (reportFile && !reportFile->commit()) {
+        console.err << kProgram << ": " << options.reportPath << ": " << reportFile->errorString()
+                    << Qt::endl;
+        status = kExitFileFailed;
+    }
+    if (stopped) {
         console.err << kProgram << ": interrupted" << Qt::endl;
         return kExitInterrupted;
     }
-    return host.reports() > 0 ? kExitFileFailed : kExitDone;
+    return status;
 }
 
 } // namespace Batch

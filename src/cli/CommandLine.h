@@ -40,12 +40,16 @@ struct CommandLineOptions {
     };
 
     Action action = Action::Run;
-    QString error;    // why the command line was refused (Misuse)
+    QString error; // why the command line was refused (Misuse)
     std::optional<lw::InsertionMode> mode;
     QString linesText;
     QString xText;
     QString outputFolder;
     std::vector<Source> sources;
+    // Where one JSON object per row goes ("-": standard output); empty: none.
+    QString reportPath;
+    // Check and run everything, but write nothing.
+    bool dryRun = false;
 };
 
 // `arguments` without the program name. Files named by --lines-file and
@@ -62,6 +66,8 @@ struct CommandLineConsole {
     // place and cut to `columns` characters (0: no limit).
     bool progressLine = false;
     int columns = 0;
+    // True when `out` is a terminal: the summary line follows "Done.".
+    bool outTerminal = false;
     // Set from outside (a signal handler) to stop after the current file.
     const volatile std::sig_atomic_t* interrupted = nullptr;
 };

@@ -14,13 +14,14 @@ namespace {
 
 constexpr const char* kSynopsis[] = {
     "--mode after|before|first|last --lines TEXT [--x TEXT]",
-    "--output DIR [--folder DIR --ext EXT]... [FILE]...",
+    "--output DIR [--folder DIR --ext EXT]... [--report FILE] [--dry-run]",
+    "[FILE]...",
 };
 
 constexpr const char* kDescription =
-    "Copies every FILE, and every file that a --folder DIR --ext EXT pair finds,\n"
-    "into the output folder under its own name and inserts the lines into the\n"
-    "copy, as \"Start Inserting\" does. The files are processed in the order given.";
+    "Reads every FILE, and every file that a --folder DIR --ext EXT pair finds,\n"
+    "and writes it with the lines inserted into the output folder under its own\n"
+    "name, as \"Start Inserting\" does. The files are processed in the order given.";
 
 // One row per option; a new option of the parser gets its row here.
 constexpr OptionHelp kOptions[] = {
@@ -37,6 +38,10 @@ constexpr OptionHelp kOptions[] = {
     {"--output DIR", "the output folder; it must exist"},
     {"--folder DIR --ext EXT", "every file in DIR and its sub-folders whose name ends in\n"
                                "\".EXT\" (\"*\" takes every file); may be repeated"},
+    {"--report FILE", "write one JSON object per file to FILE (JSON Lines;\n"
+                      "- for standard output, which then holds nothing else)"},
+    {"--dry-run", "check and run everything but write nothing; print what\n"
+                  "would become of every file, and the summary"},
     {"--help", "show this text and exit"},
     {"--version", "show the version and exit"},
     {"--", "everything after it is a FILE"},

@@ -48,6 +48,7 @@ int main(int argc, char* argv[]) {
     Batch::CommandLineConsole console{out, err};
     console.interrupted = &g_interrupted;
 #ifdef Q_OS_UNIX
+    console.outTerminal = isatty(STDOUT_FILENO);
     if (isatty(STDERR_FILENO)) {
         console.progressLine = true;
         winsize size{};
@@ -56,6 +57,7 @@ int main(int argc, char* argv[]) {
     }
 #else
     console.progressLine = _isatty(_fileno(stderr)) != 0;
+    console.outTerminal = _isatty(_fileno(stdout)) != 0;
 #endif
     int status = Batch::kExitFileFailed;
     try {

@@ -3,6 +3,7 @@
 #include "RecordingSink.h"
 #include "TestFiles.h"
 #include "batch/BatchRun.h"
+#include "batch/RowReport.h"
 
 #include <QTemporaryDir>
 #include <QTest>
@@ -37,6 +38,9 @@ public:
     // Called at every yield with the number of yields so far.
     std::function<void(int)> onYield;
     bool stop = false;
+
+    QList<Batch::RowResult> done;
+    void rowDone(const Batch::RowResult& result) override { done << result; }
 
     int rowCount() override {
         calls << QStringLiteral("rowCount");
@@ -130,6 +134,8 @@ private Q_SLOTS:
     void longestNameWorks();
     void fileSizeLimitIsNamedAndLeavesNothing();
     void pipeInTheListIsNotRead();
+    void rowResults_data();
+    void rowResults();
 
 private:
     QString src(const QString& name = QString()) {
@@ -699,6 +705,62 @@ void TestBatch::pipeInTheListIsNotRead() {
              qPrintable(sink.reports[0]));
     QCOMPARE(EntriesIn(out()), QStringList{QStringLiteral("b.txt")});
     QCOMPARE(ReadBytes(out(QStringLiteral("b.txt"))), QByteArray("topb"));
+}
+
+void TestBatch::rowResults_data() {
+    QTest::addColumn<QByteArray>("bytes"); // "<missing>": no such file
+    QTest::addColumn<QString>("status");
+    QTest::addColumn<int>("insertions");
+    QTest::addColumn<QString>("encoding");
+    QTest::addColumn<QString>("lineBreak");
+    QTest::addColumn<QString>("error"); // the start of the report
+    QTest::newRow("changed") << QByteArray("a needle, a NEEDLE\r\n") << "changed" << 2 << "UTF-8"
+                             << "CR LF"
+                             << "";
+    QTest::newRow("without X") << QByteArray("caf\xE9\n") << "unchanged" << 0 << "Windows-1252"
+                               << "LF"
+                               << "";
+    QTest::newRow("failed") << QByteArray("<missing>") << "failed" << 0 << ""
+                            << ""
+                            << "%1: No such file or directory\r\nin Weftline2021/08/31.Form1."
+                               "PushButton2_Click at line 144";
+}
+
+// Every row yields its outcome, from the operation itself.
+void TestBatch::rowResults() {
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, status);
+    QFETCH(int, insertions);
+    QFETCH(QString, encoding);
+    QFETCH(QString, lineBreak);
+    QFETCH(QString, error);
+    const QString source = src(QStringLiteral("a.txt"));
+    if (bytes != "<missing>")
+        WriteBytes(source, bytes);
+    host_.rows << source;
+    host_.currentMode = InsertionMode::AfterX;
+    host_.x = QStringLiteral("needle");
+    host_.lines = QStringLiteral("!");
+    host_.output = out();
+    RecordingSink sink;
+    run();
+    QCOMPARE(host_.done.size(), 1);
+    const Batch::RowResult& r = host_.done[0];
+    QCOMPARE(r.row, 1);
+    QCOMPARE(r.source, source);
+    QCOMPARE(r.output, out(QStringLiteral("a.txt")));
+    QCOMPARE(Batch::StatusWord(r.outcome.status), status);
+    QCOMPARE(r.outcome.insertions, insertions);
+    const QJsonObject json = Batch::RowToJson(r);
+    QCOMPARE(json.value(QStringLiteral("encoding")).toString(), encoding);
+    QCOMPARE(json.value(QStringLiteral("lineBreak")).toString(), lineBreak);
+    if (error.isEmpty()) {
+        QVERIFY(json.value(QStringLiteral("error")).isNull());
+        QCOMPARE(sink.reports, QStringList());
+    } else {
+        QVERIFY(r.outcome.error.startsWith(error.arg(source)));
+        QCOMPARE(sink.reports, QStringList{r.outcome.error});
+    }
 }
 
 QTEST_GUILESS_MAIN(TestBatch)

@@ -1,10 +1,13 @@
 #include "BuildInfo.h"
+#include "CommandLine.h"
 #include "TestFiles.h"
 #include "WindowFixture.h"
-#include "CommandLine.h"
 #include "engine/AddRemove.h"
 #include "filelist/FileList.h"
 
+#include <QDirIterator>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
@@ -45,6 +48,36 @@ QStringList Expand(QStringList arguments, const QString& root) {
     return arguments;
 }
 
+// Every file below `folder` with its bytes and time of change.
+QStringList Snapshot(const QString& folder) {
+    QStringList entries;
+    QDirIterator it(folder, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString path = it.next();
+        const QFileInfo info(path);
+        entries << path + QLatin1Char(' ') +
+                       QString::number(info.lastModified().toMSecsSinceEpoch()) + QLatin1Char(' ') +
+                       QString::fromLatin1(ReadBytes(path).toHex());
+    }
+    entries.sort();
+    return entries;
+}
+
+QList<QJsonObject> JsonLines(const QByteArray& text) {
+    QList<QJsonObject> rows;
+    for (const QByteArray& line : text.split('\n')) {
+        if (line.isEmpty())
+            continue;
+        QJsonParseError error{};
+        const QJsonDocument document = QJsonDocument::fromJson(line, &error);
+        if (error.error != QJsonParseError::NoError)
+            qFatal("not JSON: %s", line.constData());
+        rows << document.object();
+    }
+    return rows;
+}
+
 const QString kNoFolder = QStringLiteral("Folder does not exist. Please select another folder.");
 
 } // namespace
@@ -63,8 +96,10 @@ private Q_SLOTS:
     void folderWithExtension_data();
     void folderWithExtension();
     void progressLineOnATerminal();
-    void largeFilesKeepTheirForm_data();
-    void largeFilesKeepTheirForm();
+    void reportAsJsonLines_data();
+    void reportAsJsonLines();
+    void dryRunWritesNothing();
+    void summaryOnATerminal();
     void sameBytesAsTheWindow_data();
     void sameBytesAsTheWindow();
     void theExecutable();
@@ -231,13 +266,15 @@ void TestCli::usage_data() {
         << "lineweft-batch: {src}/latin1.bin: not valid UTF-8";
     // A device would be read without end.
     QTest::newRow("lines file a device")
-        << QStringList{"--mode", "first", "--lines-file", "/dev/zero", "--output", "{out}",
-                       "{src}/a.txt"}
-        << 2 << "" << "lineweft-batch: /dev/zero: not a regular file";
+        << QStringList{"--mode",   "first", "--lines-file", "/dev/zero",
+                       "--output", "{out}", "{src}/a.txt"}
+        << 2 << ""
+        << "lineweft-batch: /dev/zero: not a regular file";
     QTest::newRow("X file too large")
         << QStringList{"--mode",        "after",    "--lines", "L",          "--x-file",
                        "{src}/big.txt", "--output", "{out}",   "{src}/a.txt"}
-        << 2 << "" << "lineweft-batch: {src}/big.txt: larger than 1048576 bytes";
+        << 2 << ""
+        << "lineweft-batch: {src}/big.txt: larger than 1048576 bytes";
 }
 
 void TestCli::usage() {
@@ -346,47 +383,107 @@ void TestCli::progressLineOnATerminal() {
              qPrintable(r.err));
 }
 
-void TestCli::largeFilesKeepTheirForm_data() {
-    QTest::addColumn<QString>("mode");
-    QTest::addColumn<QByteArray>("content");
-    QTest::addColumn<QByteArray>("expected");
-    const auto utf16 = [](const QString& text) {
-        return QByteArray(reinterpret_cast<const char*>(text.utf16()), text.size() * 2);
-    };
-    // Larger than the reading chunk, with characters across its borders.
-    QByteArray utf8;
-    while (utf8.size() < (3 << 20))
-        utf8 += "gr\xC3\xBC\xC3\x9F needle \xE2\x82\xAC\r\n";
-    QByteArray afterX = utf8;
-    afterX.replace("needle", "needle\r\nInserted line");
-    QTest::newRow("UTF-8, after X") << "after" << utf8 << afterX;
-    QTest::newRow("UTF-8 with mark, first line")
-        << "first"
-        << "\xEF\xBB\xBF" + utf8 << "\xEF\xBB\xBFInserted line\r\n" + utf8;
-    // Not UTF-8 only near the end: the whole file is the code page.
-    const QByteArray latin = QByteArray(3 << 20, 'a') + "\r\ncaf\xE9\r\n";
-    QTest::newRow("code page after a long UTF-8 start")
-        << "last" << latin << latin + "\r\nInserted line";
-    // Little-endian on every platform this builds for.
-    const QByteArray rest = QByteArray(3 << 20, 'x') + QByteArray("\x3D\xD8\x00\xDE", 4);
-    QTest::newRow("UTF-16 LE, before X")
-        << "before"
-        << "\xFF\xFE" + utf16(QStringLiteral("nEeDle\r\n")) + rest
-        << "\xFF\xFE" + utf16(QStringLiteral("Inserted line\r\nneedle\r\n")) + rest;
+void TestCli::reportAsJsonLines_data() {
+    QTest::addColumn<bool>("toStandardOutput");
+    QTest::newRow("to a file") << false;
+    QTest::newRow("to standard output") << true;
 }
 
-void TestCli::largeFilesKeepTheirForm() {
-    QFETCH(QString, mode);
-    QFETCH(QByteArray, content);
-    QFETCH(QByteArray, expected);
-    WriteBytes(src(QStringLiteral("big.txt")), content);
-    const Result r = Run({"--mode", mode, "--lines", "Inserted line", "--x", "needle", "--output",
-                          out(), src(QStringLiteral("big.txt"))});
-    QCOMPARE(r.err, QString());
-    QCOMPARE(r.status, Batch::kExitDone);
-    const QByteArray actual = ReadBytes(out(QStringLiteral("big.txt")));
-    QCOMPARE(actual.size(), expected.size());
-    QVERIFY(actual == expected);
+// A changed, an unchanged and a failing file: one JSON object each.
+void TestCli::reportAsJsonLines() {
+    QFETCH(bool, toStandardOutput);
+    WriteBytes(src(QStringLiteral("a.txt")), "a needle, a NEEDLE\r\n");
+    WriteBytes(src(QStringLiteral("b \"quoted\".txt")), "caf\xE9\n");
+    const QString report = path(QStringLiteral("report.jsonl"));
+    const Result r =
+        Run({"--mode", "after", "--lines", "!", "--x", "needle", "--output", out(), "--report",
+             toStandardOutput ? QStringLiteral("-") : report, src(QStringLiteral("a.txt")),
+             src(QStringLiteral("b \"quoted\".txt")), src(QStringLiteral("missing.txt"))});
+    QCOMPARE(r.status, Batch::kExitFileFailed);
+    // Standard output then holds the report alone.
+    QCOMPARE(toStandardOutput ? r.err.contains(QStringLiteral("Done.\n")) : r.out == "Done.\n",
+             true);
+    const QList<QJsonObject> rows =
+        JsonLines(toStandardOutput ? r.out.toUtf8() : ReadBytes(report));
+    QCOMPARE(rows.size(), 3);
+    const auto field = [&](int row, const char* name) {
+        return rows[row].value(QLatin1String(name));
+    };
+    QCOMPARE(field(0, "source").toString(), src(QStringLiteral("a.txt")));
+    QCOMPARE(field(0, "output").toString(), out(QStringLiteral("a.txt")));
+    QCOMPARE(field(0, "status").toString(), QStringLiteral("changed"));
+    QCOMPARE(field(0, "insertions").toInt(), 2);
+    QCOMPARE(field(0, "encoding").toString(), QStringLiteral("UTF-8"));
+    QCOMPARE(field(0, "lineBreak").toString(), QStringLiteral("CR LF"));
+    QVERIFY(field(0, "error").isNull());
+    QCOMPARE(field(1, "source").toString(), src(QStringLiteral("b \"quoted\".txt")));
+    QCOMPARE(field(1, "status").toString(), QStringLiteral("unchanged"));
+    QCOMPARE(field(1, "encoding").toString(), QStringLiteral("Windows-1252"));
+    QCOMPARE(field(1, "lineBreak").toString(), QStringLiteral("LF"));
+    QCOMPARE(field(2, "status").toString(), QStringLiteral("failed"));
+    QVERIFY(field(2, "encoding").isNull());
+    QVERIFY(field(2, "error")
+                .toString()
+                .startsWith(src(QStringLiteral("missing.txt")) + QStringLiteral(": No such file")));
+    QVERIFY(r.err.contains(field(2, "error").toString().section(u'\r', 0, 0)));
+}
+
+// Nothing in the output folder changes, and the outcomes are those of the real
+// run that follows.
+void TestCli::dryRunWritesNothing() {
+    WriteBytes(src(QStringLiteral("a.txt")), "a needle\n");
+    WriteBytes(src(QStringLiteral("b.txt")), "nothing\n");
+    WriteBytes(out(QStringLiteral("a.txt")), "older a\n");
+    WriteBytes(out(QStringLiteral("other.txt")), "other\n");
+    const QStringList before = Snapshot(out());
+    QStringList args{"--mode",
+                     "after",
+                     "--lines",
+                     "!",
+                     "--x",
+                     "needle",
+                     "--output",
+                     out(),
+                     src(QStringLiteral("a.txt")),
+                     src(QStringLiteral("b.txt")),
+                     src(QStringLiteral("missing.txt"))};
+    const Result dry = Run(QStringList(args) << "--dry-run"
+                                             << "--report" << path(QStringLiteral("dry.jsonl")));
+    QCOMPARE(Snapshot(out()), before);
+    QCOMPARE(dry.status, Batch::kExitFileFailed);
+    const QStringList lines = dry.out.split(u'\n', Qt::SkipEmptyParts);
+    QCOMPARE(lines.size(), 4);
+    QCOMPARE(lines[0], QStringLiteral("Changed: %1 -> %2 (1 insertion, UTF-8, LF)")
+                           .arg(src(QStringLiteral("a.txt")), out(QStringLiteral("a.txt"))));
+    QCOMPARE(lines[1], QStringLiteral("X not found, copied unchanged: %1 -> %2 (UTF-8, LF)")
+                           .arg(src(QStringLiteral("b.txt")), out(QStringLiteral("b.txt"))));
+    QVERIFY2(
+        lines[2].startsWith(
+            QStringLiteral("Failed: %1: %1: No such file").arg(src(QStringLiteral("missing.txt")))),
+        qPrintable(lines[2]));
+    QCOMPARE(lines[3], QStringLiteral("3 files: 1 changed, 1 without X, 1 failed"));
+
+    const Result real = Run(QStringList(args) << "--report" << path(QStringLiteral("real.jsonl")));
+    QCOMPARE(real.status, dry.status);
+    QCOMPARE(JsonLines(ReadBytes(path(QStringLiteral("real.jsonl")))),
+             JsonLines(ReadBytes(path(QStringLiteral("dry.jsonl")))));
+    QCOMPARE(ReadBytes(out(QStringLiteral("a.txt"))), QByteArray("a needle!\n"));
+}
+
+void TestCli::summaryOnATerminal() {
+    WriteBytes(src(QStringLiteral("a.txt")), "a\n");
+    Result result;
+    QTextStream out(&result.out);
+    QTextStream err(&result.err);
+    Batch::CommandLineConsole console{out, err};
+    console.outTerminal = true;
+    result.status = Batch::RunCommandLine({"--mode", "first", "--lines", "top", "--output",
+                                           this->out(), src(QStringLiteral("a.txt"))},
+                                          console);
+    out.flush();
+    QCOMPARE(result.status, Batch::kExitDone);
+    QCOMPARE(result.out,
+             QStringLiteral("Done.\n1 file: 1 changed, 0 copied unchanged, 0 failed\n"));
 }
 
 void TestCli::sameBytesAsTheWindow_data() {

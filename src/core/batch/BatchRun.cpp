@@ -86,13 +86,24 @@ private:
     Main::NewFile file_;
 };
 
-// A run that writes nothing: the result is only counted.
+// A run that writes nothing: the result is only counted, and refused where a
+// real run would refuse it.
 class NoOutput : public AddRemove::Output {
 public:
+    NoOutput(const QString& shownPath, bool inPlace, bool mayReplace)
+        : shownPath_(shownPath), inPlace_(inPlace), mayReplace_(mayReplace) {}
     void write(const char*, qsizetype) override {}
     void copyFrom(const Main::SourceFile&, qint64, qint64) override {}
     void restart() override {}
-    void commit(bool) override {}
+    void commit(bool changed) override {
+        if (inPlace_ && changed && !mayReplace_)
+            throw FileOutput::ReadOnly(shownPath_);
+    }
+
+private:
+    QString shownPath_;
+    bool inPlace_;
+    bool mayReplace_;
 };
 
 struct Row {
@@ -131,9 +142,10 @@ Row OpenRow(const QString& current, const QString& outputPath, Folders& folders,
             break;
         }
     }
-    if (dryRun)
-        row.output = std::make_unique<NoOutput>();
-    else
+    if (dryRun) {
+        folder.checkWritable(outputPath);
+        row.output = std::make_unique<NoOutput>(outputPath, inPlace, entry.mayReplace);
+    } else
         row.output = std::make_unique<FileOutput>(folder, name, outputPath, *row.source, inPlace,
                                                   entry.mayReplace);
     return row;

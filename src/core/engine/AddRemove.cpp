@@ -556,6 +556,7 @@ Outcome InsertAtEnd(const char* location, Where where, const Main::SourceFile& i
         outcome.readFailed = true;
         return Finish(outcome, guard, false);
     }
+    outcome.examined = true;
     outcome.form = examined.form;
     outcome.lineBreak = examined.lineBreak;
     const bool ok = guard.step(kBuildStep, [&] {
@@ -604,6 +605,7 @@ Outcome InsertAtEachX(const char* location, Side side, const Main::SourceFile& i
         outcome.readFailed = true;
         return Finish(outcome, guard, false);
     }
+    outcome.examined = true;
     outcome.form = examined.form;
     outcome.lineBreak = examined.lineBreak;
 

@@ -65,6 +65,7 @@ struct Outcome {
     enum class Status { Changed, Unchanged, Failed };
     Status status = Status::Failed;
     qint64 insertions = 0;
+    bool examined = false; // the file was looked at: its form and line break are known
     FileForm form;
     QString lineBreak; // the file's own; empty when it has none
     QString error;     // the report's text when it failed

@@ -209,6 +209,11 @@ void OutputFolder::flushFileSystem() const {
 #endif
 }
 
+void OutputFolder::checkWritable(const QString& shownPath) const {
+    if (::faccessat(fd_, ".", W_OK | X_OK, AT_EACCESS) != 0)
+        throw SystemFailure(shownPath, errno);
+}
+
 OutputEntry ExamineOutputEntry(const OutputFolder& folder, const QString& name) {
     const QByteArray encoded = Encoded(name);
     struct stat st {};
@@ -498,6 +503,8 @@ QString OutputFolder::nativePath() const {
 }
 
 void OutputFolder::flushFileSystem() const {}
+
+void OutputFolder::checkWritable(const QString&) const {}
 
 OutputEntry ExamineOutputEntry(const OutputFolder& folder, const QString& name) {
     const QFileInfo info(folder.path() + QLatin1Char('\\') + name);

@@ -84,6 +84,9 @@ public:
     FileIdentity identity() const { return identity_; }
     // Everything written into this folder's file system reaches the disk.
     void flushFileSystem() const;
+    // Throws the failure that creating a file in the folder would meet, when
+    // this user may not.
+    void checkWritable(const QString& shownPath) const;
 
 #ifdef Q_OS_WIN
     QString nativePath() const;

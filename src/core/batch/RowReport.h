@@ -1,0 +1,36 @@
+#pragma once
+
+// What a run says about each row and about itself: one line for a person, one
+// JSON object for a program, and the summary.
+
+#include "batch/BatchRun.h"
+
+#include <QJsonObject>
+#include <QString>
+
+namespace Batch {
+
+// "changed", "unchanged" or "failed".
+QString StatusWord(AddRemove::Outcome::Status status);
+
+// One line: what became of the row, where its result went, how many lines
+// went in, the file's encoding and kind of line break, or the failure.
+QString DescribeRow(const RowResult& result, bool usesX);
+
+// source, output, status, insertions, encoding, lineBreak, error.
+QJsonObject RowToJson(const RowResult& result);
+
+struct RunTally {
+    int changed = 0;
+    int unchanged = 0;
+    int failed = 0;
+    void add(const RowResult& result);
+    int total() const { return changed + unchanged + failed; }
+};
+
+// "12 files: 9 changed, 2 without X, 1 failed" (in the first-line and
+// last-line modes "copied unchanged" instead of "without X"), with a note
+// when the run was stopped before its end.
+QString SummaryLine(const RunTally& tally, bool usesX, bool stopped);
+
+} // namespace Batch
