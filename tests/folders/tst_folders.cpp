@@ -1,7 +1,8 @@
+#include "PermissionBits.h"
 #include "RecordingSink.h"
 #include "TestFiles.h"
-#include "report/ErrorReport.h"
 #include "folders/AddFolder.h"
+#include "report/ErrorReport.h"
 #include "util/Main.h"
 
 #include <QDir>
@@ -9,17 +10,10 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include <cstring>
 #include <memory>
 
 #ifdef Q_OS_UNIX
-#include <dirent.h>
 #include <sys/stat.h>
-#include <unistd.h>
-#endif
-#ifdef Q_OS_LINUX
-#include <linux/capability.h>
-#include <sys/syscall.h>
 #endif
 
 using namespace AddFolder;
@@ -69,11 +63,6 @@ void MakeLink(const QString& target, const QString& link) {
 }
 
 #ifdef Q_OS_UNIX
-void SetMode(const QString& path, mode_t mode) {
-    if (::chmod(QFile::encodeName(path).constData(), mode) != 0)
-        qFatal("cannot chmod %s", qPrintable(path));
-}
-
 // Takes all permission bits from folders for its lifetime; puts 0755 back so
 // that the temporary folder can be removed.
 class LockedFolders {
@@ -89,57 +78,6 @@ public:
 
 private:
     QStringList paths_;
-};
-
-// Root reads every folder whatever its permission bits. With the two
-// capabilities that allow that switched off for a while, root meets the bits
-// like anyone else, so the tests of refused listings run in CI too.
-class PermissionBitsApply {
-public:
-    PermissionBitsApply() {
-        if (::geteuid() != 0) {
-            active_ = true;
-            return;
-        }
-#ifdef Q_OS_LINUX
-        header_.version = _LINUX_CAPABILITY_VERSION_3;
-        header_.pid = 0;
-        if (::syscall(SYS_capget, &header_, saved_) != 0)
-            return;
-        __user_cap_data_struct reduced[2];
-        std::memcpy(reduced, saved_, sizeof reduced);
-        for (int cap : {CAP_DAC_OVERRIDE, CAP_DAC_READ_SEARCH})
-            reduced[cap / 32].effective &= ~(1u << (cap % 32));
-        if (::syscall(SYS_capset, &header_, reduced) != 0)
-            return;
-        dropped_ = active_ = true;
-#endif
-    }
-    ~PermissionBitsApply() {
-#ifdef Q_OS_LINUX
-        if (dropped_)
-            ::syscall(SYS_capset, &header_, saved_);
-#endif
-    }
-    PermissionBitsApply(const PermissionBitsApply&) = delete;
-    PermissionBitsApply& operator=(const PermissionBitsApply&) = delete;
-
-    // True when a folder without permission bits really refuses listing
-    // (access() would not tell: it checks root's permitted capabilities).
-    bool active(const QString& lockedFolder) const {
-        DIR* listing = ::opendir(QFile::encodeName(lockedFolder).constData());
-        if (listing)
-            ::closedir(listing);
-        return active_ && !listing;
-    }
-
-private:
-    bool active_ = false;
-#ifdef Q_OS_LINUX
-    bool dropped_ = false;
-    __user_cap_header_struct header_{};
-    __user_cap_data_struct saved_[2]{};
-#endif
 };
 #endif
 

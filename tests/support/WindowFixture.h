@@ -15,9 +15,9 @@
 #include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QPushButton>
-#include <QTreeWidget>
 #include <QSettings>
 #include <QTemporaryDir>
+#include <QTreeWidget>
 
 #include <memory>
 
@@ -50,8 +50,8 @@ struct Controls {
     QPlainTextEdit* Text2;
     QLineEdit* Text3;
     QProgressBar* ProgressBar1;
-    QPushButton *PushButton1, *PushButton2, *PushButton3, *PushButton4, *PushButton5,
-        *PushButton6, *PushButton7, *PushButton8;
+    QPushButton *PushButton1, *PushButton2, *PushButton3, *PushButton4, *PushButton5, *PushButton6,
+        *PushButton7, *PushButton8;
     QGroupBox *Frame1, *Frame2, *Frame3, *Frame4;
 };
 
@@ -67,6 +67,9 @@ public:
         QSettings settings(QStringLiteral("Quorvane"), QStringLiteral("Lineweft"));
         settings.clear();
         settings.sync();
+    }
+    static QString storeFileName() {
+        return QSettings(QStringLiteral("Quorvane"), QStringLiteral("Lineweft")).fileName();
     }
     static QVariant stored(const QString& key) {
         QSettings settings(QStringLiteral("Quorvane"), QStringLiteral("Lineweft"));

@@ -1,10 +1,12 @@
 #include "BuildInfo.h"
+#include "PermissionBits.h"
 #include "TestFiles.h"
 #include "WindowFixture.h"
 #include "app/ModeEntries.h"
 
 #include <QHeaderView>
 #include <QMouseEvent>
+#include <QScopeGuard>
 #include <QTest>
 
 namespace {
@@ -65,6 +67,8 @@ private Q_SLOTS:
     void storedMode();
     void modeChangeShowsAndHidesX();
     void emptiedOutputFolderStaysEmpty();
+    void readOnlyStore_data();
+    void readOnlyStore();
     void noDesktopFolder();
     void skin();
     void hoverPointer();
@@ -171,6 +175,78 @@ void TestWindow::emptiedOutputFolderStaysEmpty() {
     QCOMPARE(WindowFixture::stored(QStringLiteral("Output Folder")).toString(), QString());
     fx_->start();
     QCOMPARE(fx_->ui().Text3->text(), QString());
+}
+
+void TestWindow::readOnlyStore_data() {
+    QTest::addColumn<bool>("lockFolder"); // else the file
+    QTest::newRow("file 0444") << false;
+    QTest::newRow("folder 0555") << true;
+}
+
+void TestWindow::readOnlyStore() {
+#ifndef Q_OS_UNIX
+    QSKIP("needs POSIX permission bits");
+#else
+    QFETCH(bool, lockFolder);
+    // A store that an earlier start wrote, the sample record included.
+    const QString samples = fx_->programFolder() + QStringLiteral("/Samples/");
+    WriteBytes(samples + QStringLiteral("a.txt"), "x");
+    WriteBytes(fx_->path(QStringLiteral("tree/b.txt")), "x");
+    QDir().mkpath(fx_->path(QStringLiteral("out")));
+    fx_->start();
+    fx_->ui().Combo1->setCurrentIndex(1);
+    fx_->ui().Text1->setPlainText(QStringLiteral("stored lines"));
+    fx_->ui().Text2->setPlainText(QStringLiteral("stored X"));
+    fx_->ui().Text3->setText(QStringLiteral("/stored/"));
+    WindowFixture::store(QStringLiteral("Extension"), QStringLiteral("txt"));
+    WindowFixture::store(QStringLiteral("LastFolder"), fx_->path(QStringLiteral("tree")));
+    WindowFixture::store(QStringLiteral("LastFolderDot"), fx_->path(QStringLiteral("out")));
+
+    const QString file = WindowFixture::storeFileName();
+    const QString folder = QFileInfo(file).absolutePath();
+    SetMode(lockFolder ? folder : file, lockFolder ? 0555 : 0444);
+    const auto unlock =
+        qScopeGuard([&] { SetMode(lockFolder ? folder : file, lockFolder ? 0755 : 0644); });
+    PermissionBitsApply bits;
+    if (!bits.active())
+        QSKIP("permission bits do not bind this user (root without a way to drop "
+              "CAP_DAC_OVERRIDE)");
+
+    // The stored inputs come back; the mode that start-up writes back is the
+    // one failed write it reports.
+    fx_->dialogs.reports.clear();
+    fx_->start();
+    auto& ui = fx_->ui();
+    QCOMPARE(ui.Combo1->currentIndex(), 1);
+    QCOMPARE(ui.Text1->toPlainText(), QStringLiteral("stored lines"));
+    QCOMPARE(ui.Text2->toPlainText(), QStringLiteral("stored X"));
+    QCOMPARE(ui.Text3->text(), QStringLiteral("/stored/"));
+    QCOMPARE(fx_->dialogs.reports.size(), 1);
+    QVERIFY2(fx_->dialogs.reports[0].contains(QStringLiteral(
+                 "cannot be saved (access denied)\r\nin Weftline2021/08/31.Form1.Combo1_Click ")),
+             qPrintable(fx_->dialogs.reports[0]));
+    // Typing reports nothing more.
+    QTest::keyClicks(ui.Text1, QStringLiteral("ab"));
+    QCOMPARE(fx_->dialogs.reports.size(), 1);
+
+    // The commands read the store and go on past every failed write.
+    fx_->dialogs.inputAnswers.enqueue(QStringLiteral("txt"));
+    fx_->dialogs.folderAnswers.enqueue(fx_->path(QStringLiteral("tree")));
+    ui.PushButton3->click();
+    QCOMPARE(fx_->dialogs.inputDefaults, QStringList{QStringLiteral("txt")});
+    QCOMPARE(fx_->dialogs.folderStarts.value(0), fx_->path(QStringLiteral("tree")));
+    fx_->dialogs.folderAnswers.enqueue(fx_->path(QStringLiteral("out")));
+    ui.PushButton7->click();
+    QCOMPARE(fx_->dialogs.folderStarts.value(1), fx_->path(QStringLiteral("out")));
+    QCOMPARE(ui.Text3->text(), fx_->path(QStringLiteral("out/")));
+    fx_->dialogs.yesNoAnswers.enqueue(false);
+    ui.PushButton5->click();
+    QCOMPARE(
+        WindowFixture::rows(ui.ListView1),
+        (QStringList{fx_->path(QStringLiteral("tree/b.txt")), samples + QStringLiteral("a.txt")}));
+    for (const QString& report : fx_->dialogs.reports)
+        QVERIFY2(report.contains(QLatin1String("cannot be saved")), qPrintable(report));
+#endif
 }
 
 void TestWindow::noDesktopFolder() {

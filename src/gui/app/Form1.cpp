@@ -5,7 +5,6 @@
 
 #include "BuildInfo.h"
 #include "app/ModeEntries.h"
-#include "settings/Settings.h"
 #include "batch/BatchRun.h"
 #include "engine/TextFile.h"
 #include "filelist/FileList.h"
@@ -13,6 +12,7 @@
 #include "folders/AddFolder.h"
 #include "folders/Browse.h"
 #include "samples/Samples.h"
+#include "settings/Settings.h"
 #include "util/Main.h"
 
 #include <QApplication>
@@ -29,7 +29,6 @@
 #include <QTime>
 
 namespace {
-
 
 // The list column is 7000 twips at 15 twips per pixel.
 constexpr int kColumnWidth = 467;
@@ -285,18 +284,15 @@ void Form1::Combo1_Click() {
 }
 
 void Form1::Text1_Change() {
-    storeSetting(lw::loc::kText1Change, lw::kKeyTextbox,
-                 ui_->Text1->toPlainText());
+    storeSetting(lw::loc::kText1Change, lw::kKeyTextbox, ui_->Text1->toPlainText());
 }
 
 void Form1::Text2_Change() {
-    storeSetting(lw::loc::kText2Change, lw::kKeyText2,
-                 ui_->Text2->toPlainText());
+    storeSetting(lw::loc::kText2Change, lw::kKeyText2, ui_->Text2->toPlainText());
 }
 
 void Form1::Text3_Change() {
-    storeSetting(lw::loc::kText3Change, lw::kKeyOutputFolder,
-                 ui_->Text3->text());
+    storeSetting(lw::loc::kText3Change, lw::kKeyOutputFolder, ui_->Text3->text());
 }
 
 void Form1::PushButton6_Click() {
@@ -414,11 +410,10 @@ void Form1::PushButton7_Click() {
     guard.step(102, [&] { stop = chosen.isEmpty(); });
     if (stop)
         return;
+    // A store that cannot be written must not keep the box from its folder.
+    guard.step(104, [&] { lw::WriteSetting(lw::kKeyLastFolderDot, chosen); });
     bool addSeparator = false;
-    guard.step(104, [&] {
-        lw::WriteSetting(lw::kKeyLastFolderDot, chosen);
-        addSeparator = !chosen.endsWith(Main::Separator());
-    });
+    guard.step(104, [&] { addSeparator = !chosen.endsWith(Main::Separator()); });
     if (addSeparator)
         guard.step(106, [&] { ui_->Text3->setText(chosen + Main::Separator()); });
     else
