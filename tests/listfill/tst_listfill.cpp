@@ -4,6 +4,7 @@
 #include "samples/Samples.h"
 
 #include <QTest>
+#include <QTimer>
 
 // Filling the list: Add File(s), Add All File(s) In Folder, the output folder
 // button and the sample files.
@@ -78,7 +79,15 @@ void TestListFill::addAll() {
     QFile::setPermissions(tree(QStringLiteral(".ro.txt")), QFileDevice::ReadOwner);
     fx_->dialogs.inputAnswers.enqueue(extension);
     fx_->dialogs.folderAnswers.enqueue(tree(QStringLiteral("sub/..")) + QStringLiteral("/"));
+    // Seen while the scan yields: the hourglass over the whole program.
+    Qt::CursorShape during = Qt::BlankCursor;
+    QTimer::singleShot(0, this, [&] {
+        if (const QCursor* cursor = QGuiApplication::overrideCursor())
+            during = cursor->shape();
+    });
     fx_->ui().PushButton3->click();
+    QCOMPARE(during, Qt::WaitCursor);
+    QCOMPARE(QGuiApplication::overrideCursor(), nullptr);
 
     QStringList paths;
     for (const QString& name : expected)

@@ -11,6 +11,12 @@ QStringList FilesIn(const QString& folder) {
     return QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::System, QDir::Name);
 }
 
+// The application-wide pointer: the hourglass, or none (-1).
+int OverridePointer() {
+    const QCursor* cursor = QGuiApplication::overrideCursor();
+    return cursor ? int(cursor->shape()) : -1;
+}
+
 } // namespace
 
 class TestRun : public QObject {
@@ -76,11 +82,12 @@ void TestRun::modes() {
 }
 
 void TestRun::progressBar() {
-    QList<int> values;
+    QList<int> values, pointers;
     QStringList captions;
     connect(ui().ProgressBar1, &QProgressBar::valueChanged, this, [&](int v) {
         values << v;
         captions << ui().ProgressBar1->format();
+        pointers << OverridePointer();
     });
     for (const char* name : {"a.txt", "b.txt", "c.txt"}) {
         WriteBytes(src(QString::fromLatin1(name)), "x");
@@ -91,10 +98,14 @@ void TestRun::progressBar() {
         QCOMPARE(ui().ProgressBar1->value(), 0);
         QCOMPARE(ui().ProgressBar1->format(), QStringLiteral("Progress Bar"));
         QVERIFY(!fx_->form->isBusy());
+        QCOMPARE(OverridePointer(), -1);
     };
     setUp(2, QStringLiteral("top"), QString(), out());
     ui().PushButton2->click();
     QCOMPARE(values, (QList<int>{33, 67, 100, 0}));
+    // The hourglass covers the whole program while the files are done.
+    const int hourglass = Qt::WaitCursor;
+    QCOMPARE(pointers, (QList<int>{hourglass, hourglass, hourglass, -1}));
     // The caption of a row is set just after its value.
     QCOMPARE(captions.mid(0, 3),
              (QStringList{"Progress Bar", "Processing: a.txt", "Processing: b.txt"}));

@@ -287,14 +287,17 @@ void TestWindow::hoverPointer() {
     form.setWindowPointer(Form1::WindowPointer::Hourglass);
     QVERIFY(form.isBusy());
     QCOMPARE(form.cursor().shape(), Qt::WaitCursor);
+    QCOMPARE(QGuiApplication::overrideCursor()->shape(), Qt::WaitCursor);
     MoveOver(fx_->ui().PushButton2);
     MoveOver(fx_->ui().Text3);
     QCOMPARE(form.cursor().shape(), Qt::WaitCursor);
 
-    // With the file the custom pointer is its picture.
+    // With the file the custom pointer is its picture; the busy window that
+    // went away took its hourglass with it.
     const QString hand = fx_->programFolder() + QStringLiteral("/HAND-M.CUR");
     WriteBytes(hand, CursorFile());
     Form1& handed = fx_->start();
+    QCOMPARE(QGuiApplication::overrideCursor(), nullptr);
     MoveOver(fx_->ui().PushButton7);
     QCOMPARE(handed.cursor().shape(), Qt::BitmapCursor);
     QFile::remove(hand);

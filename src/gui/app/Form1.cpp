@@ -149,7 +149,10 @@ Form1::Form1(Form1Environment environment, QWidget* parent)
     connect(ui_->PushButton8, &QPushButton::clicked, this, &Form1::PushButton8_Click);
 }
 
-Form1::~Form1() = default;
+Form1::~Form1() {
+    // A window that goes away busy leaves no hourglass behind.
+    setWindowPointer(WindowPointer::Default);
+}
 
 QString Form1::besideProgram(const QString& relative) const {
     QString path = env_.programFolder;
@@ -531,6 +534,10 @@ void Form1::setWindowPointer(WindowPointer pointer) {
     // Called on every mouse move; the window's cursor changes only when needed.
     if (pointer == pointer_)
         return;
+    // The hourglass covers every control of the window, not just the one that
+    // happens to be under the mouse, so it is the application's override.
+    if (pointer_ == WindowPointer::Hourglass)
+        QGuiApplication::restoreOverrideCursor();
     pointer_ = pointer;
     switch (pointer) {
     case WindowPointer::Default:
@@ -541,6 +548,7 @@ void Form1::setWindowPointer(WindowPointer pointer) {
         break;
     case WindowPointer::Hourglass:
         setCursor(Qt::WaitCursor);
+        QGuiApplication::setOverrideCursor(Qt::WaitCursor);
         break;
     }
 }

@@ -3,14 +3,35 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QInputDialog>
 #include <QMessageBox>
 
 namespace {
 
+// A box shown while the window is busy answers to the usual pointer, not to
+// the hourglass that covers the window.
+class UsualPointer {
+public:
+    UsualPointer() : busy_(QGuiApplication::overrideCursor() != nullptr) {
+        if (busy_)
+            QGuiApplication::setOverrideCursor(Qt::ArrowCursor);
+    }
+    ~UsualPointer() {
+        if (busy_)
+            QGuiApplication::restoreOverrideCursor();
+    }
+    UsualPointer(const UsualPointer&) = delete;
+    UsualPointer& operator=(const UsualPointer&) = delete;
+
+private:
+    bool busy_;
+};
+
 void Box(QWidget* owner, QMessageBox::Icon icon, const QString& caption, const QString& text) {
     QMessageBox box(icon, caption, lw::PlainLineBreaks(text), QMessageBox::Ok, owner);
     box.setTextFormat(Qt::PlainText);
+    const UsualPointer pointer;
     box.exec();
 }
 
@@ -43,17 +64,20 @@ bool QtDialogs::askYesNo(const QString& text) {
     QMessageBox box(QMessageBox::NoIcon, title_, lw::PlainLineBreaks(text),
                     QMessageBox::Yes | QMessageBox::No, owner_);
     box.setTextFormat(Qt::PlainText);
+    const UsualPointer pointer;
     return box.exec() == QMessageBox::Yes;
 }
 
 QString QtDialogs::inputText(const QString& prompt, const QString& defaultText) {
     bool ok = false;
+    const UsualPointer pointer;
     const QString answer = QInputDialog::getText(owner_, title_, lw::PlainLineBreaks(prompt),
                                                  QLineEdit::Normal, defaultText, &ok);
     return ok ? answer : QString();
 }
 
 QStringList QtDialogs::openFileNames(const QString& title, const QString& filter) {
+    const UsualPointer pointer;
     QStringList paths = QFileDialog::getOpenFileNames(owner_, title, QString(), filter);
     for (QString& path : paths)
         path = QDir::toNativeSeparators(path);
@@ -63,6 +87,7 @@ QStringList QtDialogs::openFileNames(const QString& title, const QString& filter
 QString QtDialogs::existingFolder(const QString& caption, const QString& startFolder) {
     const QString start =
         !startFolder.isEmpty() && QFileInfo(startFolder).isDir() ? startFolder : QString();
+    const UsualPointer pointer;
     const QString chosen =
         QFileDialog::getExistingDirectory(owner_, caption, start, QFileDialog::ShowDirsOnly);
     return chosen.isEmpty() ? QString() : QDir::toNativeSeparators(chosen);
