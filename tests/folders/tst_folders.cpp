@@ -223,6 +223,8 @@ void TestFolders::linksFollowedOnce() {
     MakeLink(root, root + "/A/up");             // a loop back to the chosen folder
     MakeLink(root + "/A/A1", root + "/B/toA1"); // A1 a second time, one level down
     MakeLink(root + "/B", root + "/L");         // B a second time, same level
+    MakeLink(root + "/B", root + "/Alias");     // the same, listed before B itself
+    MakeLink(root + "/B/B1", root + "/A/0B1");  // B1, reached a level early
     MakeLink(root + "/B/B1", root + "/.lnk");   // hidden link: left out, B1 is not
     MakeLink(path("X"), root + "/ext");         // a folder outside the tree
     MakeLink(path("gone"), root + "/dangling");

@@ -60,11 +60,11 @@ void TestListFill::addFilesCancelled() {
 void TestListFill::addAll_data() {
     QTest::addColumn<QString>("extension");
     QTest::addColumn<QStringList>("expected");
-    QTest::newRow("txt") << "txt"
-                         << QStringList{".ro.txt", "a.txt", "B.TXT", "sub/c.txt", "sub/deep/d.txt"};
-    QTest::newRow("everything") << "*"
-                                << QStringList{".ro.txt", "a.txt",     "B.TXT",         "notes",
-                                               "z.csv",   "sub/c.txt", "sub/deep/d.txt"};
+    QTest::newRow("txt") << "txt" << QStringList{".ro.txt",   "a.txt",     "B.TXT",
+                                                 "ext/o.txt", "sub/c.txt", "sub/deep/d.txt"};
+    QTest::newRow("everything") << "*" << QStringList{".ro.txt",   "a.txt",         "B.TXT",
+                                                      "notes",     "z.csv",         "ext/o.txt",
+                                                      "sub/c.txt", "sub/deep/d.txt"};
     QTest::newRow("csv") << "csv" << QStringList{"z.csv"};
     QTest::newRow("nothing matches") << "doc" << QStringList{};
 }
@@ -77,6 +77,11 @@ void TestListFill::addAll() {
         WriteBytes(tree(QString::fromLatin1(name)), "x");
     // A hidden file that is also read-only is not the skipped hidden + archive kind.
     QFile::setPermissions(tree(QStringLiteral(".ro.txt")), QFileDevice::ReadOwner);
+    // A link inside the tree is not followed, even where its name comes first;
+    // one that leads out of the tree is.
+    WriteBytes(fx_->path(QStringLiteral("outside/o.txt")), "x");
+    QVERIFY(QFile::link(tree(QStringLiteral("sub")), tree(QStringLiteral("link-to-sub"))));
+    QVERIFY(QFile::link(fx_->path(QStringLiteral("outside")), tree(QStringLiteral("ext"))));
     fx_->dialogs.inputAnswers.enqueue(extension);
     fx_->dialogs.folderAnswers.enqueue(tree(QStringLiteral("sub/..")) + QStringLiteral("/"));
     // Seen while the scan yields: the hourglass over the whole program.
