@@ -28,8 +28,15 @@ private:
     bool busy_;
 };
 
+// The window owns its dialogs once it is on screen; before that (the reports
+// of start-up) a dialog without an owner, which Qt centres on the screen,
+// rather than one placed by a window that is not there yet.
+QWidget* Owner(QWidget* window) {
+    return window && window->isVisible() ? window : nullptr;
+}
+
 void Box(QWidget* owner, QMessageBox::Icon icon, const QString& caption, const QString& text) {
-    QMessageBox box(icon, caption, lw::PlainLineBreaks(text), QMessageBox::Ok, owner);
+    QMessageBox box(icon, caption, lw::PlainLineBreaks(text), QMessageBox::Ok, Owner(owner));
     box.setTextFormat(Qt::PlainText);
     const UsualPointer pointer;
     box.exec();
@@ -62,7 +69,7 @@ void QtDialogs::message(const QString& text) {
 
 bool QtDialogs::askYesNo(const QString& text) {
     QMessageBox box(QMessageBox::NoIcon, title_, lw::PlainLineBreaks(text),
-                    QMessageBox::Yes | QMessageBox::No, owner_);
+                    QMessageBox::Yes | QMessageBox::No, Owner(owner_));
     box.setTextFormat(Qt::PlainText);
     const UsualPointer pointer;
     return box.exec() == QMessageBox::Yes;
@@ -71,14 +78,14 @@ bool QtDialogs::askYesNo(const QString& text) {
 QString QtDialogs::inputText(const QString& prompt, const QString& defaultText) {
     bool ok = false;
     const UsualPointer pointer;
-    const QString answer = QInputDialog::getText(owner_, title_, lw::PlainLineBreaks(prompt),
+    const QString answer = QInputDialog::getText(Owner(owner_), title_, lw::PlainLineBreaks(prompt),
                                                  QLineEdit::Normal, defaultText, &ok);
     return ok ? answer : QString();
 }
 
 QStringList QtDialogs::openFileNames(const QString& title, const QString& filter) {
     const UsualPointer pointer;
-    QStringList paths = QFileDialog::getOpenFileNames(owner_, title, QString(), filter);
+    QStringList paths = QFileDialog::getOpenFileNames(Owner(owner_), title, QString(), filter);
     for (QString& path : paths)
         path = QDir::toNativeSeparators(path);
     return paths;
@@ -89,6 +96,6 @@ QString QtDialogs::existingFolder(const QString& caption, const QString& startFo
         !startFolder.isEmpty() && QFileInfo(startFolder).isDir() ? startFolder : QString();
     const UsualPointer pointer;
     const QString chosen =
-        QFileDialog::getExistingDirectory(owner_, caption, start, QFileDialog::ShowDirsOnly);
+        QFileDialog::getExistingDirectory(Owner(owner_), caption, start, QFileDialog::ShowDirsOnly);
     return chosen.isEmpty() ? QString() : QDir::toNativeSeparators(chosen);
 }
