@@ -1,8 +1,9 @@
 #pragma once
 
 // A main window on the offscreen platform with its surroundings replaced:
-// settings in a temporary folder, a temporary program folder, scripted
-// dialogs, a fixed home-page draw and a recording URL opener.
+// settings in a temporary folder, a temporary program folder, desktop and
+// home folder, scripted dialogs, a fixed home-page draw and a recording URL
+// opener.
 
 #include "ScriptedDialogs.h"
 #include "app/Form1.h"
@@ -61,6 +62,8 @@ public:
         QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settingsDir.path());
         QDir(root.path()).mkpath(QStringLiteral("program/Samples"));
         QDir(root.path()).mkpath(QStringLiteral("Desktop"));
+        QDir(root.path()).mkpath(QStringLiteral("home"));
+        desktopFolder = desktop();
     }
 
     static void clearSettings() {
@@ -95,6 +98,7 @@ public:
     QString desktop() const {
         return QDir::toNativeSeparators(root.filePath(QStringLiteral("Desktop")));
     }
+    QString home() const { return QDir::toNativeSeparators(root.filePath(QStringLiteral("home"))); }
     QString path(const QString& relative) const { return root.filePath(relative); }
 
     Form1Environment environment() {
@@ -103,7 +107,9 @@ public:
         env.dialogs = &dialogs;
         env.drawHomePageNumber = [this] { return draw; };
         env.openUrl = [this](const QUrl& url) { opened << url; };
-        env.desktopFolder = [this] { return desktopAvailable ? desktop() : QString(); };
+        env.desktopFolder = [this] { return desktopFolder; };
+        env.homeFolder = [this] { return home(); };
+        env.homePage = homePage;
         return env;
     }
 
@@ -122,7 +128,8 @@ public:
     QTemporaryDir root;
     ScriptedDialogs dialogs;
     int draw = 1;
-    bool desktopAvailable = true;
+    QString desktopFolder; // the Desktop folder of the temporary root
+    QString homePage;      // none, as in a build that names none
     QList<QUrl> opened;
     std::unique_ptr<Form1> form;
     std::unique_ptr<Controls> controls;

@@ -69,6 +69,7 @@ private Q_SLOTS:
     void emptiedOutputFolderStaysEmpty();
     void readOnlyStore_data();
     void readOnlyStore();
+    void noDesktopFolder_data();
     void noDesktopFolder();
     void skin();
     void hoverPointer();
@@ -249,14 +250,36 @@ void TestWindow::readOnlyStore() {
 #endif
 }
 
+void TestWindow::noDesktopFolder_data() {
+    QTest::addColumn<QString>("desktop");  // "": the platform names none
+    QTest::addColumn<QString>("stored");   // null: no Output Folder stored
+    QTest::addColumn<QString>("expected"); // "<home>": the home folder
+    QTest::newRow("no desktop path") << "" << QString() << "<home>";
+    QTest::newRow("desktop folder missing") << "Desktop-gone" << QString() << "<home>";
+    QTest::newRow("stored, no desktop path") << ""
+                                             << "/stored/"
+                                             << "/stored/";
+    QTest::newRow("stored, desktop folder missing") << "Desktop-gone"
+                                                    << "/stored/"
+                                                    << "/stored/";
+    QTest::newRow("emptied, desktop folder missing") << "Desktop-gone"
+                                                     << ""
+                                                     << "";
+}
+
 void TestWindow::noDesktopFolder() {
-    fx_->desktopAvailable = false;
-    fx_->dialogs.reports.clear();
+    QFETCH(QString, desktop);
+    QFETCH(QString, stored);
+    QFETCH(QString, expected);
+    fx_->desktopFolder = desktop.isEmpty() ? QString() : fx_->path(desktop);
+    if (!stored.isNull())
+        WindowFixture::store(QStringLiteral("Output Folder"), stored);
+    if (expected == QLatin1String("<home>"))
+        expected = fx_->home() + QDir::separator();
     fx_->start();
-    fx_->desktopAvailable = true;
-    QCOMPARE(fx_->ui().Text3->text(), QString());
-    QCOMPARE(fx_->dialogs.reports.size(), 1);
-    QVERIFY(fx_->dialogs.reports[0].contains(QStringLiteral("Form_Load at line 146")));
+    QCOMPARE(fx_->ui().Text3->text(), expected);
+    QCOMPARE(WindowFixture::stored(QStringLiteral("Output Folder")).toString(), expected);
+    QCOMPARE(fx_->dialogs.reports, QStringList());
 }
 
 void TestWindow::skin() {
@@ -317,24 +340,27 @@ void TestWindow::hints() {
 }
 
 void TestWindow::homePage_data() {
+    QTest::addColumn<QString>("address");
     QTest::addColumn<int>("draw");
-    QTest::addColumn<int>("opened");
-    QTest::newRow("1") << 1 << 0;
-    QTest::newRow("6") << 6 << 0;
-    QTest::newRow("7") << 7 << 1;
-    QTest::newRow("100") << 100 << 0;
+    QTest::addColumn<bool>("opened");
+    const QString address = QStringLiteral("https://lineweft.example/home");
+    QTest::newRow("1") << address << 1 << false;
+    QTest::newRow("6") << address << 6 << false;
+    QTest::newRow("7") << address << 7 << true;
+    QTest::newRow("100") << address << 100 << false;
+    QTest::newRow("7, no address") << QString() << 7 << false;
 }
 
 void TestWindow::homePage() {
+    QFETCH(QString, address);
     QFETCH(int, draw);
-    QFETCH(int, opened);
-    fx_->opened.clear();
+    QFETCH(bool, opened);
+    fx_->homePage = address;
     fx_->draw = draw;
     fx_->start();
-    fx_->draw = 1;
-    QCOMPARE(fx_->opened.size(), opened);
-    if (opened)
-        QCOMPARE(fx_->opened[0], QUrl(QStringLiteral(LINEWEFT_HOME_PAGE)));
+    QCOMPARE(fx_->opened, opened ? QList<QUrl>{QUrl(address)} : QList<QUrl>());
+    // The program's own address is the one its build names, none by default.
+    QCOMPARE(DefaultEnvironment().homePage, QStringLiteral(LINEWEFT_HOME_PAGE));
 }
 
 void TestWindow::layout() {

@@ -82,6 +82,8 @@ Form1Environment DefaultEnvironment() {
         return QDir::toNativeSeparators(
             QStandardPaths::writableLocation(QStandardPaths::DesktopLocation));
     };
+    env.homeFolder = [] { return QDir::toNativeSeparators(QDir::homePath()); };
+    env.homePage = QStringLiteral(LINEWEFT_HOME_PAGE);
     return env;
 }
 
@@ -101,6 +103,8 @@ Form1::Form1(Form1Environment environment, QWidget* parent)
         env_.openUrl = [](const QUrl&) {};
     if (!env_.desktopFolder)
         env_.desktopFolder = [] { return QString(); };
+    if (!env_.homeFolder)
+        env_.homeFolder = [] { return QString(); };
 
     // A fixed window with a minimise button and no maximise button.
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
@@ -204,8 +208,9 @@ void Form1::Form_Load() {
     }
 
     guard.step(110, [&] {
-        if (env_.drawHomePageNumber() == 7)
-            env_.openUrl(QUrl(QStringLiteral(LINEWEFT_HOME_PAGE)));
+        // A build without a home page has nothing to visit.
+        if (env_.drawHomePageNumber() == 7 && !env_.homePage.isEmpty())
+            env_.openUrl(QUrl(env_.homePage));
     });
 
     bool firstRun = false;
@@ -249,13 +254,20 @@ void Form1::Form_Load() {
     });
     guard.step(144, [&] { ui_->Text2->setPlainText(lw::ReadSetting(lw::kKeyText2, QString())); });
     guard.step(146, [&] {
-        const QString desktop = env_.desktopFolder();
-        if (desktop.isEmpty())
-            throw lw::Failure(lw::kErrInvalidArgument,
-                              QStringLiteral("The desktop folder could not be found"));
-        ui_->Text3->setText(lw::ReadSetting(lw::kKeyOutputFolder, desktop + Main::Separator()));
+        ui_->Text3->setText(lw::ReadSetting(lw::kKeyOutputFolder, defaultOutputFolder()));
     });
     guard.step(148, [&] { Combo1_Click(); });
+}
+
+QString Form1::defaultOutputFolder() const {
+    // Many Linux set-ups have no desktop folder; a first run there writes into
+    // the home folder rather than into a folder that is not there.
+    QString folder = env_.desktopFolder();
+    if (folder.isEmpty() || !Main::IsExistingFolder(folder))
+        folder = env_.homeFolder();
+    if (folder.isEmpty() || folder.endsWith(Main::Separator()))
+        return folder;
+    return folder + Main::Separator();
 }
 
 void Form1::storeSetting(const char* location, const QString& key, const QString& value) {
