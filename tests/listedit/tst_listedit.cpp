@@ -4,7 +4,10 @@
 
 #include <QImage>
 #include <QMimeData>
+#include <QStyledItemDelegate>
 #include <QTest>
+#include <QTextDocument>
+#include <QToolTip>
 
 // Drag and drop onto the list, removing and clearing rows, and moving a row by
 // dragging it.
@@ -20,6 +23,7 @@ private Q_SLOTS:
     void dragPointer();
     void removing();
     void removingRefusedWhileBusy();
+    void longPathShown();
 
 private:
     QTreeWidget* list() { return fx_->ui().ListView1; }
@@ -197,6 +201,33 @@ void TestListEdit::removingRefusedWhileBusy() {
     fx_->ui().PushButton4->click();
     QCOMPARE(WindowFixture::rows(list()), (QStringList{"p1", "p2"}));
     fx_->form->setWindowPointer(Form1::WindowPointer::Default);
+}
+
+void TestListEdit::longPathShown() {
+    const QString path = QStringLiteral("/srv/") +
+                         QStringLiteral("a long folder name/").repeated(8) +
+                         QStringLiteral("<b>tab\there\nbreak</b>.txt");
+    const QString shown = QStringLiteral("/srv/") +
+                          QStringLiteral("a long folder name/").repeated(8) +
+                          QStringLiteral("<b>tab\u2409here\u240Abreak</b>.txt");
+    fill({path});
+    // The row is the path; only the display differs.
+    QCOMPARE(FileList::RowText(list(), 1), path);
+    auto* delegate = qobject_cast<QStyledItemDelegate*>(list()->itemDelegate());
+    QVERIFY(delegate);
+    QCOMPARE(delegate->displayText(path, QLocale()), shown);
+    // Cut in the middle, so that the file name stays in view.
+    QCOMPARE(list()->textElideMode(), Qt::ElideMiddle);
+    QVERIFY(QFontMetrics(list()->font()).horizontalAdvance(shown) > list()->columnWidth(0));
+
+    // The whole path as the row's tool tip, its markup as text.
+    QHelpEvent help(QEvent::ToolTip, rowPoint(1), viewport()->mapToGlobal(rowPoint(1)));
+    QCoreApplication::sendEvent(viewport(), &help);
+    QTRY_VERIFY(QToolTip::isVisible());
+    QTextDocument tip;
+    tip.setHtml(QToolTip::text());
+    QCOMPARE(tip.toPlainText(), shown);
+    QToolTip::hideText();
 }
 
 QTEST_MAIN(TestListEdit)

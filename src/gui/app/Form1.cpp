@@ -116,6 +116,7 @@ Form1::Form1(Form1Environment environment, QWidget* parent)
         button->setFont(WindowFont(11.25));
     ui_->ProgressBar1->setTextVisible(true);
     ui_->ListView1->header()->setStretchLastSection(false);
+    FileList::ShowRowsAsPaths(ui_->ListView1);
     ui_->ListView1->setColumnCount(0);
 
     // The hover rules need mouse moves without a pressed button.
