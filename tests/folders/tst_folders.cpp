@@ -318,6 +318,13 @@ void TestFolders::filesPatterns_data() {
     QTest::newRow("* in the extension")
         << QStringList{"a.tx", "b.txt", "c.TXT2", "d.t"} << QStringLiteral("*.tx*")
         << QStringList{"a.tx", "b.txt", "c.TXT2"};
+    // A name's own "*" and "?" are plain characters.
+    QTest::newRow("wildcards in names")
+        << QStringList{"*a.txt", "**.txt", "?b.txt", "c*.txt", "d?.tx", "*"}
+        << QStringLiteral("*.txt") << QStringList{"**.txt", "*a.txt", "?b.txt", "c*.txt"};
+    QTest::newRow("wildcards in names, ? pattern")
+        << QStringList{"a.t*t", "b.t?t", "c.txt", "d.tt"} << QStringLiteral("*.t?t")
+        << QStringList{"a.t*t", "b.t?t", "c.txt"};
 }
 
 void TestFolders::filesPatterns() {

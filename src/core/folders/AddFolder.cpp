@@ -91,15 +91,16 @@ void SortAsNtfs(std::vector<Listed>& entries) {
 }
 
 // Wildcard match of an upper-cased name against an upper-cased pattern: "*"
-// any run, "?" any one character.
+// any run, "?" any one character. Only the pattern has wildcards: a "*" or
+// "?" in a name (Linux allows both) is a character like any other.
 bool WildcardMatch(QStringView name, QStringView pattern) {
     qsizetype n = 0, p = 0, starP = -1, starN = 0;
     while (n < name.size()) {
-        if (p < pattern.size() && (pattern[p] == u'?' || pattern[p] == name[n])) {
-            ++n, ++p;
-        } else if (p < pattern.size() && pattern[p] == u'*') {
+        if (p < pattern.size() && pattern[p] == u'*') {
             starP = p++;
             starN = n;
+        } else if (p < pattern.size() && (pattern[p] == u'?' || pattern[p] == name[n])) {
+            ++n, ++p;
         } else if (starP >= 0) {
             p = starP + 1;
             n = ++starN;
