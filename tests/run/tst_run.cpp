@@ -86,17 +86,19 @@ void TestRun::progressBar() {
     QStringList captions;
     connect(ui().ProgressBar1, &QProgressBar::valueChanged, this, [&](int v) {
         values << v;
-        captions << ui().ProgressBar1->format();
+        captions << ui().ProgressBar1->text();
         pointers << OverridePointer();
     });
-    for (const char* name : {"a.txt", "b.txt", "c.txt"}) {
+    // The caption shows a name as it is, placeholders of the bar's format
+    // included.
+    for (const char* name : {"a.txt", "rate%v%p%m.txt", "c.txt"}) {
         WriteBytes(src(QString::fromLatin1(name)), "x");
         addRow(src(QString::fromLatin1(name)));
     }
     fx_->dialogs.onMessage = [&](const QString&) {
         // While "Done." shows, the bar is idle again.
         QCOMPARE(ui().ProgressBar1->value(), 0);
-        QCOMPARE(ui().ProgressBar1->format(), QStringLiteral("Progress Bar"));
+        QCOMPARE(ui().ProgressBar1->text(), QStringLiteral("Progress Bar"));
         QVERIFY(!fx_->form->isBusy());
         QCOMPARE(OverridePointer(), -1);
     };
@@ -108,7 +110,7 @@ void TestRun::progressBar() {
     QCOMPARE(pointers, (QList<int>{hourglass, hourglass, hourglass, -1}));
     // The caption of a row is set just after its value.
     QCOMPARE(captions.mid(0, 3),
-             (QStringList{"Progress Bar", "Processing: a.txt", "Processing: b.txt"}));
+             (QStringList{"Progress Bar", "Processing: a.txt", "Processing: rate%v%p%m.txt"}));
     QCOMPARE(fx_->dialogs.messages, QStringList{QStringLiteral("Done.")});
 }
 
