@@ -26,6 +26,7 @@ private Q_SLOTS:
     void modes_data();
     void modes();
     void progressBar();
+    void noBreakSpaceX();
     void secondClickIsIgnored();
     void closingStopsAfterTheCurrentFile();
 
@@ -112,6 +113,21 @@ void TestRun::progressBar() {
     QCOMPARE(captions.mid(0, 3),
              (QStringList{"Progress Bar", "Processing: a.txt", "Processing: rate%v%p%m.txt"}));
     QCOMPARE(fx_->dialogs.messages, QStringList{QStringLiteral("Done.")});
+}
+
+void TestRun::noBreakSpaceX() {
+    // Typed into the box, an X of no-break spaces is X as typed: not blank,
+    // and found in the file.
+    WriteBytes(src(QStringLiteral("a.txt")), "one\xC2\xA0two\r\n");
+    addRow(src(QStringLiteral("a.txt")));
+    setUp(0, QStringLiteral("NEW"), QString(), out());
+    QTest::sendKeyEvent(QTest::Click, ui().Text2, Qt::Key_unknown, QStringLiteral("\u00A0"),
+                        Qt::NoModifier);
+    QCOMPARE(ui().Text2->exactText(), QStringLiteral("\u00A0"));
+    ui().PushButton2->click();
+    QCOMPARE(fx_->dialogs.messages, QStringList{QStringLiteral("Done.")});
+    QVERIFY2(ReadBytes(out(QStringLiteral("a.txt"))).contains("NEW"),
+             ReadBytes(out(QStringLiteral("a.txt"))).constData());
 }
 
 void TestRun::secondClickIsIgnored() {

@@ -6,6 +6,7 @@
 // opener.
 
 #include "ScriptedDialogs.h"
+#include "app/ExactTextEdit.h"
 #include "app/Form1.h"
 #include "filelist/FileList.h"
 
@@ -13,7 +14,6 @@
 #include <QDir>
 #include <QGroupBox>
 #include <QLineEdit>
-#include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QSettings>
@@ -47,8 +47,8 @@ struct Controls {
 
     QTreeWidget* ListView1;
     QComboBox* Combo1;
-    QPlainTextEdit* Text1;
-    QPlainTextEdit* Text2;
+    ExactTextEdit* Text1;
+    ExactTextEdit* Text2;
     QLineEdit* Text3;
     QProgressBar* ProgressBar1;
     QPushButton *PushButton1, *PushButton2, *PushButton3, *PushButton4, *PushButton5, *PushButton6,

@@ -4,6 +4,7 @@
 #include "WindowFixture.h"
 #include "app/ModeEntries.h"
 
+#include <QClipboard>
 #include <QHeaderView>
 #include <QMouseEvent>
 #include <QScopeGuard>
@@ -63,6 +64,8 @@ private Q_SLOTS:
     }
     void firstStart();
     void restartRestoresInputs();
+    void exactText_data();
+    void exactText();
     void storedMode_data();
     void storedMode();
     void modeChangeShowsAndHidesX();
@@ -124,6 +127,78 @@ void TestWindow::restartRestoresInputs() {
     QCOMPARE(WindowFixture::stored(QStringLiteral("Textbox")).toString(),
              fx_->ui().Text1->toPlainText());
     QVERIFY(fx_->ui().Text1->toPlainText().contains(QStringLiteral("ab")));
+}
+
+void TestWindow::exactText_data() {
+    QTest::addColumn<QString>("box");
+    QTest::addColumn<QStringList>("input"); // "type:" text, "paste:" text, a key's name
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("typed no-break space")
+        << "Text1" << QStringList{QStringLiteral("type:a\u00A0b")} << QStringLiteral("a\u00A0b");
+    QTest::newRow("Enter") << "Text1" << QStringList{"type:one", "Return", "type:two"}
+                           << QStringLiteral("one\ntwo");
+    QTest::newRow("typed separators")
+        << "Text2" << QStringList{QStringLiteral("type:x\u2028y\u2029z")}
+        << QStringLiteral("x\u2028y\u2029z");
+    QTest::newRow("pasted separators")
+        << "Text1" << QStringList{QStringLiteral("paste:c\u2028d\u2029e")}
+        << QStringLiteral("c\u2028d\u2029e");
+    QTest::newRow("pasted carriage returns")
+        << "Text2" << QStringList{QStringLiteral("paste:f\r\ng\rh\n")}
+        << QStringLiteral("f\r\ng\rh\n");
+    // The symbol that stands for a pasted U+2029, typed right after it, is
+    // itself.
+    QTest::newRow("typed after a pasted separator")
+        << "Text1"
+        << QStringList{QStringLiteral("paste:\u2029"), QStringLiteral("type:\u00B6q"), "Return"}
+        << QStringLiteral("\u2029\u00B6q\n");
+    QTest::newRow("typed around a pasted separator")
+        << "Text2"
+        << QStringList{QStringLiteral("paste:\u2029"), "Home", QStringLiteral("type:\u00B6"), "End",
+                       QStringLiteral("type:\u00B6")}
+        << QStringLiteral("\u00B6\u2029\u00B6");
+    QTest::newRow("X of no-break spaces")
+        << "Text2" << QStringList{QStringLiteral("type:\u00A0\u00A0")}
+        << QStringLiteral("\u00A0\u00A0");
+}
+
+void TestWindow::exactText() {
+    QFETCH(QString, box);
+    QFETCH(QStringList, input);
+    QFETCH(QString, expected);
+    const QString key = box == QLatin1String("Text1") ? QStringLiteral("Textbox") : box;
+    fx_->start();
+    ExactTextEdit* edit = box == QLatin1String("Text1") ? fx_->ui().Text1 : fx_->ui().Text2;
+    QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(edit, Qt::Key_Delete);
+    QCOMPARE(edit->exactText(), QString());
+    for (const QString& step : input) {
+        if (step.startsWith(QLatin1String("type:"))) {
+            for (const QChar c : step.mid(5))
+                QTest::sendKeyEvent(QTest::Click, edit, Qt::Key_unknown, QString(c),
+                                    Qt::NoModifier);
+        } else if (step.startsWith(QLatin1String("paste:"))) {
+            QGuiApplication::clipboard()->setText(step.mid(6));
+            QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
+        } else {
+            QTest::keyClick(edit, QKeySequence::fromString(step)[0].key());
+        }
+    }
+    QCOMPARE(edit->exactText(), expected);
+    QCOMPARE(WindowFixture::stored(key).toString(), expected);
+
+    // Start-up restores the text as it was and stores it unchanged.
+    fx_->start();
+    edit = box == QLatin1String("Text1") ? fx_->ui().Text1 : fx_->ui().Text2;
+    QCOMPARE(edit->exactText(), expected);
+    QCOMPARE(WindowFixture::stored(key).toString(), expected);
+    // Copied and pasted back within the box, the text stays the same.
+    QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(edit, Qt::Key_C, Qt::ControlModifier);
+    QTest::keyClick(edit, Qt::Key_End, Qt::ControlModifier);
+    QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(edit->exactText(), expected + expected);
+    QCOMPARE(fx_->dialogs.reports, QStringList());
 }
 
 void TestWindow::storedMode_data() {

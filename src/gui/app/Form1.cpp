@@ -47,8 +47,8 @@ public:
     int rowCount() override { return FileList::RowCount(ui_.ListView1); }
     QString rowText(int row) override { return FileList::RowText(ui_.ListView1, row); }
     std::optional<lw::InsertionMode> mode() override { return form_.selectedMode(); }
-    QString linesText() override { return ui_.Text1->toPlainText(); }
-    QString xText() override { return ui_.Text2->toPlainText(); }
+    QString linesText() override { return ui_.Text1->exactText(); }
+    QString xText() override { return ui_.Text2->exactText(); }
     QString outputFolder() override { return ui_.Text3->text(); }
     void message(const QString& text) override { form_.dialogs().message(text); }
     void yield() override { QCoreApplication::processEvents(); }
@@ -251,9 +251,9 @@ void Form1::Form_Load() {
         ui_->Combo1->setCurrentIndex(position);
     });
     guard.step(142, [&] {
-        ui_->Text1->setPlainText(lw::ReadSetting(lw::kKeyTextbox, QStringLiteral("Zarvel")));
+        ui_->Text1->setExactText(lw::ReadSetting(lw::kKeyTextbox, QStringLiteral("Zarvel")));
     });
-    guard.step(144, [&] { ui_->Text2->setPlainText(lw::ReadSetting(lw::kKeyText2, QString())); });
+    guard.step(144, [&] { ui_->Text2->setExactText(lw::ReadSetting(lw::kKeyText2, QString())); });
     guard.step(146, [&] {
         ui_->Text3->setText(lw::ReadSetting(lw::kKeyOutputFolder, defaultOutputFolder()));
     });
@@ -300,11 +300,11 @@ void Form1::Combo1_Click() {
 }
 
 void Form1::Text1_Change() {
-    storeSetting(lw::loc::kText1Change, lw::kKeyTextbox, ui_->Text1->toPlainText());
+    storeSetting(lw::loc::kText1Change, lw::kKeyTextbox, ui_->Text1->exactText());
 }
 
 void Form1::Text2_Change() {
-    storeSetting(lw::loc::kText2Change, lw::kKeyText2, ui_->Text2->toPlainText());
+    storeSetting(lw::loc::kText2Change, lw::kKeyText2, ui_->Text2->exactText());
 }
 
 void Form1::Text3_Change() {
