@@ -2,6 +2,7 @@
 #include "PermissionBits.h"
 #include "TestFiles.h"
 #include "WindowFixture.h"
+#include "app/GuardedApplication.h"
 #include "app/ModeEntries.h"
 
 #include <QClipboard>
@@ -46,6 +47,22 @@ QByteArray CursorFile() {
     return file + dib;
 }
 
+// An event handler without a guard of its own that fails on a user event.
+class FailingHandler : public QObject {
+public:
+    explicit FailingHandler(bool standard) : standard_(standard) {}
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() != QEvent::User)
+            return false;
+        if (standard_)
+            throw std::runtime_error("bad thing");
+        throw lw::Failure(lw::kErrFileNotFound, QStringLiteral("File not found"));
+    }
+
+private:
+    bool standard_;
+};
+
 void MoveOver(QWidget* widget) {
     QMouseEvent move(QEvent::MouseMove, QPointF(3, 3), widget->mapToGlobal(QPointF(3, 3)),
                      Qt::NoButton, Qt::NoButton, Qt::NoModifier);
@@ -80,6 +97,8 @@ private Q_SLOTS:
     void homePage_data();
     void homePage();
     void layout();
+    void escapedFailureIsReported_data();
+    void escapedFailureIsReported();
 
 private:
     std::unique_ptr<WindowFixture> fx_;
@@ -464,5 +483,54 @@ void TestWindow::layout() {
                                  "PushButton7", "PushButton6", "PushButton8"}));
 }
 
-QTEST_MAIN(TestWindow)
+void TestWindow::escapedFailureIsReported_data() {
+    QTest::addColumn<QString>("control"); // the window itself when empty
+    QTest::addColumn<bool>("viewport");
+    QTest::addColumn<bool>("standard"); // a standard exception, else a failure
+    QTest::addColumn<QString>("report");
+    QTest::newRow("list") << "ListView1" << true << false
+                          << lw::ErrorReportText(
+                                 QStringLiteral("File not found"),
+                                 QStringLiteral("in Weftline2021/08/31.Form1.ListView1 "), 0);
+    QTest::newRow("text box") << "Text1" << true << true
+                              << lw::ErrorReportText(
+                                     QStringLiteral("bad thing"),
+                                     QStringLiteral("in Weftline2021/08/31.Form1.Text1 "), 0);
+    QTest::newRow("window") << "" << false << false
+                            << lw::ErrorReportText(
+                                   QStringLiteral("File not found"),
+                                   QStringLiteral("in Weftline2021/08/31.Form1.Form "), 0);
+}
+
+void TestWindow::escapedFailureIsReported() {
+    QFETCH(QString, control);
+    QFETCH(bool, viewport);
+    QFETCH(bool, standard);
+    QFETCH(QString, report);
+    Form1& form = fx_->start();
+    QWidget* receiver = &form;
+    if (!control.isEmpty())
+        receiver = form.findChild<QWidget*>(control);
+    if (viewport)
+        receiver = static_cast<QAbstractScrollArea*>(receiver)->viewport();
+    FailingHandler failing(standard);
+    receiver->installEventFilter(&failing);
+    QEvent event(QEvent::User);
+    QCoreApplication::sendEvent(receiver, &event);
+    QCOMPARE(fx_->dialogs.reports, QStringList{report});
+    // The window goes on.
+    fx_->ui().PushButton6->click();
+    QCOMPARE(fx_->dialogs.messages.size(), 1);
+}
+
+// The program's own application object, so that a failure that escapes a
+// handler takes the program's road to the report.
+int main(int argc, char* argv[]) {
+    GuardedApplication app(argc, argv);
+    app.setAttribute(Qt::AA_Use96Dpi, true);
+    TestWindow test;
+    QTEST_SET_MAIN_SOURCE_PATH
+    return QTest::qExec(&test, argc, argv);
+}
+
 #include "tst_window.moc"
