@@ -1,3 +1,4 @@
+#include "CatchFailure.h"
 #include "PermissionBits.h"
 #include "RecordingSink.h"
 #include "TestFiles.h"
@@ -95,8 +96,8 @@ private Q_SLOTS:
     void breadthFirst_data();
     void breadthFirst();
     void hiddenChosenFolderKeptAndListed();
-    void refusedSubFoldersRemoved();
-    void refusedChosenFolderLeavesListEmpty();
+    void refusedFolders_data();
+    void refusedFolders();
     void linksFollowedOnce();
     void fileAttributes_data();
     void fileAttributes();
@@ -172,41 +173,38 @@ void TestFolders::hiddenChosenFolderKeptAndListed() {
     QCOMPARE(sink.reports, QStringList());
 }
 
-void TestFolders::refusedSubFoldersRemoved() {
-#ifdef Q_OS_UNIX
-    RecordingSink sink;
-    const QString root = path("R");
-    MakeFolders(root, {"A/A1", "B/B1", "C/C1", "D"});
-    LockedFolders locked({root + "/A", root + "/C"});
-    PermissionBitsApply bits;
-    if (!bits.active(root + "/A"))
-        QSKIP("permission bits do not bind this user (root without a way to drop "
-              "CAP_DAC_OVERRIDE/CAP_DAC_READ_SEARCH)");
-    QCOMPARE(WalkFrom(root), (QStringList{"", "B/", "D/", "B/B1/"}));
-    try {
-        GetFilesInFolder(root + "/A", "*.*");
-        QFAIL("listing a refused folder did not fail");
-    } catch (const lw::Failure& failure) {
-        QCOMPARE(failure.code(), lw::kErrPermissionDenied);
-    }
-    QCOMPARE(sink.reports, QStringList());
-#else
-    QSKIP("needs POSIX permission bits");
-#endif
+void TestFolders::refusedFolders_data() {
+    QTest::addColumn<QStringList>("folders");
+    QTest::addColumn<QStringList>("locked"); // "" for the chosen folder itself
+    QTest::addColumn<QStringList>("expected");
+    // Any number of refused sub-folders drop out; their siblings stay.
+    QTest::newRow("sub-folders") << QStringList{"A/A1", "B/B1", "C/C1", "D"}
+                                 << QStringList{"A", "C"} << QStringList{"", "B/", "D/", "B/B1/"};
+    QTest::newRow("chosen folder") << QStringList{"A"} << QStringList{""} << QStringList{};
 }
 
-void TestFolders::refusedChosenFolderLeavesListEmpty() {
+void TestFolders::refusedFolders() {
 #ifdef Q_OS_UNIX
+    QFETCH(QStringList, folders);
+    QFETCH(QStringList, locked);
+    QFETCH(QStringList, expected);
     RecordingSink sink;
     const QString root = path("R");
-    MakeFolders(root, {"A"});
-    LockedFolders locked({root});
+    MakeFolders(root, folders);
+    QStringList lockedPaths;
+    for (const QString& folder : locked)
+        lockedPaths << (folder.isEmpty() ? root : root + "/" + folder);
+    LockedFolders lockedFolders(lockedPaths);
     PermissionBitsApply bits;
-    if (!bits.active(root))
+    if (!bits.active(lockedPaths.front()))
         QSKIP("permission bits do not bind this user (root without a way to drop "
               "CAP_DAC_OVERRIDE/CAP_DAC_READ_SEARCH)");
-    QCOMPARE(WalkFrom(root), QStringList());
+    QCOMPARE(WalkFrom(root), expected);
+    // Without a message; listing the files of one is a failure for the caller.
     QCOMPARE(sink.reports, QStringList());
+    const Caught caught = CatchFailure([&] { GetFilesInFolder(lockedPaths.front(), "*.*"); });
+    QVERIFY(caught.thrown);
+    QCOMPARE(caught.code, lw::kErrPermissionDenied);
 #else
     QSKIP("needs POSIX permission bits");
 #endif
@@ -235,15 +233,20 @@ void TestFolders::linksFollowedOnce() {
 void TestFolders::fileAttributes_data() {
     QTest::addColumn<QString>("name");
     QTest::addColumn<int>("expected");
-    QTest::newRow("folder") << QStringLiteral("d") << 16;
-    QTest::newRow("dot-folder") << QStringLiteral(".d") << 22;
-    QTest::newRow("link to folder") << QStringLiteral("link") << 1040;
-    QTest::newRow("link to folder, trailing separator") << QStringLiteral("link/") << 1040;
-    QTest::newRow("dot-link to folder") << QStringLiteral(".link") << 1046;
-    QTest::newRow("file") << QStringLiteral("f.txt") << 32;
-    QTest::newRow("read-only file") << QStringLiteral("ro.txt") << 33;
-    QTest::newRow("dot-file") << QStringLiteral(".f") << 34;
-    QTest::newRow("read-only dot-file") << QStringLiteral(".ro") << 35;
+    const int hiddenSystemFolder = kAttrDirectory | kAttrSystem | kAttrHidden;
+    QTest::newRow("folder") << QStringLiteral("d") << kAttrDirectory;
+    QTest::newRow("dot-folder") << QStringLiteral(".d") << hiddenSystemFolder;
+    QTest::newRow("link to folder")
+        << QStringLiteral("link") << (kAttrDirectory | kAttrReparsePoint);
+    QTest::newRow("link to folder, trailing separator")
+        << QStringLiteral("link/") << (kAttrDirectory | kAttrReparsePoint);
+    QTest::newRow("dot-link to folder")
+        << QStringLiteral(".link") << (hiddenSystemFolder | kAttrReparsePoint);
+    QTest::newRow("file") << QStringLiteral("f.txt") << kAttrArchive;
+    QTest::newRow("read-only file") << QStringLiteral("ro.txt") << (kAttrArchive | kAttrReadOnly);
+    QTest::newRow("dot-file") << QStringLiteral(".f") << (kAttrArchive | kAttrHidden);
+    QTest::newRow("read-only dot-file")
+        << QStringLiteral(".ro") << (kAttrArchive | kAttrHidden | kAttrReadOnly);
     QTest::newRow("missing") << QStringLiteral("missing") << -1;
 }
 
