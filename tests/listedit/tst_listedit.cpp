@@ -26,6 +26,8 @@ private Q_SLOTS:
     void removing_data();
     void removing();
     void longPathShown();
+    void shownText_data();
+    void shownText();
 
 private:
     QTreeWidget* list() { return fx_->ui().ListView1; }
@@ -236,7 +238,7 @@ void TestListEdit::longPathShown() {
                          QStringLiteral("<b>tab\there\nbreak</b>.txt");
     const QString shown = QStringLiteral("/srv/") +
                           QStringLiteral("a long folder name/").repeated(8) +
-                          QStringLiteral("<b>tab\u2409here\u240Abreak</b>.txt");
+                          QStringLiteral("<b>tab\u2192here\u21B5break</b>.txt");
     fill({path});
     // The row is the path; only the display differs.
     QCOMPARE(FileList::RowText(list(), 1), path);
@@ -255,6 +257,27 @@ void TestListEdit::longPathShown() {
     tip.setHtml(QToolTip::text());
     QCOMPARE(tip.toPlainText(), shown);
     QToolTip::hideText();
+}
+
+void TestListEdit::shownText_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("plain") << QStringLiteral("a b~ü.txt") << QStringLiteral("a b~ü.txt");
+    QTest::newRow("tab") << QStringLiteral("a\tb") << QStringLiteral("a\u2192b");
+    QTest::newRow("line feed") << QStringLiteral("a\nb") << QStringLiteral("a\u21B5b");
+    QTest::newRow("carriage return") << QStringLiteral("a\rb") << QStringLiteral("a\u2190b");
+    QTest::newRow("other C0") << QStringLiteral("a\x01\x1F") << QStringLiteral("a\u2401\u241F");
+    QTest::newRow("DEL") << QStringLiteral("a\x7F") << QStringLiteral("a\u2421");
+    QTest::newRow("C1") << QStringLiteral("a\u0085") << QStringLiteral("a\uFFFD");
+    QTest::newRow("separators") << QStringLiteral("a\u2028b\u2029")
+                                << QStringLiteral("a\u21B2b\u00B6");
+    QTest::newRow("no-break space") << QStringLiteral("a\u00A0b") << QStringLiteral("a\u00A0b");
+}
+
+void TestListEdit::shownText() {
+    QFETCH(QString, name);
+    QFETCH(QString, shown);
+    QCOMPARE(FileList::ShownText(name), shown);
 }
 
 QTEST_MAIN(TestListEdit)

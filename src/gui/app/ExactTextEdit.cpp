@@ -22,7 +22,7 @@ bool NeedsStandIn(QChar c) {
 QChar StandInFor(QChar c) {
     switch (c.unicode()) {
     case u'\r':
-        return QChar(char16_t(0x240D)); // SYMBOL FOR CARRIAGE RETURN
+        return QChar(char16_t(0x2190)); // ←, as the file list shows it
     case QChar::ParagraphSeparator:
         return QChar(char16_t(0x00B6)); // PILCROW SIGN
     default:

@@ -101,16 +101,25 @@ QString ShownText(const QString& path) {
     QString shown = path;
     for (QChar& c : shown) {
         const char16_t code = c.unicode();
-        if (code < 0x20)
-            c = QChar(char16_t(0x2400 + code)); // the Control Pictures: U+240A for LF
+        // The usual marks of an editor that shows white space, in the glyphs
+        // that the common fonts have; the Control Pictures of the rest are
+        // rarer in fonts, and so are such names.
+        if (code == u'\t')
+            c = QChar(char16_t(0x2192)); // →
+        else if (code == u'\n')
+            c = QChar(char16_t(0x21B5)); // ↵
+        else if (code == u'\r')
+            c = QChar(char16_t(0x2190)); // ←
+        else if (code < 0x20)
+            c = QChar(char16_t(0x2400 + code)); // the Control Pictures
         else if (code == 0x7F)
             c = QChar(char16_t(0x2421));
         else if (code >= 0x80 && code <= 0x9F)
             c = QChar::ReplacementCharacter; // C1 controls have no pictures
         else if (code == QChar::LineSeparator)
-            c = QChar(char16_t(0x2424));
+            c = QChar(char16_t(0x21B2)); // ↲
         else if (code == QChar::ParagraphSeparator)
-            c = QChar(char16_t(0x00B6));
+            c = QChar(char16_t(0x00B6)); // ¶
     }
     return shown;
 }
