@@ -1,7 +1,9 @@
+#include "CatchFailure.h"
+#include "PermissionBits.h"
 #include "RecordingSink.h"
 #include "TestFiles.h"
-#include "report/ErrorReport.h"
 #include "folders/AddFolder.h"
+#include "report/ErrorReport.h"
 #include "util/Main.h"
 
 #include <QDir>
@@ -9,17 +11,10 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include <cstring>
 #include <memory>
 
 #ifdef Q_OS_UNIX
-#include <dirent.h>
 #include <sys/stat.h>
-#include <unistd.h>
-#endif
-#ifdef Q_OS_LINUX
-#include <linux/capability.h>
-#include <sys/syscall.h>
 #endif
 
 using namespace AddFolder;
@@ -69,11 +64,6 @@ void MakeLink(const QString& target, const QString& link) {
 }
 
 #ifdef Q_OS_UNIX
-void SetMode(const QString& path, mode_t mode) {
-    if (::chmod(QFile::encodeName(path).constData(), mode) != 0)
-        qFatal("cannot chmod %s", qPrintable(path));
-}
-
 // Takes all permission bits from folders for its lifetime; puts 0755 back so
 // that the temporary folder can be removed.
 class LockedFolders {
@@ -89,57 +79,6 @@ public:
 
 private:
     QStringList paths_;
-};
-
-// Root reads every folder whatever its permission bits. With the two
-// capabilities that allow that switched off for a while, root meets the bits
-// like anyone else, so the tests of refused listings run in CI too.
-class PermissionBitsApply {
-public:
-    PermissionBitsApply() {
-        if (::geteuid() != 0) {
-            active_ = true;
-            return;
-        }
-#ifdef Q_OS_LINUX
-        header_.version = _LINUX_CAPABILITY_VERSION_3;
-        header_.pid = 0;
-        if (::syscall(SYS_capget, &header_, saved_) != 0)
-            return;
-        __user_cap_data_struct reduced[2];
-        std::memcpy(reduced, saved_, sizeof reduced);
-        for (int cap : {CAP_DAC_OVERRIDE, CAP_DAC_READ_SEARCH})
-            reduced[cap / 32].effective &= ~(1u << (cap % 32));
-        if (::syscall(SYS_capset, &header_, reduced) != 0)
-            return;
-        dropped_ = active_ = true;
-#endif
-    }
-    ~PermissionBitsApply() {
-#ifdef Q_OS_LINUX
-        if (dropped_)
-            ::syscall(SYS_capset, &header_, saved_);
-#endif
-    }
-    PermissionBitsApply(const PermissionBitsApply&) = delete;
-    PermissionBitsApply& operator=(const PermissionBitsApply&) = delete;
-
-    // True when a folder without permission bits really refuses listing
-    // (access() would not tell: it checks root's permitted capabilities).
-    bool active(const QString& lockedFolder) const {
-        DIR* listing = ::opendir(QFile::encodeName(lockedFolder).constData());
-        if (listing)
-            ::closedir(listing);
-        return active_ && !listing;
-    }
-
-private:
-    bool active_ = false;
-#ifdef Q_OS_LINUX
-    bool dropped_ = false;
-    __user_cap_header_struct header_{};
-    __user_cap_data_struct saved_[2]{};
-#endif
 };
 #endif
 
@@ -157,8 +96,8 @@ private Q_SLOTS:
     void breadthFirst_data();
     void breadthFirst();
     void hiddenChosenFolderKeptAndListed();
-    void refusedSubFoldersRemoved();
-    void refusedChosenFolderLeavesListEmpty();
+    void refusedFolders_data();
+    void refusedFolders();
     void linksFollowedOnce();
     void fileAttributes_data();
     void fileAttributes();
@@ -234,41 +173,38 @@ void TestFolders::hiddenChosenFolderKeptAndListed() {
     QCOMPARE(sink.reports, QStringList());
 }
 
-void TestFolders::refusedSubFoldersRemoved() {
-#ifdef Q_OS_UNIX
-    RecordingSink sink;
-    const QString root = path("R");
-    MakeFolders(root, {"A/A1", "B/B1", "C/C1", "D"});
-    LockedFolders locked({root + "/A", root + "/C"});
-    PermissionBitsApply bits;
-    if (!bits.active(root + "/A"))
-        QSKIP("permission bits do not bind this user (root without a way to drop "
-              "CAP_DAC_OVERRIDE/CAP_DAC_READ_SEARCH)");
-    QCOMPARE(WalkFrom(root), (QStringList{"", "B/", "D/", "B/B1/"}));
-    try {
-        GetFilesInFolder(root + "/A", "*.*");
-        QFAIL("listing a refused folder did not fail");
-    } catch (const lw::Failure& failure) {
-        QCOMPARE(failure.code(), lw::kErrPermissionDenied);
-    }
-    QCOMPARE(sink.reports, QStringList());
-#else
-    QSKIP("needs POSIX permission bits");
-#endif
+void TestFolders::refusedFolders_data() {
+    QTest::addColumn<QStringList>("folders");
+    QTest::addColumn<QStringList>("locked"); // "" for the chosen folder itself
+    QTest::addColumn<QStringList>("expected");
+    // Any number of refused sub-folders drop out; their siblings stay.
+    QTest::newRow("sub-folders") << QStringList{"A/A1", "B/B1", "C/C1", "D"}
+                                 << QStringList{"A", "C"} << QStringList{"", "B/", "D/", "B/B1/"};
+    QTest::newRow("chosen folder") << QStringList{"A"} << QStringList{""} << QStringList{};
 }
 
-void TestFolders::refusedChosenFolderLeavesListEmpty() {
+void TestFolders::refusedFolders() {
 #ifdef Q_OS_UNIX
+    QFETCH(QStringList, folders);
+    QFETCH(QStringList, locked);
+    QFETCH(QStringList, expected);
     RecordingSink sink;
     const QString root = path("R");
-    MakeFolders(root, {"A"});
-    LockedFolders locked({root});
+    MakeFolders(root, folders);
+    QStringList lockedPaths;
+    for (const QString& folder : locked)
+        lockedPaths << (folder.isEmpty() ? root : root + "/" + folder);
+    LockedFolders lockedFolders(lockedPaths);
     PermissionBitsApply bits;
-    if (!bits.active(root))
+    if (!bits.active(lockedPaths.front()))
         QSKIP("permission bits do not bind this user (root without a way to drop "
               "CAP_DAC_OVERRIDE/CAP_DAC_READ_SEARCH)");
-    QCOMPARE(WalkFrom(root), QStringList());
+    QCOMPARE(WalkFrom(root), expected);
+    // Without a message; listing the files of one is a failure for the caller.
     QCOMPARE(sink.reports, QStringList());
+    const Caught caught = CatchFailure([&] { GetFilesInFolder(lockedPaths.front(), "*.*"); });
+    QVERIFY(caught.thrown);
+    QCOMPARE(caught.code, lw::kErrPermissionDenied);
 #else
     QSKIP("needs POSIX permission bits");
 #endif
@@ -285,6 +221,8 @@ void TestFolders::linksFollowedOnce() {
     MakeLink(root, root + "/A/up");             // a loop back to the chosen folder
     MakeLink(root + "/A/A1", root + "/B/toA1"); // A1 a second time, one level down
     MakeLink(root + "/B", root + "/L");         // B a second time, same level
+    MakeLink(root + "/B", root + "/Alias");     // the same, listed before B itself
+    MakeLink(root + "/B/B1", root + "/A/0B1");  // B1, reached a level early
     MakeLink(root + "/B/B1", root + "/.lnk");   // hidden link: left out, B1 is not
     MakeLink(path("X"), root + "/ext");         // a folder outside the tree
     MakeLink(path("gone"), root + "/dangling");
@@ -295,15 +233,20 @@ void TestFolders::linksFollowedOnce() {
 void TestFolders::fileAttributes_data() {
     QTest::addColumn<QString>("name");
     QTest::addColumn<int>("expected");
-    QTest::newRow("folder") << QStringLiteral("d") << 16;
-    QTest::newRow("dot-folder") << QStringLiteral(".d") << 22;
-    QTest::newRow("link to folder") << QStringLiteral("link") << 1040;
-    QTest::newRow("link to folder, trailing separator") << QStringLiteral("link/") << 1040;
-    QTest::newRow("dot-link to folder") << QStringLiteral(".link") << 1046;
-    QTest::newRow("file") << QStringLiteral("f.txt") << 32;
-    QTest::newRow("read-only file") << QStringLiteral("ro.txt") << 33;
-    QTest::newRow("dot-file") << QStringLiteral(".f") << 34;
-    QTest::newRow("read-only dot-file") << QStringLiteral(".ro") << 35;
+    const int hiddenSystemFolder = kAttrDirectory | kAttrSystem | kAttrHidden;
+    QTest::newRow("folder") << QStringLiteral("d") << kAttrDirectory;
+    QTest::newRow("dot-folder") << QStringLiteral(".d") << hiddenSystemFolder;
+    QTest::newRow("link to folder")
+        << QStringLiteral("link") << (kAttrDirectory | kAttrReparsePoint);
+    QTest::newRow("link to folder, trailing separator")
+        << QStringLiteral("link/") << (kAttrDirectory | kAttrReparsePoint);
+    QTest::newRow("dot-link to folder")
+        << QStringLiteral(".link") << (hiddenSystemFolder | kAttrReparsePoint);
+    QTest::newRow("file") << QStringLiteral("f.txt") << kAttrArchive;
+    QTest::newRow("read-only file") << QStringLiteral("ro.txt") << (kAttrArchive | kAttrReadOnly);
+    QTest::newRow("dot-file") << QStringLiteral(".f") << (kAttrArchive | kAttrHidden);
+    QTest::newRow("read-only dot-file")
+        << QStringLiteral(".ro") << (kAttrArchive | kAttrHidden | kAttrReadOnly);
     QTest::newRow("missing") << QStringLiteral("missing") << -1;
 }
 
@@ -378,6 +321,13 @@ void TestFolders::filesPatterns_data() {
     QTest::newRow("* in the extension")
         << QStringList{"a.tx", "b.txt", "c.TXT2", "d.t"} << QStringLiteral("*.tx*")
         << QStringList{"a.tx", "b.txt", "c.TXT2"};
+    // A name's own "*" and "?" are plain characters.
+    QTest::newRow("wildcards in names")
+        << QStringList{"*a.txt", "**.txt", "?b.txt", "c*.txt", "d?.tx", "*"}
+        << QStringLiteral("*.txt") << QStringList{"**.txt", "*a.txt", "?b.txt", "c*.txt"};
+    QTest::newRow("wildcards in names, ? pattern")
+        << QStringList{"a.t*t", "b.t?t", "c.txt", "d.tt"} << QStringLiteral("*.t?t")
+        << QStringList{"a.t*t", "b.t?t", "c.txt"};
 }
 
 void TestFolders::filesPatterns() {

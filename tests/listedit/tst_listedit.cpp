@@ -4,7 +4,10 @@
 
 #include <QImage>
 #include <QMimeData>
+#include <QStyledItemDelegate>
 #include <QTest>
+#include <QTextDocument>
+#include <QToolTip>
 
 // Drag and drop onto the list, removing and clearing rows, and moving a row by
 // dragging it.
@@ -17,9 +20,14 @@ private Q_SLOTS:
     void drop();
     void moveRow_data();
     void moveRow();
+    void dragPointer_data();
     void dragPointer();
+    void removedMovingRowMovesNothing();
+    void removing_data();
     void removing();
-    void removingRefusedWhileBusy();
+    void longPathShown();
+    void shownText_data();
+    void shownText();
 
 private:
     QTreeWidget* list() { return fx_->ui().ListView1; }
@@ -138,25 +146,31 @@ void TestListEdit::moveRow() {
     QCOMPARE(WindowFixture::rows(list()), expected);
 }
 
+void TestListEdit::dragPointer_data() {
+    QTest::addColumn<bool>("picture"); // "drag.ico" beside the program
+    QTest::newRow("without drag.ico") << false;
+    QTest::newRow("with drag.ico") << true;
+}
+
 void TestListEdit::dragPointer() {
+    QFETCH(bool, picture);
+    if (picture) {
+        QImage image(32, 32, QImage::Format_ARGB32);
+        image.fill(Qt::blue);
+        QVERIFY(image.save(fx_->programFolder() + QStringLiteral("/drag.ico"), "ICO"));
+    }
     fill({QStringLiteral("p1"), QStringLiteral("p2")});
-    // Without "drag.ico" the row still moves under the usual pointer.
+    // Without its picture the row still moves, under the usual pointer.
     mouse(QEvent::MouseButtonPress, rowPoint(1), Qt::LeftButton);
-    QVERIFY(viewport()->cursor().shape() != Qt::BitmapCursor);
+    QCOMPARE(viewport()->cursor().shape() == Qt::BitmapCursor, picture);
     mouse(QEvent::MouseMove, rowPoint(2), Qt::LeftButton);
     mouse(QEvent::MouseButtonRelease, rowPoint(2), Qt::NoButton);
     QCOMPARE(WindowFixture::rows(list()), (QStringList{"p2", "p1"}));
     QCOMPARE(viewport()->cursor().shape(), Qt::ArrowCursor);
+}
 
-    QImage picture(32, 32, QImage::Format_ARGB32);
-    picture.fill(Qt::blue);
-    QVERIFY(picture.save(fx_->programFolder() + QStringLiteral("/drag.ico"), "ICO"));
-    mouse(QEvent::MouseButtonPress, rowPoint(2), Qt::LeftButton);
-    QCOMPARE(viewport()->cursor().shape(), Qt::BitmapCursor);
-    mouse(QEvent::MouseButtonRelease, rowPoint(2), Qt::NoButton);
-    QCOMPARE(viewport()->cursor().shape(), Qt::ArrowCursor);
-
-    // A moving row that was removed meanwhile moves nothing.
+void TestListEdit::removedMovingRowMovesNothing() {
+    fill({QStringLiteral("p1"), QStringLiteral("p2")});
     mouse(QEvent::MouseButtonPress, rowPoint(1), Qt::LeftButton);
     mouse(QEvent::MouseButtonRelease, rowPoint(1), Qt::NoButton);
     FileList::RemoveRow(list(), 1);
@@ -167,36 +181,103 @@ void TestListEdit::dragPointer() {
     mouse(QEvent::MouseMove, rowPoint(1), Qt::LeftButton);
     mouse(QEvent::MouseMove, rowPoint(2), Qt::LeftButton);
     mouse(QEvent::MouseButtonRelease, rowPoint(2), Qt::NoButton);
-    QCOMPARE(WindowFixture::rows(list()), (QStringList{"p1", "p3"}));
+    QCOMPARE(WindowFixture::rows(list()), (QStringList{"p2", "p3"}));
+}
+
+void TestListEdit::removing_data() {
+    QTest::addColumn<QStringList>("rows");
+    QTest::addColumn<int>("current");    // 0: no current row
+    QTest::addColumn<QString>("action"); // a key, "double-click" or "Clear List"
+    QTest::addColumn<bool>("busy");
+    QTest::addColumn<QStringList>("expected");
+    const QStringList three{"p1", "p2", "p3"};
+    QTest::newRow("Delete") << three << 2 << "Del" << false << QStringList{"p1", "p3"};
+    QTest::newRow("Delete with Shift")
+        << three << 2 << "Shift+Del" << false << QStringList{"p1", "p3"};
+    QTest::newRow("another key") << three << 1 << "A" << false << three;
+    QTest::newRow("double-click") << three << 1 << "double-click" << false
+                                  << QStringList{"p2", "p3"};
+    QTest::newRow("double-click, last row")
+        << three << 3 << "double-click" << false << QStringList{"p1", "p2"};
+    QTest::newRow("Clear List") << three << 1 << "Clear List" << false << QStringList{};
+    QTest::newRow("Delete, no current row") << three << 0 << "Del" << false << three;
+    QTest::newRow("Delete, empty list") << QStringList{} << 0 << "Del" << false << QStringList{};
+    // The hourglass refuses every removing action.
+    QTest::newRow("Delete while busy") << three << 1 << "Ctrl+Del" << true << three;
+    QTest::newRow("double-click while busy") << three << 1 << "double-click" << true << three;
+    QTest::newRow("Clear List while busy") << three << 1 << "Clear List" << true << three;
 }
 
 void TestListEdit::removing() {
-    fill({QStringLiteral("p1"), QStringLiteral("p2"), QStringLiteral("p3")});
-    FileList::SelectRow(list(), 2);
-    QTest::keyClick(list(), Qt::Key_Delete, Qt::ShiftModifier);
-    QCOMPARE(WindowFixture::rows(list()), (QStringList{"p1", "p3"}));
-    FileList::SelectRow(list(), 1);
-    QTest::keyClick(list(), Qt::Key_A);
-    QCOMPARE(FileList::RowCount(list()), 2);
-    mouse(QEvent::MouseButtonDblClick, rowPoint(1), Qt::LeftButton);
-    QCOMPARE(WindowFixture::rows(list()), (QStringList{"p3"}));
-    fill({QStringLiteral("p4")});
-    fx_->ui().PushButton4->click();
-    QCOMPARE(FileList::RowCount(list()), 0);
-    // Delete on an empty list does nothing.
-    QTest::keyClick(list(), Qt::Key_Delete);
+    QFETCH(QStringList, rows);
+    QFETCH(int, current);
+    QFETCH(QString, action);
+    QFETCH(bool, busy);
+    QFETCH(QStringList, expected);
+    fill(rows);
+    if (current)
+        FileList::SelectRow(list(), current);
+    if (busy)
+        fx_->form->setWindowPointer(Form1::WindowPointer::Hourglass);
+    if (action == QLatin1String("double-click")) {
+        mouse(QEvent::MouseButtonDblClick, rowPoint(current), Qt::LeftButton);
+    } else if (action == QLatin1String("Clear List")) {
+        fx_->ui().PushButton4->click();
+    } else {
+        const QKeyCombination key = QKeySequence::fromString(action)[0];
+        QTest::keyClick(list(), key.key(), key.keyboardModifiers());
+    }
+    fx_->form->setWindowPointer(Form1::WindowPointer::Default);
+    QCOMPARE(WindowFixture::rows(list()), expected);
     QCOMPARE(fx_->dialogs.reports, QStringList());
 }
 
-void TestListEdit::removingRefusedWhileBusy() {
-    fill({QStringLiteral("p1"), QStringLiteral("p2")});
-    FileList::SelectRow(list(), 1);
-    fx_->form->setWindowPointer(Form1::WindowPointer::Hourglass);
-    QTest::keyClick(list(), Qt::Key_Delete, Qt::ControlModifier);
-    mouse(QEvent::MouseButtonDblClick, rowPoint(1), Qt::LeftButton);
-    fx_->ui().PushButton4->click();
-    QCOMPARE(WindowFixture::rows(list()), (QStringList{"p1", "p2"}));
-    fx_->form->setWindowPointer(Form1::WindowPointer::Default);
+void TestListEdit::longPathShown() {
+    const QString path = QStringLiteral("/srv/") +
+                         QStringLiteral("a long folder name/").repeated(8) +
+                         QStringLiteral("<b>tab\there\nbreak</b>.txt");
+    const QString shown = QStringLiteral("/srv/") +
+                          QStringLiteral("a long folder name/").repeated(8) +
+                          QStringLiteral("<b>tab\u2192here\u21B5break</b>.txt");
+    fill({path});
+    // The row is the path; only the display differs.
+    QCOMPARE(FileList::RowText(list(), 1), path);
+    auto* delegate = qobject_cast<QStyledItemDelegate*>(list()->itemDelegate());
+    QVERIFY(delegate);
+    QCOMPARE(delegate->displayText(path, QLocale()), shown);
+    // Cut in the middle, so that the file name stays in view.
+    QCOMPARE(list()->textElideMode(), Qt::ElideMiddle);
+    QVERIFY(QFontMetrics(list()->font()).horizontalAdvance(shown) > list()->columnWidth(0));
+
+    // The whole path as the row's tool tip, its markup as text.
+    QHelpEvent help(QEvent::ToolTip, rowPoint(1), viewport()->mapToGlobal(rowPoint(1)));
+    QCoreApplication::sendEvent(viewport(), &help);
+    QTRY_VERIFY(QToolTip::isVisible());
+    QTextDocument tip;
+    tip.setHtml(QToolTip::text());
+    QCOMPARE(tip.toPlainText(), shown);
+    QToolTip::hideText();
+}
+
+void TestListEdit::shownText_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("plain") << QStringLiteral("a b~ü.txt") << QStringLiteral("a b~ü.txt");
+    QTest::newRow("tab") << QStringLiteral("a\tb") << QStringLiteral("a\u2192b");
+    QTest::newRow("line feed") << QStringLiteral("a\nb") << QStringLiteral("a\u21B5b");
+    QTest::newRow("carriage return") << QStringLiteral("a\rb") << QStringLiteral("a\u2190b");
+    QTest::newRow("other C0") << QStringLiteral("a\x01\x1F") << QStringLiteral("a\u2401\u241F");
+    QTest::newRow("DEL") << QStringLiteral("a\x7F") << QStringLiteral("a\u2421");
+    QTest::newRow("C1") << QStringLiteral("a\u0085") << QStringLiteral("a\uFFFD");
+    QTest::newRow("separators") << QStringLiteral("a\u2028b\u2029")
+                                << QStringLiteral("a\u21B2b\u00B6");
+    QTest::newRow("no-break space") << QStringLiteral("a\u00A0b") << QStringLiteral("a\u00A0b");
+}
+
+void TestListEdit::shownText() {
+    QFETCH(QString, name);
+    QFETCH(QString, shown);
+    QCOMPARE(FileList::ShownText(name), shown);
 }
 
 QTEST_MAIN(TestListEdit)

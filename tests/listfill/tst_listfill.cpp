@@ -4,6 +4,7 @@
 #include "samples/Samples.h"
 
 #include <QTest>
+#include <QTimer>
 
 // Filling the list: Add File(s), Add All File(s) In Folder, the output folder
 // button and the sample files.
@@ -59,26 +60,58 @@ void TestListFill::addFilesCancelled() {
 void TestListFill::addAll_data() {
     QTest::addColumn<QString>("extension");
     QTest::addColumn<QStringList>("expected");
-    QTest::newRow("txt") << "txt"
-                         << QStringList{".ro.txt", "a.txt", "B.TXT", "sub/c.txt", "sub/deep/d.txt"};
-    QTest::newRow("everything") << "*"
-                                << QStringList{".ro.txt", "a.txt",     "B.TXT",         "notes",
-                                               "z.csv",   "sub/c.txt", "sub/deep/d.txt"};
-    QTest::newRow("csv") << "csv" << QStringList{"z.csv"};
-    QTest::newRow("nothing matches") << "doc" << QStringList{};
+    QTest::addColumn<QString>("report"); // what the one report says, if any
+    const QStringList txt{".ro.txt", "a.txt", "B.TXT", "ext/o.txt", "sub/c.txt", "sub/deep/d.txt"};
+    QTest::newRow("txt") << "txt" << txt << QString();
+    QTest::newRow("everything") << "*" << QStringList{".ro.txt",   "a.txt",         "B.TXT",
+                                                      "notes",     "z.csv",         "ext/o.txt",
+                                                      "sub/c.txt", "sub/deep/d.txt"}
+                                << QString();
+    QTest::newRow("csv") << "csv" << QStringList{"z.csv"} << QString();
+    QTest::newRow("nothing matches") << "doc" << QStringList{} << QString();
+    // What is typed around an extension is not part of it.
+    QTest::newRow("*.txt") << "*.txt" << txt << QString();
+    QTest::newRow(".txt") << ".txt" << txt << QString();
+    QTest::newRow("blanks") << " txt " << txt << QString();
+    QTest::newRow("*.*") << "*.*"
+                         << QStringList{".ro.txt", "a.txt",     "B.TXT",     "notes",
+                                        "z.csv",   "ext/o.txt", "sub/c.txt", "sub/deep/d.txt"}
+                         << QString();
+    QTest::newRow("no extension left")
+        << " . " << QStringList{}
+        << QStringLiteral("\" . \" is no file extension: type * for all files, txt for all txt "
+                          "files\r\nin Weftline2021/08/31.Form1.PushButton3_Click at line 122\r\r");
 }
 
 void TestListFill::addAll() {
     QFETCH(QString, extension);
     QFETCH(QStringList, expected);
+    QFETCH(QString, report);
     for (const char* name : {"a.txt", "B.TXT", "notes", "z.csv", "~skip.txt", ".hidden.txt",
                              ".ro.txt", "sub/c.txt", "sub/deep/d.txt", ".git/e.txt"})
         WriteBytes(tree(QString::fromLatin1(name)), "x");
     // A hidden file that is also read-only is not the skipped hidden + archive kind.
     QFile::setPermissions(tree(QStringLiteral(".ro.txt")), QFileDevice::ReadOwner);
+    // A link inside the tree is not followed, even where its name comes first;
+    // one that leads out of the tree is.
+    WriteBytes(fx_->path(QStringLiteral("outside/o.txt")), "x");
+    QVERIFY(QFile::link(tree(QStringLiteral("sub")), tree(QStringLiteral("link-to-sub"))));
+    QVERIFY(QFile::link(fx_->path(QStringLiteral("outside")), tree(QStringLiteral("ext"))));
     fx_->dialogs.inputAnswers.enqueue(extension);
     fx_->dialogs.folderAnswers.enqueue(tree(QStringLiteral("sub/..")) + QStringLiteral("/"));
+    // Seen while the scan yields: the hourglass over the whole program.
+    Qt::CursorShape during = Qt::BlankCursor;
+    QTimer probe;
+    probe.setSingleShot(true);
+    connect(&probe, &QTimer::timeout, this, [&] {
+        if (const QCursor* cursor = QGuiApplication::overrideCursor())
+            during = cursor->shape();
+    });
+    probe.start(0);
     fx_->ui().PushButton3->click();
+    if (report.isEmpty())
+        QCOMPARE(during, Qt::WaitCursor);
+    QCOMPARE(QGuiApplication::overrideCursor(), nullptr);
 
     QStringList paths;
     for (const QString& name : expected)
@@ -93,7 +126,12 @@ void TestListFill::addAll() {
     QCOMPARE(WindowFixture::stored(QStringLiteral("LastFolder")).toString(),
              fx_->path(QStringLiteral("tree/sub/..")));
     QVERIFY(!fx_->form->isBusy());
-    QCOMPARE(fx_->dialogs.reports, QStringList());
+    if (report.isEmpty()) {
+        QCOMPARE(fx_->dialogs.reports, QStringList());
+    } else {
+        QCOMPARE(fx_->dialogs.reports.size(), 1);
+        QVERIFY2(fx_->dialogs.reports[0].contains(report), qPrintable(fx_->dialogs.reports[0]));
+    }
     QFile::setPermissions(tree(QStringLiteral(".ro.txt")),
                           QFileDevice::ReadOwner | QFileDevice::WriteOwner);
 

@@ -11,6 +11,12 @@ QStringList FilesIn(const QString& folder) {
     return QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::System, QDir::Name);
 }
 
+// The application-wide pointer: the hourglass, or none (-1).
+int OverridePointer() {
+    const QCursor* cursor = QGuiApplication::overrideCursor();
+    return cursor ? int(cursor->shape()) : -1;
+}
+
 } // namespace
 
 class TestRun : public QObject {
@@ -20,6 +26,7 @@ private Q_SLOTS:
     void modes_data();
     void modes();
     void progressBar();
+    void noBreakSpaceX();
     void secondClickIsIgnored();
     void closingStopsAfterTheCurrentFile();
 
@@ -76,29 +83,51 @@ void TestRun::modes() {
 }
 
 void TestRun::progressBar() {
-    QList<int> values;
+    QList<int> values, pointers;
     QStringList captions;
     connect(ui().ProgressBar1, &QProgressBar::valueChanged, this, [&](int v) {
         values << v;
-        captions << ui().ProgressBar1->format();
+        captions << ui().ProgressBar1->text();
+        pointers << OverridePointer();
     });
-    for (const char* name : {"a.txt", "b.txt", "c.txt"}) {
+    // The caption shows a name as it is, placeholders of the bar's format
+    // included.
+    for (const char* name : {"a.txt", "rate%v%p%m.txt", "c.txt"}) {
         WriteBytes(src(QString::fromLatin1(name)), "x");
         addRow(src(QString::fromLatin1(name)));
     }
     fx_->dialogs.onMessage = [&](const QString&) {
         // While "Done." shows, the bar is idle again.
         QCOMPARE(ui().ProgressBar1->value(), 0);
-        QCOMPARE(ui().ProgressBar1->format(), QStringLiteral("Progress Bar"));
+        QCOMPARE(ui().ProgressBar1->text(), QStringLiteral("Progress Bar"));
         QVERIFY(!fx_->form->isBusy());
+        QCOMPARE(OverridePointer(), -1);
     };
     setUp(2, QStringLiteral("top"), QString(), out());
     ui().PushButton2->click();
     QCOMPARE(values, (QList<int>{33, 67, 100, 0}));
+    // The hourglass covers the whole program while the files are done.
+    const int hourglass = Qt::WaitCursor;
+    QCOMPARE(pointers, (QList<int>{hourglass, hourglass, hourglass, -1}));
     // The caption of a row is set just after its value.
     QCOMPARE(captions.mid(0, 3),
-             (QStringList{"Progress Bar", "Processing: a.txt", "Processing: b.txt"}));
+             (QStringList{"Progress Bar", "Processing: a.txt", "Processing: rate%v%p%m.txt"}));
     QCOMPARE(fx_->dialogs.messages, QStringList{QStringLiteral("Done.")});
+}
+
+void TestRun::noBreakSpaceX() {
+    // Typed into the box, an X of no-break spaces is X as typed: not blank,
+    // and found in the file.
+    WriteBytes(src(QStringLiteral("a.txt")), "one\xC2\xA0two\r\n");
+    addRow(src(QStringLiteral("a.txt")));
+    setUp(0, QStringLiteral("NEW"), QString(), out());
+    QTest::sendKeyEvent(QTest::Click, ui().Text2, Qt::Key_unknown, QStringLiteral("\u00A0"),
+                        Qt::NoModifier);
+    QCOMPARE(ui().Text2->exactText(), QStringLiteral("\u00A0"));
+    ui().PushButton2->click();
+    QCOMPARE(fx_->dialogs.messages, QStringList{QStringLiteral("Done.")});
+    QVERIFY2(ReadBytes(out(QStringLiteral("a.txt"))).contains("NEW"),
+             ReadBytes(out(QStringLiteral("a.txt"))).constData());
 }
 
 void TestRun::secondClickIsIgnored() {

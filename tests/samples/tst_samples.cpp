@@ -1,3 +1,4 @@
+#include "CatchFailure.h"
 #include "TestFiles.h"
 #include "engine/TextFile.h"
 #include "report/ErrorReport.h"
@@ -12,7 +13,6 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include <functional>
 #include <memory>
 
 using namespace Samples;
@@ -54,15 +54,6 @@ void ForgetCachedSettings() {
     QVERIFY(f.setFileTime(f.fileTime(QFileDevice::FileModificationTime).addSecs(-10),
                           QFileDevice::FileModificationTime));
 #endif
-}
-
-int FailureCode(const std::function<void()>& body) {
-    try {
-        body();
-    } catch (const lw::Failure& failure) {
-        return failure.code();
-    }
-    return 0;
 }
 
 } // namespace
@@ -240,8 +231,9 @@ void TestSamples::failures() {
     QFETCH(QString, key);
     QFETCH(bool, scramble);
     QFETCH(int, code);
-    QCOMPARE(FailureCode([&] { scramble ? ScrambleText(text, key) : UnscrambleText(text, key); }),
-             code);
+    QCOMPARE(
+        CatchFailure([&] { scramble ? ScrambleText(text, key) : UnscrambleText(text, key); }).code,
+        code);
 }
 
 void TestSamples::firstStartRecordsListingOrder() {
@@ -276,9 +268,9 @@ void TestSamples::tooLongRecordStoresNothing() {
                      .arg(i, 3, 10, QLatin1Char('0'))
                      .arg(QString(190, QLatin1Char('n')));
     makeSamples(names);
-    const int code =
-        FailureCode([&] { TakeSampleSnapshot(QDir::toNativeSeparators(programDir_->path())); });
-    QCOMPARE(code, lw::kErrOverflow);
+    const Caught caught =
+        CatchFailure([&] { TakeSampleSnapshot(QDir::toNativeSeparators(programDir_->path())); });
+    QCOMPARE(caught.code, lw::kErrOverflow);
     QCOMPARE(lw::ReadSetting(lw::kKeySnapshot, QStringLiteral("<missing>")),
              QStringLiteral("<missing>"));
 }

@@ -1,8 +1,10 @@
 #include "CatchFailure.h"
+#include "PermissionBits.h"
 #include "TestFiles.h"
 #include "report/ErrorReport.h"
 #include "settings/Settings.h"
 
+#include <QScopeGuard>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
@@ -27,6 +29,8 @@ private Q_SLOTS:
     void roundTrip();
     void missingKeyGivesDefault();
     void unwritableStoreFails();
+    void readOnlyStoreStillReads_data();
+    void readOnlyStoreStillReads();
     void damagedFileIsReportedAndRepaired();
     void handEditedValues_data();
     void handEditedValues();
@@ -105,6 +109,53 @@ void TestSettings::unwritableStoreFails() {
     QVERIFY(caught.thrown);
     QCOMPARE(caught.code, lw::kErrPermissionDenied);
     QVERIFY2(caught.description.startsWith(file), qPrintable(caught.description));
+}
+
+void TestSettings::readOnlyStoreStillReads_data() {
+    QTest::addColumn<bool>("lockFolder"); // else the file
+    QTest::newRow("file 0444") << false;
+    QTest::newRow("folder 0555") << true;
+}
+
+void TestSettings::readOnlyStoreStillReads() {
+#ifndef Q_OS_UNIX
+    QSKIP("needs POSIX permission bits");
+#else
+    QFETCH(bool, lockFolder);
+    lw::WriteSetting(lw::kKeyTextbox, QStringLiteral("stored"));
+    lw::WriteSetting(lw::kKeyExtension, QStringLiteral("csv"));
+    const QString file = StoreFileName();
+    const QString folder = QFileInfo(file).absolutePath();
+    SetMode(lockFolder ? folder : file, lockFolder ? 0555 : 0444);
+    const auto unlock =
+        qScopeGuard([&] { SetMode(lockFolder ? folder : file, lockFolder ? 0755 : 0644); });
+    PermissionBitsApply bits;
+    if (!bits.active())
+        QSKIP("permission bits do not bind this user (root without a way to drop "
+              "CAP_DAC_OVERRIDE)");
+
+    // Every write fails, each for its own caller...
+    for (const QString& value : {QStringLiteral("typed"), QStringLiteral("typed again")}) {
+        const Caught caught = CatchFailure([&] { lw::WriteSetting(lw::kKeyTextbox, value); });
+        QVERIFY(caught.thrown);
+        QCOMPARE(caught.code, lw::kErrPermissionDenied);
+        QVERIFY2(caught.description.contains(QLatin1String("cannot be saved")),
+                 qPrintable(caught.description));
+    }
+    // ...and no read afterwards fails or sees the lost value.
+    QString textbox, extension, text2;
+    const Caught caught = CatchFailure([&] {
+        textbox = lw::ReadSetting(lw::kKeyTextbox, QStringLiteral("Zarvel"));
+        extension = lw::ReadSetting(lw::kKeyExtension, QStringLiteral("*"));
+        text2 = lw::ReadSetting(lw::kKeyText2, QStringLiteral("<default>"));
+    });
+    QVERIFY2(!caught.thrown, qPrintable(caught.description));
+    QCOMPARE(textbox, QStringLiteral("stored"));
+    QCOMPARE(extension, QStringLiteral("csv"));
+    QCOMPARE(text2, QStringLiteral("<default>"));
+    QCOMPARE(QDir(folder).entryList(QDir::Files | QDir::Hidden),
+             QStringList{QFileInfo(file).fileName()});
+#endif
 }
 
 void TestSettings::damagedFileIsReportedAndRepaired() {

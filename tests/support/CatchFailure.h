@@ -1,12 +1,13 @@
 #pragma once
 
-// Runs code and tells whether it threw an lw::Failure, and which.
+// The one way the tests catch a failure: runs code and tells whether it
+// threw an lw::Failure, and which. Anything else it throws fails the test.
 
 #include "report/ErrorReport.h"
 
 struct Caught {
     bool thrown = false;
-    int code = 0;
+    int code = 0; // 0 when nothing was thrown
     QString description;
 };
 

@@ -1,10 +1,12 @@
 #pragma once
 
 // A main window on the offscreen platform with its surroundings replaced:
-// settings in a temporary folder, a temporary program folder, scripted
-// dialogs, a fixed home-page draw and a recording URL opener.
+// settings in a temporary folder, a temporary program folder, desktop and
+// home folder, scripted dialogs, a fixed home-page draw and a recording URL
+// opener.
 
 #include "ScriptedDialogs.h"
+#include "app/ExactTextEdit.h"
 #include "app/Form1.h"
 #include "filelist/FileList.h"
 
@@ -12,12 +14,11 @@
 #include <QDir>
 #include <QGroupBox>
 #include <QLineEdit>
-#include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QPushButton>
-#include <QTreeWidget>
 #include <QSettings>
 #include <QTemporaryDir>
+#include <QTreeWidget>
 
 #include <memory>
 
@@ -46,12 +47,12 @@ struct Controls {
 
     QTreeWidget* ListView1;
     QComboBox* Combo1;
-    QPlainTextEdit* Text1;
-    QPlainTextEdit* Text2;
+    ExactTextEdit* Text1;
+    ExactTextEdit* Text2;
     QLineEdit* Text3;
     QProgressBar* ProgressBar1;
-    QPushButton *PushButton1, *PushButton2, *PushButton3, *PushButton4, *PushButton5,
-        *PushButton6, *PushButton7, *PushButton8;
+    QPushButton *PushButton1, *PushButton2, *PushButton3, *PushButton4, *PushButton5, *PushButton6,
+        *PushButton7, *PushButton8;
     QGroupBox *Frame1, *Frame2, *Frame3, *Frame4;
 };
 
@@ -61,12 +62,17 @@ public:
         QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settingsDir.path());
         QDir(root.path()).mkpath(QStringLiteral("program/Samples"));
         QDir(root.path()).mkpath(QStringLiteral("Desktop"));
+        QDir(root.path()).mkpath(QStringLiteral("home"));
+        desktopFolder = desktop();
     }
 
     static void clearSettings() {
         QSettings settings(QStringLiteral("Quorvane"), QStringLiteral("Lineweft"));
         settings.clear();
         settings.sync();
+    }
+    static QString storeFileName() {
+        return QSettings(QStringLiteral("Quorvane"), QStringLiteral("Lineweft")).fileName();
     }
     static QVariant stored(const QString& key) {
         QSettings settings(QStringLiteral("Quorvane"), QStringLiteral("Lineweft"));
@@ -92,6 +98,7 @@ public:
     QString desktop() const {
         return QDir::toNativeSeparators(root.filePath(QStringLiteral("Desktop")));
     }
+    QString home() const { return QDir::toNativeSeparators(root.filePath(QStringLiteral("home"))); }
     QString path(const QString& relative) const { return root.filePath(relative); }
 
     Form1Environment environment() {
@@ -100,7 +107,9 @@ public:
         env.dialogs = &dialogs;
         env.drawHomePageNumber = [this] { return draw; };
         env.openUrl = [this](const QUrl& url) { opened << url; };
-        env.desktopFolder = [this] { return desktopAvailable ? desktop() : QString(); };
+        env.desktopFolder = [this] { return desktopFolder; };
+        env.homeFolder = [this] { return home(); };
+        env.homePage = homePage;
         return env;
     }
 
@@ -119,7 +128,8 @@ public:
     QTemporaryDir root;
     ScriptedDialogs dialogs;
     int draw = 1;
-    bool desktopAvailable = true;
+    QString desktopFolder; // the Desktop folder of the temporary root
+    QString homePage;      // none, as in a build that names none
     QList<QUrl> opened;
     std::unique_ptr<Form1> form;
     std::unique_ptr<Controls> controls;

@@ -1,10 +1,14 @@
 #include "BuildInfo.h"
+#include "PermissionBits.h"
 #include "TestFiles.h"
 #include "WindowFixture.h"
+#include "app/GuardedApplication.h"
 #include "app/ModeEntries.h"
 
+#include <QClipboard>
 #include <QHeaderView>
 #include <QMouseEvent>
+#include <QScopeGuard>
 #include <QTest>
 
 namespace {
@@ -43,6 +47,22 @@ QByteArray CursorFile() {
     return file + dib;
 }
 
+// An event handler without a guard of its own that fails on a user event.
+class FailingHandler : public QObject {
+public:
+    explicit FailingHandler(bool standard) : standard_(standard) {}
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() != QEvent::User)
+            return false;
+        if (standard_)
+            throw std::runtime_error("bad thing");
+        throw lw::Failure(lw::kErrFileNotFound, QStringLiteral("File not found"));
+    }
+
+private:
+    bool standard_;
+};
+
 void MoveOver(QWidget* widget) {
     QMouseEvent move(QEvent::MouseMove, QPointF(3, 3), widget->mapToGlobal(QPointF(3, 3)),
                      Qt::NoButton, Qt::NoButton, Qt::NoModifier);
@@ -61,10 +81,15 @@ private Q_SLOTS:
     }
     void firstStart();
     void restartRestoresInputs();
+    void exactText_data();
+    void exactText();
     void storedMode_data();
     void storedMode();
     void modeChangeShowsAndHidesX();
     void emptiedOutputFolderStaysEmpty();
+    void readOnlyStore_data();
+    void readOnlyStore();
+    void noDesktopFolder_data();
     void noDesktopFolder();
     void skin();
     void hoverPointer();
@@ -72,6 +97,8 @@ private Q_SLOTS:
     void homePage_data();
     void homePage();
     void layout();
+    void escapedFailureIsReported_data();
+    void escapedFailureIsReported();
 
 private:
     std::unique_ptr<WindowFixture> fx_;
@@ -119,6 +146,78 @@ void TestWindow::restartRestoresInputs() {
     QCOMPARE(WindowFixture::stored(QStringLiteral("Textbox")).toString(),
              fx_->ui().Text1->toPlainText());
     QVERIFY(fx_->ui().Text1->toPlainText().contains(QStringLiteral("ab")));
+}
+
+void TestWindow::exactText_data() {
+    QTest::addColumn<QString>("box");
+    QTest::addColumn<QStringList>("input"); // "type:" text, "paste:" text, a key's name
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("typed no-break space")
+        << "Text1" << QStringList{QStringLiteral("type:a\u00A0b")} << QStringLiteral("a\u00A0b");
+    QTest::newRow("Enter") << "Text1" << QStringList{"type:one", "Return", "type:two"}
+                           << QStringLiteral("one\ntwo");
+    QTest::newRow("typed separators")
+        << "Text2" << QStringList{QStringLiteral("type:x\u2028y\u2029z")}
+        << QStringLiteral("x\u2028y\u2029z");
+    QTest::newRow("pasted separators")
+        << "Text1" << QStringList{QStringLiteral("paste:c\u2028d\u2029e")}
+        << QStringLiteral("c\u2028d\u2029e");
+    QTest::newRow("pasted carriage returns")
+        << "Text2" << QStringList{QStringLiteral("paste:f\r\ng\rh\n")}
+        << QStringLiteral("f\r\ng\rh\n");
+    // The symbol that stands for a pasted U+2029, typed right after it, is
+    // itself.
+    QTest::newRow("typed after a pasted separator")
+        << "Text1"
+        << QStringList{QStringLiteral("paste:\u2029"), QStringLiteral("type:\u00B6q"), "Return"}
+        << QStringLiteral("\u2029\u00B6q\n");
+    QTest::newRow("typed around a pasted separator")
+        << "Text2"
+        << QStringList{QStringLiteral("paste:\u2029"), "Home", QStringLiteral("type:\u00B6"), "End",
+                       QStringLiteral("type:\u00B6")}
+        << QStringLiteral("\u00B6\u2029\u00B6");
+    QTest::newRow("X of no-break spaces")
+        << "Text2" << QStringList{QStringLiteral("type:\u00A0\u00A0")}
+        << QStringLiteral("\u00A0\u00A0");
+}
+
+void TestWindow::exactText() {
+    QFETCH(QString, box);
+    QFETCH(QStringList, input);
+    QFETCH(QString, expected);
+    const QString key = box == QLatin1String("Text1") ? QStringLiteral("Textbox") : box;
+    fx_->start();
+    ExactTextEdit* edit = box == QLatin1String("Text1") ? fx_->ui().Text1 : fx_->ui().Text2;
+    QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(edit, Qt::Key_Delete);
+    QCOMPARE(edit->exactText(), QString());
+    for (const QString& step : input) {
+        if (step.startsWith(QLatin1String("type:"))) {
+            for (const QChar c : step.mid(5))
+                QTest::sendKeyEvent(QTest::Click, edit, Qt::Key_unknown, QString(c),
+                                    Qt::NoModifier);
+        } else if (step.startsWith(QLatin1String("paste:"))) {
+            QGuiApplication::clipboard()->setText(step.mid(6));
+            QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
+        } else {
+            QTest::keyClick(edit, QKeySequence::fromString(step)[0].key());
+        }
+    }
+    QCOMPARE(edit->exactText(), expected);
+    QCOMPARE(WindowFixture::stored(key).toString(), expected);
+
+    // Start-up restores the text as it was and stores it unchanged.
+    fx_->start();
+    edit = box == QLatin1String("Text1") ? fx_->ui().Text1 : fx_->ui().Text2;
+    QCOMPARE(edit->exactText(), expected);
+    QCOMPARE(WindowFixture::stored(key).toString(), expected);
+    // Copied and pasted back within the box, the text stays the same.
+    QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(edit, Qt::Key_C, Qt::ControlModifier);
+    QTest::keyClick(edit, Qt::Key_End, Qt::ControlModifier);
+    QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(edit->exactText(), expected + expected);
+    QCOMPARE(fx_->dialogs.reports, QStringList());
 }
 
 void TestWindow::storedMode_data() {
@@ -173,14 +272,108 @@ void TestWindow::emptiedOutputFolderStaysEmpty() {
     QCOMPARE(fx_->ui().Text3->text(), QString());
 }
 
-void TestWindow::noDesktopFolder() {
-    fx_->desktopAvailable = false;
+void TestWindow::readOnlyStore_data() {
+    QTest::addColumn<bool>("lockFolder"); // else the file
+    QTest::newRow("file 0444") << false;
+    QTest::newRow("folder 0555") << true;
+}
+
+void TestWindow::readOnlyStore() {
+#ifndef Q_OS_UNIX
+    QSKIP("needs POSIX permission bits");
+#else
+    QFETCH(bool, lockFolder);
+    // A store that an earlier start wrote, the sample record included.
+    const QString samples = fx_->programFolder() + QStringLiteral("/Samples/");
+    WriteBytes(samples + QStringLiteral("a.txt"), "x");
+    WriteBytes(fx_->path(QStringLiteral("tree/b.txt")), "x");
+    QDir().mkpath(fx_->path(QStringLiteral("out")));
+    fx_->start();
+    fx_->ui().Combo1->setCurrentIndex(1);
+    fx_->ui().Text1->setPlainText(QStringLiteral("stored lines"));
+    fx_->ui().Text2->setPlainText(QStringLiteral("stored X"));
+    fx_->ui().Text3->setText(QStringLiteral("/stored/"));
+    WindowFixture::store(QStringLiteral("Extension"), QStringLiteral("txt"));
+    WindowFixture::store(QStringLiteral("LastFolder"), fx_->path(QStringLiteral("tree")));
+    WindowFixture::store(QStringLiteral("LastFolderDot"), fx_->path(QStringLiteral("out")));
+
+    const QString file = WindowFixture::storeFileName();
+    const QString folder = QFileInfo(file).absolutePath();
+    SetMode(lockFolder ? folder : file, lockFolder ? 0555 : 0444);
+    const auto unlock =
+        qScopeGuard([&] { SetMode(lockFolder ? folder : file, lockFolder ? 0755 : 0644); });
+    PermissionBitsApply bits;
+    if (!bits.active())
+        QSKIP("permission bits do not bind this user (root without a way to drop "
+              "CAP_DAC_OVERRIDE)");
+
+    // The stored inputs come back; the mode that start-up writes back is the
+    // one failed write it reports.
     fx_->dialogs.reports.clear();
     fx_->start();
-    fx_->desktopAvailable = true;
-    QCOMPARE(fx_->ui().Text3->text(), QString());
+    auto& ui = fx_->ui();
+    QCOMPARE(ui.Combo1->currentIndex(), 1);
+    QCOMPARE(ui.Text1->toPlainText(), QStringLiteral("stored lines"));
+    QCOMPARE(ui.Text2->toPlainText(), QStringLiteral("stored X"));
+    QCOMPARE(ui.Text3->text(), QStringLiteral("/stored/"));
     QCOMPARE(fx_->dialogs.reports.size(), 1);
-    QVERIFY(fx_->dialogs.reports[0].contains(QStringLiteral("Form_Load at line 146")));
+    QVERIFY2(fx_->dialogs.reports[0].contains(QStringLiteral(
+                 "cannot be saved (access denied)\r\nin Weftline2021/08/31.Form1.Combo1_Click ")),
+             qPrintable(fx_->dialogs.reports[0]));
+    // Typing reports nothing more.
+    QTest::keyClicks(ui.Text1, QStringLiteral("ab"));
+    QCOMPARE(fx_->dialogs.reports.size(), 1);
+
+    // The commands read the store and go on past every failed write.
+    fx_->dialogs.inputAnswers.enqueue(QStringLiteral("txt"));
+    fx_->dialogs.folderAnswers.enqueue(fx_->path(QStringLiteral("tree")));
+    ui.PushButton3->click();
+    QCOMPARE(fx_->dialogs.inputDefaults, QStringList{QStringLiteral("txt")});
+    QCOMPARE(fx_->dialogs.folderStarts.value(0), fx_->path(QStringLiteral("tree")));
+    fx_->dialogs.folderAnswers.enqueue(fx_->path(QStringLiteral("out")));
+    ui.PushButton7->click();
+    QCOMPARE(fx_->dialogs.folderStarts.value(1), fx_->path(QStringLiteral("out")));
+    QCOMPARE(ui.Text3->text(), fx_->path(QStringLiteral("out/")));
+    fx_->dialogs.yesNoAnswers.enqueue(false);
+    ui.PushButton5->click();
+    QCOMPARE(
+        WindowFixture::rows(ui.ListView1),
+        (QStringList{fx_->path(QStringLiteral("tree/b.txt")), samples + QStringLiteral("a.txt")}));
+    for (const QString& report : fx_->dialogs.reports)
+        QVERIFY2(report.contains(QLatin1String("cannot be saved")), qPrintable(report));
+#endif
+}
+
+void TestWindow::noDesktopFolder_data() {
+    QTest::addColumn<QString>("desktop");  // "": the platform names none
+    QTest::addColumn<QString>("stored");   // null: no Output Folder stored
+    QTest::addColumn<QString>("expected"); // "<home>": the home folder
+    QTest::newRow("no desktop path") << "" << QString() << "<home>";
+    QTest::newRow("desktop folder missing") << "Desktop-gone" << QString() << "<home>";
+    QTest::newRow("stored, no desktop path") << ""
+                                             << "/stored/"
+                                             << "/stored/";
+    QTest::newRow("stored, desktop folder missing") << "Desktop-gone"
+                                                    << "/stored/"
+                                                    << "/stored/";
+    QTest::newRow("emptied, desktop folder missing") << "Desktop-gone"
+                                                     << ""
+                                                     << "";
+}
+
+void TestWindow::noDesktopFolder() {
+    QFETCH(QString, desktop);
+    QFETCH(QString, stored);
+    QFETCH(QString, expected);
+    fx_->desktopFolder = desktop.isEmpty() ? QString() : fx_->path(desktop);
+    if (!stored.isNull())
+        WindowFixture::store(QStringLiteral("Output Folder"), stored);
+    if (expected == QLatin1String("<home>"))
+        expected = fx_->home() + QDir::separator();
+    fx_->start();
+    QCOMPARE(fx_->ui().Text3->text(), expected);
+    QCOMPARE(WindowFixture::stored(QStringLiteral("Output Folder")).toString(), expected);
+    QCOMPARE(fx_->dialogs.reports, QStringList());
 }
 
 void TestWindow::skin() {
@@ -211,14 +404,17 @@ void TestWindow::hoverPointer() {
     form.setWindowPointer(Form1::WindowPointer::Hourglass);
     QVERIFY(form.isBusy());
     QCOMPARE(form.cursor().shape(), Qt::WaitCursor);
+    QCOMPARE(QGuiApplication::overrideCursor()->shape(), Qt::WaitCursor);
     MoveOver(fx_->ui().PushButton2);
     MoveOver(fx_->ui().Text3);
     QCOMPARE(form.cursor().shape(), Qt::WaitCursor);
 
-    // With the file the custom pointer is its picture.
+    // With the file the custom pointer is its picture; the busy window that
+    // went away took its hourglass with it.
     const QString hand = fx_->programFolder() + QStringLiteral("/HAND-M.CUR");
     WriteBytes(hand, CursorFile());
     Form1& handed = fx_->start();
+    QCOMPARE(QGuiApplication::overrideCursor(), nullptr);
     MoveOver(fx_->ui().PushButton7);
     QCOMPARE(handed.cursor().shape(), Qt::BitmapCursor);
     QFile::remove(hand);
@@ -238,24 +434,27 @@ void TestWindow::hints() {
 }
 
 void TestWindow::homePage_data() {
+    QTest::addColumn<QString>("address");
     QTest::addColumn<int>("draw");
-    QTest::addColumn<int>("opened");
-    QTest::newRow("1") << 1 << 0;
-    QTest::newRow("6") << 6 << 0;
-    QTest::newRow("7") << 7 << 1;
-    QTest::newRow("100") << 100 << 0;
+    QTest::addColumn<bool>("opened");
+    const QString address = QStringLiteral("https://lineweft.example/home");
+    QTest::newRow("1") << address << 1 << false;
+    QTest::newRow("6") << address << 6 << false;
+    QTest::newRow("7") << address << 7 << true;
+    QTest::newRow("100") << address << 100 << false;
+    QTest::newRow("7, no address") << QString() << 7 << false;
 }
 
 void TestWindow::homePage() {
+    QFETCH(QString, address);
     QFETCH(int, draw);
-    QFETCH(int, opened);
-    fx_->opened.clear();
+    QFETCH(bool, opened);
+    fx_->homePage = address;
     fx_->draw = draw;
     fx_->start();
-    fx_->draw = 1;
-    QCOMPARE(fx_->opened.size(), opened);
-    if (opened)
-        QCOMPARE(fx_->opened[0], QUrl(QStringLiteral(LINEWEFT_HOME_PAGE)));
+    QCOMPARE(fx_->opened, opened ? QList<QUrl>{QUrl(address)} : QList<QUrl>());
+    // The program's own address is the one its build names, none by default.
+    QCOMPARE(DefaultEnvironment().homePage, QStringLiteral(LINEWEFT_HOME_PAGE));
 }
 
 void TestWindow::layout() {
@@ -284,5 +483,54 @@ void TestWindow::layout() {
                                  "PushButton7", "PushButton6", "PushButton8"}));
 }
 
-QTEST_MAIN(TestWindow)
+void TestWindow::escapedFailureIsReported_data() {
+    QTest::addColumn<QString>("control"); // the window itself when empty
+    QTest::addColumn<bool>("viewport");
+    QTest::addColumn<bool>("standard"); // a standard exception, else a failure
+    QTest::addColumn<QString>("report");
+    QTest::newRow("list") << "ListView1" << true << false
+                          << lw::ErrorReportText(
+                                 QStringLiteral("File not found"),
+                                 QStringLiteral("in Weftline2021/08/31.Form1.ListView1 "), 0);
+    QTest::newRow("text box") << "Text1" << true << true
+                              << lw::ErrorReportText(
+                                     QStringLiteral("bad thing"),
+                                     QStringLiteral("in Weftline2021/08/31.Form1.Text1 "), 0);
+    QTest::newRow("window") << "" << false << false
+                            << lw::ErrorReportText(
+                                   QStringLiteral("File not found"),
+                                   QStringLiteral("in Weftline2021/08/31.Form1.Form "), 0);
+}
+
+void TestWindow::escapedFailureIsReported() {
+    QFETCH(QString, control);
+    QFETCH(bool, viewport);
+    QFETCH(bool, standard);
+    QFETCH(QString, report);
+    Form1& form = fx_->start();
+    QWidget* receiver = &form;
+    if (!control.isEmpty())
+        receiver = form.findChild<QWidget*>(control);
+    if (viewport)
+        receiver = static_cast<QAbstractScrollArea*>(receiver)->viewport();
+    FailingHandler failing(standard);
+    receiver->installEventFilter(&failing);
+    QEvent event(QEvent::User);
+    QCoreApplication::sendEvent(receiver, &event);
+    QCOMPARE(fx_->dialogs.reports, QStringList{report});
+    // The window goes on.
+    fx_->ui().PushButton6->click();
+    QCOMPARE(fx_->dialogs.messages.size(), 1);
+}
+
+// The program's own application object, so that a failure that escapes a
+// handler takes the program's road to the report.
+int main(int argc, char* argv[]) {
+    GuardedApplication app(argc, argv);
+    app.setAttribute(Qt::AA_Use96Dpi, true);
+    TestWindow test;
+    QTEST_SET_MAIN_SOURCE_PATH
+    return QTest::qExec(&test, argc, argv);
+}
+
 #include "tst_window.moc"

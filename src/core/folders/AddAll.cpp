@@ -1,7 +1,7 @@
 #include "folders/AddAll.h"
 
-#include "report/ErrorReport.h"
 #include "folders/AddFolder.h"
+#include "report/ErrorReport.h"
 #include "util/Main.h"
 
 namespace AddFolder {
@@ -23,15 +23,36 @@ template <class Body> bool Step(lw::Guard* guard, int number, Body&& body) {
 
 } // namespace
 
+QString CleanExtension(const QString& typed) {
+    QString extension = typed.trimmed();
+    if (extension.startsWith(QLatin1String("*.")))
+        extension.remove(0, 2);
+    else if (extension.startsWith(QLatin1Char('.')))
+        extension.remove(0, 1);
+    return extension;
+}
+
 void CollectFilesInFolderTree(const QString& folder, const QString& extension,
                               const std::function<void(const QString&)>& add, lw::Guard* guard) {
     const QChar sep = Main::Separator();
+    // Checked before the walk: a pattern of nothing would find nothing, and
+    // say so only after a long scan.
+    QString pattern;
+    if (!Step(guard, 122, [&] {
+            const QString cleaned = CleanExtension(extension);
+            if (cleaned.isEmpty())
+                throw lw::Failure(lw::kErrInvalidArgument,
+                                  QLatin1Char('"') + extension +
+                                      QLatin1String("\" is no file extension: type * for all "
+                                                    "files, txt for all txt files"));
+            pattern = QStringLiteral("*.") + cleaned;
+        }))
+        return;
     QStringList folders;
     // The separator is appended even to a root, which already ends in one;
     // NormalizeBackslashes cleans the paths later.
     Step(guard, 114, [&] { folders = QStringList{folder + sep}; });
     Step(guard, 116, [&] { GetSubDirectories2016(folders, true); });
-    const QString pattern = QStringLiteral("*.") + extension;
     for (QString entry : folders) {
         Step(guard, 120, [&] { entry.chop(1); });
         FileNameArray names;

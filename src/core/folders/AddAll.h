@@ -15,10 +15,16 @@ class Guard;
 
 namespace AddFolder {
 
-// `extension` as typed: the file pattern is "*." + extension ("*" takes every
-// file). Names beginning with "~", files that cannot be opened and files that
-// are hidden + archive and nothing else are left out; each path passes
-// through NormalizeBackslashes before `add` receives it.
+// The extension in what the user typed: without surrounding blanks and
+// without a leading "*." or ".", so that "*.txt", ".txt" and " txt " all
+// mean "txt". Empty when nothing is left.
+QString CleanExtension(const QString& typed);
+
+// `extension` as typed: the file pattern is "*." + CleanExtension(extension)
+// ("*" takes every file); an extension that cleans to nothing is a failure
+// and nothing is listed. Names beginning with "~", files that cannot be
+// opened and files that are hidden + archive and nothing else are left out;
+// each path passes through NormalizeBackslashes before `add` receives it.
 //
 // With a guard, failures are reported under the steps of the Add All command
 // and the walk goes on; without one, a folder that fails is skipped silently.

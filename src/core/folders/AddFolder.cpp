@@ -91,15 +91,16 @@ void SortAsNtfs(std::vector<Listed>& entries) {
 }
 
 // Wildcard match of an upper-cased name against an upper-cased pattern: "*"
-// any run, "?" any one character.
+// any run, "?" any one character. Only the pattern has wildcards: a "*" or
+// "?" in a name (Linux allows both) is a character like any other.
 bool WildcardMatch(QStringView name, QStringView pattern) {
     qsizetype n = 0, p = 0, starP = -1, starN = 0;
     while (n < name.size()) {
-        if (p < pattern.size() && (pattern[p] == u'?' || pattern[p] == name[n])) {
-            ++n, ++p;
-        } else if (p < pattern.size() && pattern[p] == u'*') {
+        if (p < pattern.size() && pattern[p] == u'*') {
             starP = p++;
             starN = n;
+        } else if (p < pattern.size() && (pattern[p] == u'?' || pattern[p] == name[n])) {
+            ++n, ++p;
         } else if (starP >= 0) {
             p = starP + 1;
             n = ++starN;
@@ -217,10 +218,30 @@ std::vector<Listed> ListSubFolders(const QString& folder) {
 // One walk's record of where its folders really lie. A link can lead back to
 // one of its own parents, or to a folder that is reached another way too; a
 // folder whose real location the result already holds is not added again, so
-// link loops end and no folder is listed twice.
+// link loops end and no folder is listed twice. A link into the tree being
+// walked is not followed at all: the folder it names is listed under its own
+// path, whichever name the platform lists first.
 struct WalkState {
     QHash<QString, QString> location; // folder path as listed -> real location
     QSet<QString> taken;              // real locations of the folders kept
+    QStringList trees;                // real locations of the folders the walk began with
+    bool started = false;
+
+    bool inWalkedTree(const QString& real) const {
+#ifdef Q_OS_WIN
+        constexpr Qt::CaseSensitivity cs = Qt::CaseInsensitive;
+#else
+        constexpr Qt::CaseSensitivity cs = Qt::CaseSensitive;
+#endif
+        for (const QString& tree : trees) {
+            if (real.compare(tree, cs) == 0)
+                return true;
+            const QString inside = tree.endsWith(u'/') ? tree : tree + u'/';
+            if (real.startsWith(inside, cs))
+                return true;
+        }
+        return false;
+    }
 
     QString locationOf(const QString& path) {
         const auto it = location.constFind(path);
@@ -245,9 +266,13 @@ qsizetype Walk(QStringList& folders, bool recurse, WalkState& state) {
                 continue;
             const QString real = RealLocation(entry);
             state.location.insert(entry, real);
-            if (!real.isEmpty())
+            if (!real.isEmpty()) {
                 state.taken.insert(real);
+                if (!state.started)
+                    state.trees.append(real);
+            }
         }
+        state.started = true;
     });
     guard.step(104, [&] { fresh.clear(); });
 
@@ -293,7 +318,7 @@ qsizetype Walk(QStringList& folders, bool recurse, WalkState& state) {
                 const QString subReal =
                     sub.link || real.isEmpty() ? RealLocation(path) : JoinLocation(real, name);
                 if (!subReal.isEmpty()) {
-                    if (state.taken.contains(subReal))
+                    if (state.taken.contains(subReal) || (sub.link && state.inWalkedTree(subReal)))
                         continue;
                     // Only a folder that will be kept claims its location: a
                     // hidden link must not hide the folder it points to.

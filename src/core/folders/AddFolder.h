@@ -32,7 +32,9 @@ bool HasUnusableCharacters(const QString& name);
 // Extends `folders` (paths ending in the separator) in place with every
 // accepted sub-folder, breadth first, and removes the entries that cannot be
 // listed; no report for those. Hidden system folders are left out, and so is
-// a folder whose real location the list already holds (link loops end).
+// a folder whose real location the list already holds (link loops end). A
+// link to a folder inside the walked tree is not followed; one to a folder
+// outside it is, once.
 void GetSubDirectories2016(QStringList& folders, bool recurse);
 
 // File names of one folder, 1-based: when nothing matched it holds one empty

@@ -2,8 +2,12 @@
 
 #include "report/ErrorReport.h"
 
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QSettings>
 #include <QStringList>
+#include <QTemporaryFile>
 #include <QVariant>
 
 namespace lw {
@@ -16,16 +20,48 @@ QSettings Store() {
     return QSettings(QStringLiteral("Quorvane"), QStringLiteral("Lineweft"));
 }
 
+Failure CannotSave(const QSettings& settings) {
+    return Failure(kErrPermissionDenied,
+                   settings.fileName() +
+                       QLatin1String(": The settings cannot be saved (access denied)"));
+}
+
+// Qt keeps a write it could not save in the store it shares between objects
+// and tries it again whenever another object is made, which then reports the
+// failed write as its own status. So a write that cannot succeed is not
+// handed to Qt: the file must open for writing, and its folder must take the
+// lock file and the temporary copy that Qt writes beside it.
+bool StoreTakesWrites(const QString& fileName) {
+#ifdef Q_OS_WIN
+    Q_UNUSED(fileName);
+    return true;
+#else
+    const QFileInfo info(fileName);
+    if (!QFileInfo(info.absolutePath()).isDir())
+        return true; // Qt makes the folder; let it try
+    if (info.exists() && !QFile(fileName).open(QIODevice::ReadWrite))
+        return false;
+    QTemporaryFile probe(info.absolutePath() + QLatin1String("/.lineweft-XXXXXX"));
+    return probe.open();
+#endif
+}
+
 void CheckStatus(const QSettings& settings, bool writing) {
     switch (settings.status()) {
     case QSettings::NoError:
         return;
     case QSettings::AccessError:
+        if (writing)
+            throw CannotSave(settings);
+        // A write that failed earlier is retried by every new object and
+        // leaves its status there; only a file that does not open is a
+        // failure to read.
+        if (const QString file = settings.fileName();
+            !QFileInfo::exists(file) || QFile(file).open(QIODevice::ReadOnly))
+            return;
         throw Failure(kErrPermissionDenied,
                       settings.fileName() +
-                          (writing
-                               ? QLatin1String(": The settings cannot be saved (access denied)")
-                               : QLatin1String(": The settings cannot be read (access denied)")));
+                          QLatin1String(": The settings cannot be read (access denied)"));
     case QSettings::FormatError:
         // Qt keeps what it could read; the next save writes the store afresh.
         throw Failure(kErrPathFileAccess,
@@ -61,6 +97,8 @@ QString ReadSetting(const QString& key, const QString& defaultText) {
 
 void WriteSetting(const QString& key, const QString& value) {
     QSettings settings = Store();
+    if (!StoreTakesWrites(settings.fileName()))
+        throw CannotSave(settings);
     settings.setValue(key, value);
     settings.sync();
     CheckStatus(settings, true);

@@ -5,7 +5,6 @@
 
 #include "BuildInfo.h"
 #include "app/ModeEntries.h"
-#include "settings/Settings.h"
 #include "batch/BatchRun.h"
 #include "engine/TextFile.h"
 #include "filelist/FileList.h"
@@ -13,6 +12,7 @@
 #include "folders/AddFolder.h"
 #include "folders/Browse.h"
 #include "samples/Samples.h"
+#include "settings/Settings.h"
 #include "util/Main.h"
 
 #include <QApplication>
@@ -29,7 +29,6 @@
 #include <QTime>
 
 namespace {
-
 
 // The list column is 7000 twips at 15 twips per pixel.
 constexpr int kColumnWidth = 467;
@@ -48,8 +47,8 @@ public:
     int rowCount() override { return FileList::RowCount(ui_.ListView1); }
     QString rowText(int row) override { return FileList::RowText(ui_.ListView1, row); }
     std::optional<lw::InsertionMode> mode() override { return form_.selectedMode(); }
-    QString linesText() override { return ui_.Text1->toPlainText(); }
-    QString xText() override { return ui_.Text2->toPlainText(); }
+    QString linesText() override { return ui_.Text1->exactText(); }
+    QString xText() override { return ui_.Text2->exactText(); }
     QString outputFolder() override { return ui_.Text3->text(); }
     void message(const QString& text) override { form_.dialogs().message(text); }
     void yield() override { QCoreApplication::processEvents(); }
@@ -85,6 +84,8 @@ Form1Environment DefaultEnvironment() {
         return QDir::toNativeSeparators(
             QStandardPaths::writableLocation(QStandardPaths::DesktopLocation));
     };
+    env.homeFolder = [] { return QDir::toNativeSeparators(QDir::homePath()); };
+    env.homePage = QStringLiteral(LINEWEFT_HOME_PAGE);
     return env;
 }
 
@@ -104,6 +105,8 @@ Form1::Form1(Form1Environment environment, QWidget* parent)
         env_.openUrl = [](const QUrl&) {};
     if (!env_.desktopFolder)
         env_.desktopFolder = [] { return QString(); };
+    if (!env_.homeFolder)
+        env_.homeFolder = [] { return QString(); };
 
     // A fixed window with a minimise button and no maximise button.
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
@@ -115,6 +118,7 @@ Form1::Form1(Form1Environment environment, QWidget* parent)
         button->setFont(WindowFont(11.25));
     ui_->ProgressBar1->setTextVisible(true);
     ui_->ListView1->header()->setStretchLastSection(false);
+    FileList::ShowRowsAsPaths(ui_->ListView1);
     ui_->ListView1->setColumnCount(0);
 
     // The hover rules need mouse moves without a pressed button.
@@ -152,7 +156,10 @@ Form1::Form1(Form1Environment environment, QWidget* parent)
     connect(ui_->PushButton8, &QPushButton::clicked, this, &Form1::PushButton8_Click);
 }
 
-Form1::~Form1() = default;
+Form1::~Form1() {
+    // A window that goes away busy leaves no hourglass behind.
+    setWindowPointer(WindowPointer::Default);
+}
 
 QString Form1::besideProgram(const QString& relative) const {
     QString path = env_.programFolder;
@@ -204,8 +211,9 @@ void Form1::Form_Load() {
     }
 
     guard.step(110, [&] {
-        if (env_.drawHomePageNumber() == 7)
-            env_.openUrl(QUrl(QStringLiteral(LINEWEFT_HOME_PAGE)));
+        // A build without a home page has nothing to visit.
+        if (env_.drawHomePageNumber() == 7 && !env_.homePage.isEmpty())
+            env_.openUrl(QUrl(env_.homePage));
     });
 
     bool firstRun = false;
@@ -245,17 +253,24 @@ void Form1::Form_Load() {
         ui_->Combo1->setCurrentIndex(position);
     });
     guard.step(142, [&] {
-        ui_->Text1->setPlainText(lw::ReadSetting(lw::kKeyTextbox, QStringLiteral("Zarvel")));
+        ui_->Text1->setExactText(lw::ReadSetting(lw::kKeyTextbox, QStringLiteral("Zarvel")));
     });
-    guard.step(144, [&] { ui_->Text2->setPlainText(lw::ReadSetting(lw::kKeyText2, QString())); });
+    guard.step(144, [&] { ui_->Text2->setExactText(lw::ReadSetting(lw::kKeyText2, QString())); });
     guard.step(146, [&] {
-        const QString desktop = env_.desktopFolder();
-        if (desktop.isEmpty())
-            throw lw::Failure(lw::kErrInvalidArgument,
-                              QStringLiteral("The desktop folder could not be found"));
-        ui_->Text3->setText(lw::ReadSetting(lw::kKeyOutputFolder, desktop + Main::Separator()));
+        ui_->Text3->setText(lw::ReadSetting(lw::kKeyOutputFolder, defaultOutputFolder()));
     });
     guard.step(148, [&] { Combo1_Click(); });
+}
+
+QString Form1::defaultOutputFolder() const {
+    // Many Linux set-ups have no desktop folder; a first run there writes into
+    // the home folder rather than into a folder that is not there.
+    QString folder = env_.desktopFolder();
+    if (folder.isEmpty() || !Main::IsExistingFolder(folder))
+        folder = env_.homeFolder();
+    if (folder.isEmpty() || folder.endsWith(Main::Separator()))
+        return folder;
+    return folder + Main::Separator();
 }
 
 void Form1::storeSetting(const char* location, const QString& key, const QString& value) {
@@ -287,18 +302,15 @@ void Form1::Combo1_Click() {
 }
 
 void Form1::Text1_Change() {
-    storeSetting(lw::loc::kText1Change, lw::kKeyTextbox,
-                 ui_->Text1->toPlainText());
+    storeSetting(lw::loc::kText1Change, lw::kKeyTextbox, ui_->Text1->exactText());
 }
 
 void Form1::Text2_Change() {
-    storeSetting(lw::loc::kText2Change, lw::kKeyText2,
-                 ui_->Text2->toPlainText());
+    storeSetting(lw::loc::kText2Change, lw::kKeyText2, ui_->Text2->exactText());
 }
 
 void Form1::Text3_Change() {
-    storeSetting(lw::loc::kText3Change, lw::kKeyOutputFolder,
-                 ui_->Text3->text());
+    storeSetting(lw::loc::kText3Change, lw::kKeyOutputFolder, ui_->Text3->text());
 }
 
 void Form1::PushButton6_Click() {
@@ -416,11 +428,10 @@ void Form1::PushButton7_Click() {
     guard.step(102, [&] { stop = chosen.isEmpty(); });
     if (stop)
         return;
+    // A store that cannot be written must not keep the box from its folder.
+    guard.step(104, [&] { lw::WriteSetting(lw::kKeyLastFolderDot, chosen); });
     bool addSeparator = false;
-    guard.step(104, [&] {
-        lw::WriteSetting(lw::kKeyLastFolderDot, chosen);
-        addSeparator = !chosen.endsWith(Main::Separator());
-    });
+    guard.step(104, [&] { addSeparator = !chosen.endsWith(Main::Separator()); });
     if (addSeparator)
         guard.step(106, [&] { ui_->Text3->setText(chosen + Main::Separator()); });
     else
@@ -538,6 +549,10 @@ void Form1::setWindowPointer(WindowPointer pointer) {
     // Called on every mouse move; the window's cursor changes only when needed.
     if (pointer == pointer_)
         return;
+    // The hourglass covers every control of the window, not just the one that
+    // happens to be under the mouse, so it is the application's override.
+    if (pointer_ == WindowPointer::Hourglass)
+        QGuiApplication::restoreOverrideCursor();
     pointer_ = pointer;
     switch (pointer) {
     case WindowPointer::Default:
@@ -548,6 +563,7 @@ void Form1::setWindowPointer(WindowPointer pointer) {
         break;
     case WindowPointer::Hourglass:
         setCursor(Qt::WaitCursor);
+        QGuiApplication::setOverrideCursor(Qt::WaitCursor);
         break;
     }
 }

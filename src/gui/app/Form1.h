@@ -30,6 +30,8 @@ struct Form1Environment {
     std::function<int()> drawHomePageNumber;  // 1 to 100
     std::function<void(const QUrl&)> openUrl; // the desktop's browser or file manager
     std::function<QString()> desktopFolder;   // empty when the platform has none
+    std::function<QString()> homeFolder;      // the user's home folder
+    QString homePage;                         // empty: none to visit
 };
 
 // The environment of the real program.
@@ -91,6 +93,7 @@ private:
     void removeCurrentRow();
     void storeSetting(const char* location, const QString& key, const QString& value);
     void applyBackground(const QColor& color);
+    QString defaultOutputFolder() const;
 
     std::unique_ptr<Ui::Form1> ui_;
     Form1Environment env_;

@@ -3,14 +3,42 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QInputDialog>
 #include <QMessageBox>
 
 namespace {
 
+// A box shown while the window is busy answers to the usual pointer, not to
+// the hourglass that covers the window.
+class UsualPointer {
+public:
+    UsualPointer() : busy_(QGuiApplication::overrideCursor() != nullptr) {
+        if (busy_)
+            QGuiApplication::setOverrideCursor(Qt::ArrowCursor);
+    }
+    ~UsualPointer() {
+        if (busy_)
+            QGuiApplication::restoreOverrideCursor();
+    }
+    UsualPointer(const UsualPointer&) = delete;
+    UsualPointer& operator=(const UsualPointer&) = delete;
+
+private:
+    bool busy_;
+};
+
+// The window owns its dialogs once it is on screen; before that (the reports
+// of start-up) a dialog without an owner, which Qt centres on the screen,
+// rather than one placed by a window that is not there yet.
+QWidget* Owner(QWidget* window) {
+    return window && window->isVisible() ? window : nullptr;
+}
+
 void Box(QWidget* owner, QMessageBox::Icon icon, const QString& caption, const QString& text) {
-    QMessageBox box(icon, caption, lw::PlainLineBreaks(text), QMessageBox::Ok, owner);
+    QMessageBox box(icon, caption, lw::PlainLineBreaks(text), QMessageBox::Ok, Owner(owner));
     box.setTextFormat(Qt::PlainText);
+    const UsualPointer pointer;
     box.exec();
 }
 
@@ -41,20 +69,23 @@ void QtDialogs::message(const QString& text) {
 
 bool QtDialogs::askYesNo(const QString& text) {
     QMessageBox box(QMessageBox::NoIcon, title_, lw::PlainLineBreaks(text),
-                    QMessageBox::Yes | QMessageBox::No, owner_);
+                    QMessageBox::Yes | QMessageBox::No, Owner(owner_));
     box.setTextFormat(Qt::PlainText);
+    const UsualPointer pointer;
     return box.exec() == QMessageBox::Yes;
 }
 
 QString QtDialogs::inputText(const QString& prompt, const QString& defaultText) {
     bool ok = false;
-    const QString answer = QInputDialog::getText(owner_, title_, lw::PlainLineBreaks(prompt),
+    const UsualPointer pointer;
+    const QString answer = QInputDialog::getText(Owner(owner_), title_, lw::PlainLineBreaks(prompt),
                                                  QLineEdit::Normal, defaultText, &ok);
     return ok ? answer : QString();
 }
 
 QStringList QtDialogs::openFileNames(const QString& title, const QString& filter) {
-    QStringList paths = QFileDialog::getOpenFileNames(owner_, title, QString(), filter);
+    const UsualPointer pointer;
+    QStringList paths = QFileDialog::getOpenFileNames(Owner(owner_), title, QString(), filter);
     for (QString& path : paths)
         path = QDir::toNativeSeparators(path);
     return paths;
@@ -63,7 +94,8 @@ QStringList QtDialogs::openFileNames(const QString& title, const QString& filter
 QString QtDialogs::existingFolder(const QString& caption, const QString& startFolder) {
     const QString start =
         !startFolder.isEmpty() && QFileInfo(startFolder).isDir() ? startFolder : QString();
+    const UsualPointer pointer;
     const QString chosen =
-        QFileDialog::getExistingDirectory(owner_, caption, start, QFileDialog::ShowDirsOnly);
+        QFileDialog::getExistingDirectory(Owner(owner_), caption, start, QFileDialog::ShowDirsOnly);
     return chosen.isEmpty() ? QString() : QDir::toNativeSeparators(chosen);
 }

@@ -1,10 +1,10 @@
 #include "app/Form1.h"
+#include "app/GuardedApplication.h"
 
-#include <QApplication>
 #include <QScreen>
 
 int main(int argc, char* argv[]) {
-    QApplication app(argc, argv);
+    GuardedApplication app(argc, argv);
     Form1 form(DefaultEnvironment());
     form.Form_Load();
     // Centred on the screen.

@@ -1,8 +1,38 @@
 #include "filelist/FileList.h"
 
+#include <QHelpEvent>
+#include <QStyledItemDelegate>
+#include <QToolTip>
 #include <QTreeWidget>
 
 namespace FileList {
+
+namespace {
+
+class PathDelegate : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+    QString displayText(const QVariant& value, const QLocale&) const override {
+        return ShownText(value.toString());
+    }
+
+    bool helpEvent(QHelpEvent* event, QAbstractItemView* view, const QStyleOptionViewItem& option,
+                   const QModelIndex& index) override {
+        if (event->type() != QEvent::ToolTip || !index.isValid())
+            return QStyledItemDelegate::helpEvent(event, view, option, index);
+        // Always rich text, escaped: a name that looks like markup would
+        // otherwise be shown as markup. One line, however long.
+        QToolTip::showText(event->globalPos(),
+                           QStringLiteral("<p style=\"white-space:pre\">") +
+                               ShownText(index.data().toString()).toHtmlEscaped() +
+                               QStringLiteral("</p>"),
+                           view->viewport(), option.rect);
+        return true;
+    }
+};
+
+} // namespace
 
 void AddRow(QTreeWidget* list, const QString& path) {
     auto* item = new QTreeWidgetItem(QStringList{path});
@@ -60,6 +90,38 @@ bool ListHasEntry(const QTreeWidget* list, const QString& text) {
         if (RowText(list, row) == text)
             found = true;
     return found;
+}
+
+void ShowRowsAsPaths(QTreeWidget* list) {
+    list->setTextElideMode(Qt::ElideMiddle);
+    list->setItemDelegate(new PathDelegate(list));
+}
+
+QString ShownText(const QString& path) {
+    QString shown = path;
+    for (QChar& c : shown) {
+        const char16_t code = c.unicode();
+        // The usual marks of an editor that shows white space, in the glyphs
+        // that the common fonts have; the Control Pictures of the rest are
+        // rarer in fonts, and so are such names.
+        if (code == u'\t')
+            c = QChar(char16_t(0x2192)); // →
+        else if (code == u'\n')
+            c = QChar(char16_t(0x21B5)); // ↵
+        else if (code == u'\r')
+            c = QChar(char16_t(0x2190)); // ←
+        else if (code < 0x20)
+            c = QChar(char16_t(0x2400 + code)); // the Control Pictures
+        else if (code == 0x7F)
+            c = QChar(char16_t(0x2421));
+        else if (code >= 0x80 && code <= 0x9F)
+            c = QChar::ReplacementCharacter; // C1 controls have no pictures
+        else if (code == QChar::LineSeparator)
+            c = QChar(char16_t(0x21B2)); // ↲
+        else if (code == QChar::ParagraphSeparator)
+            c = QChar(char16_t(0x00B6)); // ¶
+    }
+    return shown;
 }
 
 } // namespace FileList

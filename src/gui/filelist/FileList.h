@@ -25,4 +25,13 @@ int HitTest(const QTreeWidget* list, const QPoint& point);
 // Exact, case-sensitive; every row is visited.
 bool ListHasEntry(const QTreeWidget* list, const QString& text);
 
+// How the list shows a row, which never changes the row's text: elided in
+// the middle, so that the file name stays in view, with the whole path as the
+// row's tool tip, and control characters (a line break, a tab) as visible
+// symbols in both.
+void ShowRowsAsPaths(QTreeWidget* list);
+// The path with each control character or line or paragraph separator
+// replaced by a visible symbol.
+QString ShownText(const QString& path);
+
 } // namespace FileList

@@ -1,0 +1,43 @@
+#include "app/GuardedApplication.h"
+
+#include "report/ErrorReport.h"
+
+namespace {
+
+// Names that Qt gives its own inner widgets ("qt_scrollarea_viewport") are
+// no designer names.
+bool IsDesignerName(const QString& name) {
+    return !name.isEmpty() && !name.startsWith(QLatin1String("qt_"));
+}
+
+} // namespace
+
+QString UnguardedLocation(const QObject* receiver) {
+    QString control;
+    for (const QObject* object = receiver; object; object = object->parent()) {
+        const QString name = object->objectName();
+        if (name == QLatin1String("Form1"))
+            return QStringLiteral("in Weftline2021/08/31.Form1.") +
+                   (control.isEmpty() ? QStringLiteral("Form") : control) + QLatin1Char(' ');
+        if (control.isEmpty() && IsDesignerName(name))
+            control = name;
+    }
+    return QStringLiteral("in Weftline2021/08/31.") +
+           QLatin1String(receiver ? receiver->metaObject()->className() : "Application") +
+           QLatin1Char(' ');
+}
+
+bool GuardedApplication::notify(QObject* receiver, QEvent* event) {
+    try {
+        return QApplication::notify(receiver, event);
+    } catch (...) {
+        try {
+            const lw::Failure failure = lw::CurrentFailure();
+            const QByteArray location = UnguardedLocation(receiver).toLatin1();
+            lw::Guard(location.constData()).report(failure);
+        } catch (...) {
+            // A failure while the report itself shows is not handled further.
+        }
+        return false;
+    }
+}
