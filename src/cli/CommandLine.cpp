@@ -292,7 +292,8 @@ CommandLineOptions ParseCommandLine(const QStringList& arguments) {
             if (options.sources.empty() || !options.sources.back().isFolder ||
                 !options.sources.back().extension.isEmpty())
                 return misuse(QStringLiteral("'--ext' must follow '--folder DIR'"));
-            if (value.isEmpty())
+            // What would find nothing at all is a typing error.
+            if (value.isEmpty() || AddFolder::CleanExtension(value).isEmpty())
                 return misuse(QStringLiteral("'--ext' needs an extension (* for every file)"));
             options.sources.back().extension = value;
         }

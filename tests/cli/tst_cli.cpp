@@ -249,6 +249,11 @@ void TestCli::usage_data() {
                                               "{out}",  "--folder", "{src}",   "--ext", ""}
                                << 2 << ""
                                << "lineweft-batch: '--ext' needs an extension";
+    QTest::newRow("ext of a dot only")
+        << QStringList{"--mode", "first",    "--lines", "L",     "--output",
+                       "{out}",  "--folder", "{src}",   "--ext", " . "}
+        << 2 << ""
+        << "lineweft-batch: '--ext' needs an extension";
     QTest::newRow("missing folder")
         << QStringList{"--mode", "first",    "--lines",        "L",     "--output",
                        "{out}",  "--folder", "{root}/nowhere", "--ext", "txt"}
@@ -334,6 +339,11 @@ void TestCli::folderWithExtension_data() {
                                         QStringList{"--folder", "{src}/tree/sub", "--ext", "txt",
                                                     "--folder", "{src}/single",   "--ext", "txt"}
                                  << txt << QByteArray("topother a");
+    // The forms a user types for the same extension.
+    for (const char* typed : {"*.txt", ".txt", " txt "})
+        QTest::addRow("ext '%s'", typed)
+            << common + QStringList{"--folder", "{src}/tree", "--ext", QString::fromLatin1(typed)}
+            << txt << QByteArray("topa");
 }
 
 void TestCli::folderWithExtension() {

@@ -6,6 +6,11 @@
 
 namespace lw::loc {
 
+// The start of every location string of this program's own routines; a
+// failure that escapes a handler without a guard of its own is named with it
+// and the control's name.
+inline constexpr const char* kPrefix = "in Weftline2021/08/31.";
+
 inline constexpr const char* kFormLoad = "in Weftline2021/08/31.Form1.Form_Load ";
 inline constexpr const char* kPushButton1 = "in Weftline2021/08/31.Form1.PushButton1_Click ";
 inline constexpr const char* kPushButton2 = "in Weftline2021/08/31.Form1.PushButton2_Click ";
@@ -19,7 +24,8 @@ inline constexpr const char* kInsertBefore =
     "in Weftline2021/08/31.AddRemove.InsertTextBeforeEachXInFile ";
 inline constexpr const char* kInsertAfter =
     "in Weftline2021/08/31.AddRemove.InsertTextAfterEachXInFile ";
-inline constexpr const char* kInsertLast = "in Weftline2021/08/31.AddRemove.InsertTextAtLastInFile ";
+inline constexpr const char* kInsertLast =
+    "in Weftline2021/08/31.AddRemove.InsertTextAtLastInFile ";
 inline constexpr const char* kInsertBeginning =
     "in Weftline2021/08/31.AddRemove.InsertTextAtBeginningInFile ";
 inline constexpr const char* kGetSubDirectories2016 =

@@ -1,6 +1,7 @@
 #include "app/GuardedApplication.h"
 
 #include "report/ErrorReport.h"
+#include "report/Locations.h"
 
 namespace {
 
@@ -17,12 +18,12 @@ QString UnguardedLocation(const QObject* receiver) {
     for (const QObject* object = receiver; object; object = object->parent()) {
         const QString name = object->objectName();
         if (name == QLatin1String("Form1"))
-            return QStringLiteral("in Weftline2021/08/31.Form1.") +
+            return QLatin1String(lw::loc::kPrefix) + QLatin1String("Form1.") +
                    (control.isEmpty() ? QStringLiteral("Form") : control) + QLatin1Char(' ');
         if (control.isEmpty() && IsDesignerName(name))
             control = name;
     }
-    return QStringLiteral("in Weftline2021/08/31.") +
+    return QLatin1String(lw::loc::kPrefix) +
            QLatin1String(receiver ? receiver->metaObject()->className() : "Application") +
            QLatin1Char(' ');
 }
