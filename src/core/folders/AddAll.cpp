@@ -66,9 +66,10 @@ void CollectFilesInFolderTree(const QString& folder, const QString& extension,
                 continue;
             QString path;
             Step(guard, 128, [&] { path = entry + sep + name; });
+            // The listing looked at the file just now: it exists, it is a
+            // file, and its attribute word is known.
             Step(guard, 132, [&] {
-                if (Main::IsExistingFile(path) &&
-                    FileAttributes(path) != (kAttrHidden | kAttrArchive))
+                if (!names.isHiddenArchive(i))
                     add(Main::NormalizeBackslashes(path));
             });
         }

@@ -19,6 +19,11 @@
 
 #ifdef Q_OS_WIN
 #include <windows.h>
+#else
+#include <cerrno>
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/stat.h>
 #endif
 
 namespace AddFolder {
@@ -39,8 +44,6 @@ constexpr qsizetype kPathLimit = 4096;
 // leaves them out. The test is on the whole word, not on bits.
 constexpr int kHiddenSystemFolder = kAttrDirectory | kAttrSystem | kAttrHidden;
 constexpr int kHiddenSystemLink = kHiddenSystemFolder | kAttrReparsePoint;
-
-constexpr qsizetype kFirstSlots = 100;
 
 // The name as text; false when its bytes are no text in the file-name
 // encoding, so that the name could never be opened again by its text.
@@ -422,55 +425,130 @@ void GetSubDirectories2016(QStringList& folders, bool recurse) {
     Walk(folders, recurse, state);
 }
 
+namespace {
+
+// One entry of a folder as the listing gives it.
+struct Entry {
+    QString name;
+    bool regular = false; // a regular file, or a link to one
+    bool link = false;
+};
+
+// The entries of `folder` (ending in the separator), each looked at once:
+// by the type the listing gives, and by a look-up only for a link (where it
+// leads) or where the file system gives no type. Throws when the folder
+// cannot be read; a folder that is not there holds nothing.
+std::vector<Entry> ListEntries(const QString& folder) {
+    std::vector<Entry> entries;
+#ifdef Q_OS_WIN
+    std::error_code error;
+    fs::directory_iterator it(Main::FsPath(folder), error);
+    if (error) {
+        if (error == std::errc::no_such_file_or_directory || error == std::errc::not_a_directory)
+            return {};
+        throw PathFailure(folder, error);
+    }
+    for (const fs::directory_iterator end; it != end;) {
+        std::error_code typeError;
+        Entry entry;
+        entry.name = QString::fromStdWString(it->path().filename().wstring());
+        entry.regular = it->is_regular_file(typeError);
+        entry.link = it->is_symlink(typeError);
+        entries.push_back(std::move(entry));
+        it.increment(error);
+        if (error)
+            throw PathFailure(folder, error);
+    }
+#else
+    DIR* dir = ::opendir(QFile::encodeName(folder).constData());
+    if (!dir) {
+        if (errno == ENOENT || errno == ENOTDIR)
+            return {};
+        throw PathFailure(folder, std::error_code(errno, std::generic_category()));
+    }
+    const int fd = ::dirfd(dir);
+    for (;;) {
+        errno = 0;
+        const dirent* item = ::readdir(dir);
+        if (!item) {
+            const int error = errno;
+            ::closedir(dir);
+            if (error)
+                throw PathFailure(folder, std::error_code(error, std::generic_category()));
+            break;
+        }
+        unsigned char type = item->d_type;
+        struct stat st {};
+        if (type == DT_UNKNOWN && ::fstatat(fd, item->d_name, &st, AT_SYMLINK_NOFOLLOW) == 0)
+            type = S_ISREG(st.st_mode) ? DT_REG : S_ISLNK(st.st_mode) ? DT_LNK : DT_DIR;
+        Entry entry;
+        entry.link = type == DT_LNK;
+        entry.regular = type == DT_REG || (entry.link && ::fstatat(fd, item->d_name, &st, 0) == 0 &&
+                                           S_ISREG(st.st_mode));
+        if (!entry.regular)
+            continue;
+        // A name whose bytes are no text in the file-name encoding could never
+        // be opened again by its text.
+        if (!NameFromFs(fs::path(item->d_name), entry.name))
+            continue;
+        entries.push_back(std::move(entry));
+    }
+#endif
+    return entries;
+}
+
+} // namespace
+
 FileNameArray GetFilesInFolder(const QString& folder, const QString& pattern) {
     const QChar sep = Main::Separator();
     QString f = folder;
     if (!f.endsWith(sep))
         f += sep;
 
-    std::error_code error;
-    fs::directory_iterator it(Main::FsPath(f), error);
-    if (error) {
-        // Like a wildcard search, a folder that is not there finds nothing.
-        if (error == std::errc::no_such_file_or_directory || error == std::errc::not_a_directory)
-            return {};
-        throw PathFailure(f, error);
-    }
     const QString patternKey = NtfsKey(pattern);
     std::vector<Listed> found;
-    for (const fs::directory_iterator end; it != end;) {
-        std::error_code typeError;
-        QString name;
-        // Regular files only (links to them included): no folders, and no pipes
-        // or devices, which are not text files and may block when opened.
-        if (it->is_regular_file(typeError) && NameFromFs(it->path().filename(), name)) {
-            QString key = NtfsKey(name);
+    // Regular files only (links to them included): no folders, and no pipes
+    // or devices, which are not text files and may block when opened.
+    for (Entry& entry : ListEntries(f)) {
+        if (!entry.regular)
+            continue;
+        QString key = NtfsKey(entry.name);
 #ifdef Q_OS_WIN
-            // The listing hands names over in the code page; one it cannot
-            // hold would never open again.
-            if (Main::FirstUnencodableInCodePage(name) >= 0)
-                key.clear();
+        // The listing hands names over in the code page; one it cannot hold
+        // would never open again.
+        if (Main::FirstUnencodableInCodePage(entry.name) >= 0)
+            continue;
 #endif
-            if (!key.isEmpty() && MatchesPattern(key, patternKey))
-                found.push_back({std::move(key), name, false});
-        }
-        it.increment(error);
-        if (error)
-            throw PathFailure(f, error);
+        if (MatchesPattern(key, patternKey))
+            found.push_back({std::move(key), std::move(entry.name), entry.link});
     }
     SortAsNtfs(found);
 
     QStringList names;
-    names.reserve(kFirstSlots);
-    for (const Listed& entry : found)
-        if (Main::IsExistingFile(f + entry.name))
-            names.append(entry.name);
+    std::vector<bool> hiddenArchive;
+    names.reserve(qsizetype(found.size()));
+    for (const Listed& entry : found) {
+#ifdef Q_OS_WIN
+        if (!Main::IsExistingFile(f + entry.name))
+            continue;
+        hiddenArchive.push_back(FileAttributes(f + entry.name) == (kAttrHidden | kAttrArchive));
+#else
+        // Hidden + archive alone is a dot-file, not a link, that its owner may
+        // write; only a dot-file needs a look at its permission bits.
+        bool word34 = false;
+        if (!entry.link && entry.name.startsWith(QLatin1Char('.')))
+            word34 = FileAttributes(f + entry.name) == (kAttrHidden | kAttrArchive);
+        hiddenArchive.push_back(word34);
+#endif
+        names.append(entry.name);
+    }
     FileNameArray result;
     if (names.isEmpty())
         return result;
     names.squeeze();
     result.lowerBound = 1;
     result.items = std::move(names);
+    result.hiddenArchive = std::move(hiddenArchive);
     return result;
 }
 

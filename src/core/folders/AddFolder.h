@@ -6,6 +6,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <vector>
+
 namespace AddFolder {
 
 // Attribute bits, as Windows names them.
@@ -43,12 +45,17 @@ void GetSubDirectories2016(QStringList& folders, bool recurse);
 struct FileNameArray {
     int lowerBound = 0;
     QStringList items{QString()};
+    // Per name, as the listing found it: the file is hidden + archive and
+    // nothing else (attribute word 34), which the folder scans leave out.
+    std::vector<bool> hiddenArchive{false};
 
     int upperBound() const { return lowerBound + int(items.size()) - 1; }
     const QString& operator[](int i) const { return items[i - lowerBound]; }
+    bool isHiddenArchive(int i) const { return hiddenArchive[size_t(i - lowerBound)]; }
 };
 
-// `pattern` is "*.*" or "*." + an extension as typed.
+// `pattern` is "*.*" or "*." + an extension as typed. Each entry is looked
+// at once, by the type the listing gives where it gives one.
 FileNameArray GetFilesInFolder(const QString& folder, const QString& pattern);
 
 } // namespace AddFolder

@@ -1,7 +1,7 @@
 #include "folders/Browse.h"
 
-#include "report/Dialogs.h"
 #include "folders/AddFolder.h"
+#include "report/Dialogs.h"
 #include "util/Main.h"
 
 #include <QDir>

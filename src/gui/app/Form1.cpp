@@ -19,6 +19,7 @@
 #include <QCloseEvent>
 #include <QDesktopServices>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QHeaderView>
 #include <QMimeData>
 #include <QMouseEvent>
@@ -56,15 +57,37 @@ public:
         form_.setWindowPointer(on ? Form1::WindowPointer::Hourglass
                                   : Form1::WindowPointer::Default);
     }
-    void setProgress(double percent) override { ui_.ProgressBar1->setValue(qRound(percent)); }
+    void setProgress(double percent) override {
+        drawAtMostNowAndThen(percent == 0);
+        ui_.ProgressBar1->setValue(qRound(percent));
+    }
     void setProgressCaption(const QString& caption) override {
+        drawAtMostNowAndThen(caption == Batch::kIdleCaption);
         ui_.ProgressBar1->setFormat(caption);
     }
     bool stopRequested() override { return form_.isClosing(); }
 
 private:
+    // The bar always holds the current value and caption, but asks to be
+    // drawn again at most thirty times a second (and at once when the run
+    // ends): drawing it for every one of thousands of small files would take
+    // longer than the files. Whenever it is drawn, it names the file being
+    // processed.
+    void drawAtMostNowAndThen(bool now) {
+        constexpr qint64 kFrameMs = 33;
+        QProgressBar* bar = ui_.ProgressBar1;
+        if (now || !sinceDrawn_.isValid() || sinceDrawn_.elapsed() >= kFrameMs) {
+            bar->setUpdatesEnabled(true);
+            bar->update();
+            sinceDrawn_.start();
+        } else if (bar->updatesEnabled()) {
+            bar->setUpdatesEnabled(false);
+        }
+    }
+
     Form1& form_;
     Ui::Form1& ui_;
+    QElapsedTimer sinceDrawn_;
 };
 
 } // namespace
