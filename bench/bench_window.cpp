@@ -30,6 +30,7 @@ public:
     void showErrorReport(const QString& text) override { reports << text; }
     void showTooManyFiles(const QString& text) override { reports << text; }
     void message(const QString& text) override { messages << text; }
+    void messageWithDetails(const QString& text, const QString&) override { messages << text; }
     bool askYesNo(const QString&) override { return false; }
     QString inputText(const QString&, const QString&) override { return {}; }
     QStringList openFileNames(const QString&, const QString&) override { return {}; }

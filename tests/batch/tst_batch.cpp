@@ -41,6 +41,8 @@ public:
 
     QList<Batch::RowResult> done;
     void rowDone(const Batch::RowResult& result) override { done << result; }
+    QList<int> stopped;
+    void runStopped(int rows, int total) override { stopped << rows << total; }
 
     int rowCount() override {
         calls << QStringLiteral("rowCount");
@@ -123,6 +125,7 @@ private Q_SLOTS:
     void unreadableSource();
     void runningFlagIgnoresASecondRun();
     void editsApplyFromTheNextFile();
+    void stopAfterTheCurrentFile_data();
     void stopAfterTheCurrentFile();
     void whatStandsAtTheOutputPath_data();
     void whatStandsAtTheOutputPath();
@@ -429,7 +432,18 @@ void TestBatch::editsApplyFromTheNextFile() {
     QCOMPARE(ReadBytes(out(QStringLiteral("b.txt"))), QByteArray("b\ntwo"));
 }
 
+void TestBatch::stopAfterTheCurrentFile_data() {
+    QTest::addColumn<int>("atYield");
+    QTest::addColumn<QStringList>("written");
+    // The second file's first yield: the bar still names the first file.
+    QTest::newRow("before the second file is named") << 3 << QStringList{"a.txt"};
+    // Its second: the bar names it, so it is finished first.
+    QTest::newRow("once the second file is named") << 4 << QStringList{"a.txt", "b.txt"};
+}
+
 void TestBatch::stopAfterTheCurrentFile() {
+    QFETCH(int, atYield);
+    QFETCH(QStringList, written);
     for (const char* name : {"a.txt", "b.txt", "c.txt"}) {
         WriteBytes(src(QString::fromLatin1(name)), "x");
         host_.rows << src(QString::fromLatin1(name));
@@ -437,14 +451,15 @@ void TestBatch::stopAfterTheCurrentFile() {
     host_.currentMode = InsertionMode::FirstLine;
     host_.lines = QStringLiteral("top");
     host_.output = out();
-    // The window closes while the second file yields the first time.
     host_.onYield = [&](int yields) {
-        if (yields == 3)
+        if (yields == atYield)
             host_.stop = true;
     };
     run();
     QCOMPARE(host_.messages, QStringList());
-    QCOMPARE(FilesIn(out()), QStringList{QStringLiteral("a.txt")});
+    QCOMPARE(host_.stopped, (QList<int>{int(written.size()), 3}));
+    QCOMPARE(host_.done.size(), written.size());
+    QCOMPARE(FilesIn(out()), written);
     QCOMPARE(ReadBytes(out(QStringLiteral("a.txt"))), QByteArray("topx"));
 }
 

@@ -4,6 +4,7 @@
 #include "WindowFixture.h"
 
 #include <QTest>
+#include <QTimer>
 
 namespace {
 
@@ -29,6 +30,8 @@ private Q_SLOTS:
     void noBreakSpaceX();
     void secondClickIsIgnored();
     void closingStopsAfterTheCurrentFile();
+    void escapeStopsAfterTheCurrentFile();
+    void detailsOfTheRun();
 
 private:
     Controls& ui() { return fx_->ui(); }
@@ -148,15 +151,73 @@ void TestRun::closingStopsAfterTheCurrentFile() {
         addRow(src(QString::fromLatin1(name)));
     }
     setUp(2, QStringLiteral("top"), QString(), out());
+    // The window is closed while the bar names the first file.
     connect(ui().ProgressBar1, &QProgressBar::valueChanged, this, [&](int v) {
-        if (v == 67)
-            fx_->form->close();
+        if (v == 33)
+            QMetaObject::invokeMethod(fx_->form.get(), &QWidget::close, Qt::QueuedConnection);
     });
     ui().PushButton2->click();
     QCOMPARE(fx_->dialogs.messages, QStringList());
     QCOMPARE(FilesIn(out()), QStringList{QStringLiteral("a.txt")});
     QCOMPARE(ReadBytes(out(QStringLiteral("a.txt"))), QByteArray("topx"));
     QVERIFY(!fx_->form->isRunning());
+}
+
+// Escape asks; Yes stops once the file the bar names is done, and the box
+// lists what was done.
+void TestRun::escapeStopsAfterTheCurrentFile() {
+    for (const char* name : {"a.txt", "b.txt", "c.txt"}) {
+        WriteBytes(src(QString::fromLatin1(name)), "x");
+        addRow(src(QString::fromLatin1(name)));
+    }
+    setUp(2, QStringLiteral("top"), QString(), out());
+    fx_->dialogs.yesNoAnswers.enqueue(true);
+    connect(ui().ProgressBar1, &QProgressBar::valueChanged, this, [&](int v) {
+        if (v == 67)
+            QTimer::singleShot(0, ui().ListView1,
+                               [this] { QTest::keyClick(ui().ListView1, Qt::Key_Escape); });
+    });
+    ui().PushButton2->click();
+    QCOMPARE(fx_->dialogs.questions, QStringList{QStringLiteral("Stop after this file?")});
+    QCOMPARE(FilesIn(out()), (QStringList{"a.txt", "b.txt"}));
+    QCOMPARE(fx_->dialogs.messages, QStringList{QStringLiteral("Stopped after 2 of 3 files.")});
+    QCOMPARE(fx_->dialogs.details.size(), 1);
+    QVERIFY2(fx_->dialogs.details[0].startsWith(QStringLiteral(
+                 "2 files: 2 changed, 0 copied unchanged, 0 failed (stopped before the end of "
+                 "the list)\n\nChanged: ")),
+             qPrintable(fx_->dialogs.details[0]));
+    QVERIFY(!fx_->form->isRunning());
+    QVERIFY(!fx_->form->isBusy());
+
+    // Escape when no run is under way asks nothing; the next run goes to
+    // its end.
+    QTest::keyClick(ui().ListView1, Qt::Key_Escape);
+    QCOMPARE(fx_->dialogs.questions.size(), 1);
+    ui().PushButton2->click();
+    QCOMPARE(fx_->dialogs.messages.last(), QStringLiteral("Done."));
+}
+
+// The "Done." box: its text as ever, and the details of every file.
+void TestRun::detailsOfTheRun() {
+    WriteBytes(src(QStringLiteral("a.txt")), "one needle\r\n");
+    WriteBytes(src(QStringLiteral("b.txt")), "nothing\n");
+    addRow(src(QStringLiteral("a.txt")));
+    addRow(src(QStringLiteral("b.txt")));
+    addRow(src(QStringLiteral("missing.txt")));
+    setUp(0, QStringLiteral("line"), QStringLiteral("needle"), out());
+    ui().PushButton2->click();
+    QCOMPARE(fx_->dialogs.messages, QStringList{QStringLiteral("Done.")});
+    QCOMPARE(fx_->dialogs.reports.size(), 1);
+    const QStringList lines = fx_->dialogs.details.value(0).split(u'\n');
+    QCOMPARE(lines.size(), 5);
+    QCOMPARE(lines[0], QStringLiteral("3 files: 1 changed, 1 without X, 1 failed"));
+    QCOMPARE(lines[1], QString());
+    QCOMPARE(lines[2], QStringLiteral("Changed: %1 -> %2 (1 insertion, UTF-8, CR LF)")
+                           .arg(src(QStringLiteral("a.txt")), out(QStringLiteral("a.txt"))));
+    QCOMPARE(lines[3], QStringLiteral("X not found, copied unchanged: %1 -> %2 (UTF-8, LF)")
+                           .arg(src(QStringLiteral("b.txt")), out(QStringLiteral("b.txt"))));
+    QCOMPARE(lines[4], QStringLiteral("Failed: %1: %1: No such file or directory")
+                           .arg(src(QStringLiteral("missing.txt"))));
 }
 
 QTEST_MAIN(TestRun)

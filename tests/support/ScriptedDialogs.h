@@ -18,8 +18,14 @@ public:
         if (onMessage)
             onMessage(text);
     }
+    void messageWithDetails(const QString& text, const QString& details) override {
+        this->details << details;
+        message(text);
+    }
     bool askYesNo(const QString& text) override {
         questions << text;
+        if (onQuestion)
+            onQuestion(text);
         return yesNoAnswers.isEmpty() ? false : yesNoAnswers.dequeue();
     }
     QString inputText(const QString& prompt, const QString& defaultText) override {
@@ -39,10 +45,13 @@ public:
     }
 
     QStringList reports, tooManyFiles, messages, questions;
+    // The details of every message that had some, in order.
+    QStringList details;
     QStringList inputPrompts, inputDefaults, openTitles, openFilters, folderCaptions, folderStarts;
     QQueue<bool> yesNoAnswers;
     QQueue<QString> inputAnswers;
     QQueue<QStringList> openAnswers;
     QQueue<QString> folderAnswers;
     std::function<void(const QString&)> onMessage;
+    std::function<void(const QString&)> onQuestion;
 };

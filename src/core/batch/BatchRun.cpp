@@ -210,8 +210,14 @@ void RunBatch(BatchHost& host, bool& running, const AddRemove::EngineOptions& op
         Folders folders;
         int n = 0;
         guard.step(124, [&] { n = host.rowCount(); });
+        int done = 0;
         for (int i = 1; i <= n && !host.stopRequested(); ++i) {
             guard.step(126, [&] { host.yield(); });
+            // A stop asked for now comes after the last file named: this
+            // one is not begun. One asked for once this file is named lets it
+            // finish.
+            if (host.stopRequested())
+                break;
             guard.step(128, [&] { host.setHourglass(true); });
             QString current;
             guard.step(130, [&] { current = host.rowText(i); });
@@ -226,8 +232,7 @@ void RunBatch(BatchHost& host, bool& running, const AddRemove::EngineOptions& op
                                         Main::GetFileNameFromPath(current));
             });
             guard.step(136, [&] { host.yield(); });
-            if (host.stopRequested())
-                break;
+            done = i;
             bool empty = false;
             guard.step(138, [&] { empty = current.isEmpty(); });
             if (empty)
@@ -309,6 +314,8 @@ void RunBatch(BatchHost& host, bool& running, const AddRemove::EngineOptions& op
         guard.step(168, [&] { host.setProgressCaption(kIdleCaption); });
         if (!host.stopRequested())
             guard.step(170, [&] { host.message(kDone); });
+        else
+            guard.step(170, [&] { host.runStopped(done, n); });
     }
     guard.step(180, [&] { running = false; });
 }

@@ -54,6 +54,12 @@ public:
     virtual bool dryRun() { return false; }
     // Called once for every row processed, in order.
     virtual void rowDone(const RowResult& result) { Q_UNUSED(result); }
+    // The run was stopped (stopRequested) after `done` of its `total` rows;
+    // called instead of the "Done." message.
+    virtual void runStopped(int done, int total) {
+        Q_UNUSED(done);
+        Q_UNUSED(total);
+    }
 };
 
 // `running` is the host's running flag: a run that finds it set does nothing.

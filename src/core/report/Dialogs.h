@@ -13,6 +13,8 @@ class Dialogs : public lw::ReportSink {
 public:
     // A plain message: OK only, no icon, the application title as caption.
     virtual void message(const QString& text) = 0;
+    // A plain message with a "Show Details..." button that shows `details`.
+    virtual void messageWithDetails(const QString& text, const QString& details) = 0;
     // Yes and No, no icon, the application title as caption. True for Yes.
     virtual bool askYesNo(const QString& text) = 0;
     // An input box with OK and Cancel; Cancel gives the empty text.

@@ -6,6 +6,7 @@
 #include "BuildInfo.h"
 #include "app/ModeEntries.h"
 #include "batch/BatchRun.h"
+#include "batch/RowReport.h"
 #include "engine/TextFile.h"
 #include "filelist/FileList.h"
 #include "folders/AddAll.h"
@@ -51,7 +52,24 @@ public:
     QString linesText() override { return ui_.Text1->exactText(); }
     QString xText() override { return ui_.Text2->exactText(); }
     QString outputFolder() override { return ui_.Text3->text(); }
-    void message(const QString& text) override { form_.dialogs().message(text); }
+    void message(const QString& text) override {
+        // "Done." tells what became of every file on request.
+        if (text == Batch::kDone)
+            form_.dialogs().messageWithDetails(text, details(false));
+        else
+            form_.dialogs().message(text);
+    }
+    void rowDone(const Batch::RowResult& result) override {
+        tally_.add(result);
+        rows_ << Batch::DescribeRow(result, usesX());
+    }
+    void runStopped(int done, int total) override {
+        // A closed window has nobody left to tell.
+        if (form_.isClosing())
+            return;
+        form_.dialogs().messageWithDetails(
+            QStringLiteral("Stopped after %1 of %2 files.").arg(done).arg(total), details(true));
+    }
     void yield() override { QCoreApplication::processEvents(); }
     void setHourglass(bool on) override {
         form_.setWindowPointer(on ? Form1::WindowPointer::Hourglass
@@ -65,9 +83,18 @@ public:
         drawAtMostNowAndThen(caption == Batch::kIdleCaption);
         ui_.ProgressBar1->setFormat(caption);
     }
-    bool stopRequested() override { return form_.isClosing(); }
+    bool stopRequested() override { return form_.isClosing() || form_.isStopAsked(); }
 
 private:
+    bool usesX() {
+        const std::optional<lw::InsertionMode> mode = form_.selectedMode();
+        return mode && lw::ModeUsesX(*mode);
+    }
+    // The summary first, then one line per file.
+    QString details(bool stopped) {
+        return Batch::SummaryLine(tally_, usesX(), stopped) + QStringLiteral("\n\n") +
+               rows_.join(QLatin1Char('\n'));
+    }
     // The bar always holds the current value and caption, but asks to be
     // drawn again at most thirty times a second (and at once when the run
     // ends): drawing it for every one of thousands of small files would take
@@ -88,6 +115,8 @@ private:
     Form1& form_;
     Ui::Form1& ui_;
     QElapsedTimer sinceDrawn_;
+    Batch::RunTally tally_;
+    QStringList rows_;
 };
 
 } // namespace
@@ -354,7 +383,23 @@ void Form1::PushButton8_Click() {
 
 void Form1::PushButton2_Click() {
     WindowBatchHost host(*this, *ui_);
+    // A click during a run is ignored by the run itself; only a run that
+    // starts forgets an earlier stop.
+    if (!running_)
+        stopAsked_ = false;
+    // During the run, Escape is heard on every control of the window.
+    qApp->installEventFilter(this);
     Batch::RunBatch(host, running_);
+    if (!running_)
+        qApp->removeEventFilter(this);
+}
+
+void Form1::Form_KeyDown() {
+    // Escape during a run: the file being written is always finished first.
+    if (!running_ || stopAsked_)
+        return;
+    if (dialogs_->askYesNo(QStringLiteral("Stop after this file?")))
+        stopAsked_ = true;
 }
 
 void Form1::PushButton1_Click() {
@@ -592,6 +637,12 @@ void Form1::setWindowPointer(WindowPointer pointer) {
 }
 
 bool Form1::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::KeyPress && running_ &&
+        static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape && watched->isWidgetType() &&
+        static_cast<QWidget*>(watched)->window() == this) {
+        Form_KeyDown();
+        return true;
+    }
     if (watched == ui_->ListView1->viewport()) {
         switch (event->type()) {
         case QEvent::MouseButtonPress:

@@ -55,6 +55,8 @@ public:
     bool isBusy() const { return pointer_ == WindowPointer::Hourglass; }
     bool isRunning() const { return running_; }
     bool isClosing() const { return closing_; }
+    // The user asked to stop the run after the file it is on.
+    bool isStopAsked() const { return stopAsked_; }
     // The selected mode, recognised by its entry text; none when no entry is
     // selected.
     std::optional<lw::InsertionMode> selectedMode() const;
@@ -66,6 +68,8 @@ public:
     void Text3_Change();
     void PushButton1_Click();
     void PushButton2_Click();
+    // Escape during a run asks whether to stop after the current file.
+    void Form_KeyDown();
     void PushButton3_Click();
     void PushButton4_Click();
     void PushButton5_Click();
@@ -104,6 +108,7 @@ private:
     WindowPointer pointer_ = WindowPointer::Default;
     bool running_ = false;
     bool closing_ = false;
+    bool stopAsked_ = false;
     bool settingsFailureShown_ = false;
     // Row moving: the mouse-down flag and the row that holds the dragged path.
     bool mouseDown_ = false;

@@ -67,6 +67,16 @@ void QtDialogs::message(const QString& text) {
     Box(owner_, QMessageBox::NoIcon, title_, text);
 }
 
+void QtDialogs::messageWithDetails(const QString& text, const QString& details) {
+    QMessageBox box(QMessageBox::NoIcon, title_, lw::PlainLineBreaks(text), QMessageBox::Ok,
+                    Owner(owner_));
+    box.setTextFormat(Qt::PlainText);
+    // Qt's own "Show Details..." button opens the text below the message.
+    box.setDetailedText(details);
+    const UsualPointer pointer;
+    box.exec();
+}
+
 bool QtDialogs::askYesNo(const QString& text) {
     QMessageBox box(QMessageBox::NoIcon, title_, lw::PlainLineBreaks(text),
                     QMessageBox::Yes | QMessageBox::No, Owner(owner_));

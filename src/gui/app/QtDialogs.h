@@ -19,6 +19,7 @@ public:
     void showErrorReport(const QString& text) override;
     void showTooManyFiles(const QString& text) override;
     void message(const QString& text) override;
+    void messageWithDetails(const QString& text, const QString& details) override;
     bool askYesNo(const QString& text) override;
     QString inputText(const QString& prompt, const QString& defaultText) override;
     QStringList openFileNames(const QString& title, const QString& filter) override;
