@@ -45,19 +45,6 @@ constexpr qsizetype kPathLimit = 4096;
 constexpr int kHiddenSystemFolder = kAttrDirectory | kAttrSystem | kAttrHidden;
 constexpr int kHiddenSystemLink = kHiddenSystemFolder | kAttrReparsePoint;
 
-// The name as text; false when its bytes are no text in the file-name
-// encoding, so that the name could never be opened again by its text.
-bool NameFromFs(const fs::path& name, QString& out) {
-#ifdef Q_OS_WIN
-    out = QString::fromStdWString(name.wstring());
-    return true;
-#else
-    const QByteArray bytes = QByteArray::fromStdString(name.native());
-    out = QFile::decodeName(bytes);
-    return QFile::encodeName(out) == bytes;
-#endif
-}
-
 lw::Failure PathFailure(const QString& path, const std::error_code& error) {
     return lw::Failure(lw::CodeForSystemError(error), QDir::toNativeSeparators(path) +
                                                           QLatin1String(": ") +
@@ -197,23 +184,98 @@ bool Accepts(const FolderObject& folder) {
            (folder.attributes != kHiddenSystemFolder && folder.attributes != kHiddenSystemLink);
 }
 
-// The sub-folders of `folder` (links to folders included) in NTFS order.
-// Throws when the folder cannot be listed.
-std::vector<Listed> ListSubFolders(const QString& folder) {
+// One entry of a folder as the listing gives it.
+struct Entry {
+    QString name;
+    bool regular = false; // a regular file, or a link to one
+    bool folder = false;  // a folder, or a link to one
+    bool link = false;
+};
+
+// The entries of `folder`, each looked at once: by the type the listing
+// gives, and by a look-up only for a link (where it leads) or where the file
+// system gives no type. Names whose bytes are no text in the file-name
+// encoding are left out: they could never be opened again by their text.
+// Throws when the folder cannot be read; with `missingIsEmpty`, a folder that
+// is not there holds nothing.
+std::vector<Entry> ReadFolder(const QString& folder, bool missingIsEmpty) {
+    std::vector<Entry> entries;
+#ifdef Q_OS_WIN
     std::error_code error;
     fs::directory_iterator it(Main::FsPath(folder), error);
-    if (error)
+    if (error) {
+        if (missingIsEmpty &&
+            (error == std::errc::no_such_file_or_directory || error == std::errc::not_a_directory))
+            return {};
         throw PathFailure(folder, error);
-    std::vector<Listed> found;
+    }
     for (const fs::directory_iterator end; it != end;) {
         std::error_code typeError;
-        QString name;
-        if (it->is_directory(typeError) && NameFromFs(it->path().filename(), name))
-            found.push_back({NtfsKey(name), name, it->is_symlink(typeError)});
+        Entry entry;
+        entry.name = QString::fromStdWString(it->path().filename().wstring());
+        entry.regular = it->is_regular_file(typeError);
+        entry.folder = it->is_directory(typeError);
+        entry.link = it->is_symlink(typeError);
+        entries.push_back(std::move(entry));
         it.increment(error);
         if (error)
             throw PathFailure(folder, error);
     }
+#else
+    DIR* dir = ::opendir(QFile::encodeName(folder).constData());
+    if (!dir) {
+        if (missingIsEmpty && (errno == ENOENT || errno == ENOTDIR))
+            return {};
+        throw PathFailure(folder, std::error_code(errno, std::generic_category()));
+    }
+    const int fd = ::dirfd(dir);
+    for (;;) {
+        errno = 0;
+        const dirent* item = ::readdir(dir);
+        if (!item) {
+            const int error = errno;
+            ::closedir(dir);
+            if (error)
+                throw PathFailure(folder, std::error_code(error, std::generic_category()));
+            break;
+        }
+        const char* raw = item->d_name;
+        if (raw[0] == '.' && (raw[1] == 0 || (raw[1] == '.' && raw[2] == 0)))
+            continue;
+        unsigned char type = item->d_type;
+        struct stat st {};
+        if (type == DT_UNKNOWN && ::fstatat(fd, raw, &st, AT_SYMLINK_NOFOLLOW) == 0)
+            type = S_ISREG(st.st_mode)   ? DT_REG
+                   : S_ISDIR(st.st_mode) ? DT_DIR
+                   : S_ISLNK(st.st_mode) ? DT_LNK
+                                         : DT_UNKNOWN;
+        Entry entry;
+        entry.link = type == DT_LNK;
+        entry.regular = type == DT_REG;
+        entry.folder = type == DT_DIR;
+        if (entry.link && ::fstatat(fd, raw, &st, 0) == 0) {
+            entry.regular = S_ISREG(st.st_mode);
+            entry.folder = S_ISDIR(st.st_mode);
+        }
+        if (!entry.regular && !entry.folder)
+            continue;
+        const QByteArray bytes(raw);
+        entry.name = QFile::decodeName(bytes);
+        if (QFile::encodeName(entry.name) != bytes)
+            continue;
+        entries.push_back(std::move(entry));
+    }
+#endif
+    return entries;
+}
+
+// The sub-folders of `folder` (links to folders included) in NTFS order.
+// Throws when the folder cannot be listed.
+std::vector<Listed> ListSubFolders(const QString& folder) {
+    std::vector<Listed> found;
+    for (Entry& entry : ReadFolder(folder, false))
+        if (entry.folder)
+            found.push_back({NtfsKey(entry.name), std::move(entry.name), entry.link});
     SortAsNtfs(found);
     return found;
 }
@@ -425,80 +487,6 @@ void GetSubDirectories2016(QStringList& folders, bool recurse) {
     Walk(folders, recurse, state);
 }
 
-namespace {
-
-// One entry of a folder as the listing gives it.
-struct Entry {
-    QString name;
-    bool regular = false; // a regular file, or a link to one
-    bool link = false;
-};
-
-// The entries of `folder` (ending in the separator), each looked at once:
-// by the type the listing gives, and by a look-up only for a link (where it
-// leads) or where the file system gives no type. Throws when the folder
-// cannot be read; a folder that is not there holds nothing.
-std::vector<Entry> ListEntries(const QString& folder) {
-    std::vector<Entry> entries;
-#ifdef Q_OS_WIN
-    std::error_code error;
-    fs::directory_iterator it(Main::FsPath(folder), error);
-    if (error) {
-        if (error == std::errc::no_such_file_or_directory || error == std::errc::not_a_directory)
-            return {};
-        throw PathFailure(folder, error);
-    }
-    for (const fs::directory_iterator end; it != end;) {
-        std::error_code typeError;
-        Entry entry;
-        entry.name = QString::fromStdWString(it->path().filename().wstring());
-        entry.regular = it->is_regular_file(typeError);
-        entry.link = it->is_symlink(typeError);
-        entries.push_back(std::move(entry));
-        it.increment(error);
-        if (error)
-            throw PathFailure(folder, error);
-    }
-#else
-    DIR* dir = ::opendir(QFile::encodeName(folder).constData());
-    if (!dir) {
-        if (errno == ENOENT || errno == ENOTDIR)
-            return {};
-        throw PathFailure(folder, std::error_code(errno, std::generic_category()));
-    }
-    const int fd = ::dirfd(dir);
-    for (;;) {
-        errno = 0;
-        const dirent* item = ::readdir(dir);
-        if (!item) {
-            const int error = errno;
-            ::closedir(dir);
-            if (error)
-                throw PathFailure(folder, std::error_code(error, std::generic_category()));
-            break;
-        }
-        unsigned char type = item->d_type;
-        struct stat st {};
-        if (type == DT_UNKNOWN && ::fstatat(fd, item->d_name, &st, AT_SYMLINK_NOFOLLOW) == 0)
-            type = S_ISREG(st.st_mode) ? DT_REG : S_ISLNK(st.st_mode) ? DT_LNK : DT_DIR;
-        Entry entry;
-        entry.link = type == DT_LNK;
-        entry.regular = type == DT_REG || (entry.link && ::fstatat(fd, item->d_name, &st, 0) == 0 &&
-                                           S_ISREG(st.st_mode));
-        if (!entry.regular)
-            continue;
-        // A name whose bytes are no text in the file-name encoding could never
-        // be opened again by its text.
-        if (!NameFromFs(fs::path(item->d_name), entry.name))
-            continue;
-        entries.push_back(std::move(entry));
-    }
-#endif
-    return entries;
-}
-
-} // namespace
-
 FileNameArray GetFilesInFolder(const QString& folder, const QString& pattern) {
     const QChar sep = Main::Separator();
     QString f = folder;
@@ -507,9 +495,11 @@ FileNameArray GetFilesInFolder(const QString& folder, const QString& pattern) {
 
     const QString patternKey = NtfsKey(pattern);
     std::vector<Listed> found;
+    // Like a wildcard search, a folder that is not there finds nothing.
+    std::vector<Entry> entries = ReadFolder(f, true);
     // Regular files only (links to them included): no folders, and no pipes
     // or devices, which are not text files and may block when opened.
-    for (Entry& entry : ListEntries(f)) {
+    for (Entry& entry : entries) {
         if (!entry.regular)
             continue;
         QString key = NtfsKey(entry.name);
