@@ -10,5 +10,14 @@
 class CaptionProgressBar : public QProgressBar {
 public:
     using QProgressBar::QProgressBar;
-    QString text() const override { return format(); }
+    QString text() const override { return caption_.isNull() ? format() : caption_; }
+
+    // The caption for whenever the bar is next drawn, without asking for it
+    // to be drawn now: a run through thousands of small files names each one
+    // but has the bar drawn only as often as the eye can follow. A null text
+    // goes back to the format.
+    void setCaptionQuietly(const QString& caption) { caption_ = caption; }
+
+private:
+    QString caption_;
 };

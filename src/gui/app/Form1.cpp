@@ -75,13 +75,24 @@ public:
         form_.setWindowPointer(on ? Form1::WindowPointer::Hourglass
                                   : Form1::WindowPointer::Default);
     }
-    void setProgress(double percent) override {
-        drawAtMostNowAndThen(percent == 0);
-        ui_.ProgressBar1->setValue(qRound(percent));
-    }
+    void setProgress(double percent) override { ui_.ProgressBar1->setValue(qRound(percent)); }
     void setProgressCaption(const QString& caption) override {
-        drawAtMostNowAndThen(caption == Batch::kIdleCaption);
-        ui_.ProgressBar1->setFormat(caption);
+        CaptionProgressBar* bar = ui_.ProgressBar1;
+        if (caption == Batch::kIdleCaption) {
+            bar->setCaptionQuietly(QString());
+            bar->setFormat(caption);
+            bar->update(); // the format may not have changed: the drawing has
+            return;
+        }
+        // The bar always names the file being processed when it is drawn, but
+        // asks to be drawn at most thirty times a second: drawing it for every
+        // one of thousands of small files would take longer than the files.
+        bar->setCaptionQuietly(caption);
+        constexpr qint64 kFrameMs = 33;
+        if (!sinceDrawn_.isValid() || sinceDrawn_.elapsed() >= kFrameMs) {
+            bar->update();
+            sinceDrawn_.start();
+        }
     }
     bool stopRequested() override { return form_.isClosing() || form_.isStopAsked(); }
 
@@ -94,22 +105,6 @@ private:
     QString details(bool stopped) {
         return Batch::SummaryLine(tally_, usesX(), stopped) + QStringLiteral("\n\n") +
                rows_.join(QLatin1Char('\n'));
-    }
-    // The bar always holds the current value and caption, but asks to be
-    // drawn again at most thirty times a second (and at once when the run
-    // ends): drawing it for every one of thousands of small files would take
-    // longer than the files. Whenever it is drawn, it names the file being
-    // processed.
-    void drawAtMostNowAndThen(bool now) {
-        constexpr qint64 kFrameMs = 33;
-        QProgressBar* bar = ui_.ProgressBar1;
-        if (now || !sinceDrawn_.isValid() || sinceDrawn_.elapsed() >= kFrameMs) {
-            bar->setUpdatesEnabled(true);
-            bar->update();
-            sinceDrawn_.start();
-        } else if (bar->updatesEnabled()) {
-            bar->setUpdatesEnabled(false);
-        }
     }
 
     Form1& form_;

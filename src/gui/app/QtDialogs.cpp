@@ -6,6 +6,7 @@
 #include <QGuiApplication>
 #include <QInputDialog>
 #include <QMessageBox>
+#include <QTextEdit>
 
 namespace {
 
@@ -71,8 +72,13 @@ void QtDialogs::messageWithDetails(const QString& text, const QString& details) 
     QMessageBox box(QMessageBox::NoIcon, title_, lw::PlainLineBreaks(text), QMessageBox::Ok,
                     Owner(owner_));
     box.setTextFormat(Qt::PlainText);
-    // Qt's own "Show Details..." button opens the text below the message.
+    // Qt's own "Show Details..." button opens the text below the message:
+    // one line per file, wide enough to read a path, never wrapped.
     box.setDetailedText(details);
+    if (auto* text = box.findChild<QTextEdit*>()) {
+        text->setLineWrapMode(QTextEdit::NoWrap);
+        text->setMinimumWidth(text->fontMetrics().averageCharWidth() * 80);
+    }
     const UsualPointer pointer;
     box.exec();
 }
