@@ -274,8 +274,10 @@ void TestWindow::emptiedOutputFolderStaysEmpty() {
 
 void TestWindow::readOnlyStore_data() {
     QTest::addColumn<bool>("lockFolder"); // else the file
-    QTest::newRow("file 0444") << false;
-    QTest::newRow("folder 0555") << true;
+    QTest::addColumn<bool>("recorded");   // the store holds the sample record
+    QTest::newRow("file 0444") << false << true;
+    QTest::newRow("folder 0555") << true << true;
+    QTest::newRow("file 0444, no sample record") << false << false;
 }
 
 void TestWindow::readOnlyStore() {
@@ -283,6 +285,7 @@ void TestWindow::readOnlyStore() {
     QSKIP("needs POSIX permission bits");
 #else
     QFETCH(bool, lockFolder);
+    QFETCH(bool, recorded);
     // A store that an earlier start wrote, the sample record included.
     const QString samples = fx_->programFolder() + QStringLiteral("/Samples/");
     WriteBytes(samples + QStringLiteral("a.txt"), "x");
@@ -296,6 +299,8 @@ void TestWindow::readOnlyStore() {
     WindowFixture::store(QStringLiteral("Extension"), QStringLiteral("txt"));
     WindowFixture::store(QStringLiteral("LastFolder"), fx_->path(QStringLiteral("tree")));
     WindowFixture::store(QStringLiteral("LastFolderDot"), fx_->path(QStringLiteral("out")));
+    if (!recorded)
+        WindowFixture::store(QStringLiteral("Snapshot"), QString());
 
     const QString file = WindowFixture::storeFileName();
     const QString folder = QFileInfo(file).absolutePath();
@@ -316,9 +321,14 @@ void TestWindow::readOnlyStore() {
     QCOMPARE(ui.Text1->toPlainText(), QStringLiteral("stored lines"));
     QCOMPARE(ui.Text2->toPlainText(), QStringLiteral("stored X"));
     QCOMPARE(ui.Text3->text(), QStringLiteral("/stored/"));
+    // One failed write is said once, however many follow: the sample record
+    // start-up takes, or else the mode it writes back.
     QCOMPARE(fx_->dialogs.reports.size(), 1);
-    QVERIFY2(fx_->dialogs.reports[0].contains(QStringLiteral(
-                 "cannot be saved (access denied)\r\nin Weftline2021/08/31.Form1.Combo1_Click ")),
+    QVERIFY2(fx_->dialogs.reports[0].contains(
+                 recorded ? QStringLiteral("cannot be saved (access denied)\r\nin "
+                                           "Weftline2021/08/31.Form1.Combo1_Click ")
+                          : QStringLiteral("cannot be saved (access denied)\r\nin "
+                                           "Weftline2021/08/31.Form1.Form_Load at line 110")),
              qPrintable(fx_->dialogs.reports[0]));
     // Typing reports nothing more.
     QTest::keyClicks(ui.Text1, QStringLiteral("ab"));
@@ -336,11 +346,12 @@ void TestWindow::readOnlyStore() {
     QCOMPARE(ui.Text3->text(), fx_->path(QStringLiteral("out/")));
     fx_->dialogs.yesNoAnswers.enqueue(false);
     ui.PushButton5->click();
-    QCOMPARE(
-        WindowFixture::rows(ui.ListView1),
-        (QStringList{fx_->path(QStringLiteral("tree/b.txt")), samples + QStringLiteral("a.txt")}));
-    for (const QString& report : fx_->dialogs.reports)
-        QVERIFY2(report.contains(QLatin1String("cannot be saved")), qPrintable(report));
+    QCOMPARE(WindowFixture::rows(ui.ListView1).first(), fx_->path(QStringLiteral("tree/b.txt")));
+    if (recorded)
+        QCOMPARE(WindowFixture::rows(ui.ListView1),
+                 (QStringList{fx_->path(QStringLiteral("tree/b.txt")),
+                              samples + QStringLiteral("a.txt")}));
+    QCOMPARE(fx_->dialogs.reports.size(), 1);
 #endif
 }
 

@@ -265,12 +265,19 @@ void Form1::Form_Load() {
 
     bool firstRun = false;
     guard.step(110, [&] { firstRun = lw::ReadSetting(lw::kKeySnapshot, QString()).isEmpty(); });
+    bool recorded = true;
     if (firstRun)
-        guard.step(110, [&] { Samples::TakeSampleSnapshot(env_.programFolder); });
-    guard.step(126, [&] {
-        if (lw::ReadSetting(lw::kKeySnapshot, QString()).isEmpty())
-            Samples::TakeSampleSnapshot(env_.programFolder);
-    });
+        recorded = guard.step(110, [&] { Samples::TakeSampleSnapshot(env_.programFolder); });
+    // A record that failed just now (a store that cannot be written) would
+    // fail the same way again: its failure is said once.
+    if (recorded) {
+        guard.step(126, [&] {
+            if (lw::ReadSetting(lw::kKeySnapshot, QString()).isEmpty())
+                Samples::TakeSampleSnapshot(env_.programFolder);
+        });
+    } else {
+        settingsFailureShown_ = true;
+    }
 
     guard.step(128, [&] {
         ui_->ListView1->setColumnCount(1);
@@ -331,6 +338,20 @@ void Form1::storeSetting(const char* location, const QString& key, const QString
         settingsFailureShown_ = true;
         lw::Guard guard(location);
         guard.report(lw::CurrentFailure());
+    }
+}
+
+void Form1::storeInCommand(const QString& key, const QString& value) {
+    // Inside a command the failure reaches the command's report, but a store
+    // that cannot be written is said once, not at every value it refuses.
+    try {
+        lw::WriteSetting(key, value);
+        settingsFailureShown_ = false;
+    } catch (...) {
+        if (settingsFailureShown_)
+            return;
+        settingsFailureShown_ = true;
+        throw;
     }
 }
 
@@ -434,7 +455,7 @@ void Form1::PushButton3_Click() {
                            "files, doc for all doc files, etc.)"),
             lw::ReadSetting(lw::kKeyExtension, QStringLiteral("*")));
         if (!extension.isEmpty())
-            lw::WriteSetting(lw::kKeyExtension, extension);
+            storeInCommand(lw::kKeyExtension, extension);
     });
     bool stop = false;
     guard.step(102, [&] { stop = extension.isEmpty(); });
@@ -448,7 +469,7 @@ void Form1::PushButton3_Click() {
     guard.step(106, [&] { stop = folder.isEmpty(); });
     if (stop)
         return;
-    guard.step(334, [&] { lw::WriteSetting(lw::kKeyLastFolder, folder); });
+    guard.step(334, [&] { storeInCommand(lw::kKeyLastFolder, folder); });
     guard.step(112, [&] { setWindowPointer(WindowPointer::Hourglass); });
     AddFolder::CollectFilesInFolderTree(
         folder, extension, [&](const QString& path) { FileList::AddRow(ui_->ListView1, path); },
@@ -492,7 +513,7 @@ void Form1::PushButton7_Click() {
     if (stop)
         return;
     // A store that cannot be written must not keep the box from its folder.
-    guard.step(104, [&] { lw::WriteSetting(lw::kKeyLastFolderDot, chosen); });
+    guard.step(104, [&] { storeInCommand(lw::kKeyLastFolderDot, chosen); });
     bool addSeparator = false;
     guard.step(104, [&] { addSeparator = !chosen.endsWith(Main::Separator()); });
     if (addSeparator)

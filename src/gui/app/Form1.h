@@ -96,6 +96,7 @@ private:
     void LoadSampleFiles();
     void removeCurrentRow();
     void storeSetting(const char* location, const QString& key, const QString& value);
+    void storeInCommand(const QString& key, const QString& value);
     void applyBackground(const QColor& color);
     QString defaultOutputFolder() const;
 
