@@ -131,8 +131,7 @@ Row OpenRow(const QString& current, const QString& outputPath, Folders& folders,
         case Main::OutputEntry::Kind::Folder:
             throw Main::SystemFailure(outputPath, EISDIR);
         case Main::OutputEntry::Kind::Other:
-            throw lw::Failure(lw::kErrPathFileAccess, QDir::toNativeSeparators(outputPath) +
-                                                          QLatin1String(": Not a regular file"));
+            throw Main::NotRegularFailure(outputPath);
         case Main::OutputEntry::Kind::File:
             if (!entry.mayReplace)
                 throw FileOutput::ReadOnly(outputPath);

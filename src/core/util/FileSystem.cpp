@@ -7,12 +7,13 @@
 #include <QFileInfo>
 #include <QRandomGenerator>
 
+#include <cerrno>
+#include <cstring>
+
 #ifdef Q_OS_WIN
 #include <QSaveFile>
 #else
-#include <cerrno>
 #include <csignal>
-#include <cstring>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -28,10 +29,6 @@ QString Shown(const QString& path) {
     return QDir::toNativeSeparators(path);
 }
 
-Failure NotRegular(const QString& path) {
-    return Failure(lw::kErrPathFileAccess, Shown(path) + QLatin1String(": Not a regular file"));
-}
-
 Failure ChangedMeanwhile(const QString& path) {
     return Failure(lw::kErrPathFileAccess,
                    Shown(path) + QLatin1String(": The file was changed or replaced while it "
@@ -39,6 +36,15 @@ Failure ChangedMeanwhile(const QString& path) {
 }
 
 } // namespace
+
+Failure SystemFailure(const QString& path, int error) {
+    return Failure(lw::CodeForErrno(error), Shown(path) + QLatin1String(": ") +
+                                                QString::fromLocal8Bit(std::strerror(error)));
+}
+
+Failure NotRegularFailure(const QString& path) {
+    return Failure(lw::kErrPathFileAccess, Shown(path) + QLatin1String(": Not a regular file"));
+}
 
 #ifndef Q_OS_WIN
 
@@ -133,11 +139,6 @@ qint64 CopyRange(int from, qint64 offset, int to, qint64 length) {
 
 } // namespace
 
-Failure SystemFailure(const QString& path, int error) {
-    return Failure(lw::CodeForErrno(error), Shown(path) + QLatin1String(": ") +
-                                                QString::fromLocal8Bit(std::strerror(error)));
-}
-
 SourceFile::SourceFile(const QString& path) : path_(path) {
     const QByteArray name = Encoded(path);
     struct stat st {};
@@ -148,7 +149,7 @@ SourceFile::SourceFile(const QString& path) : path_(path) {
     if (S_ISDIR(st.st_mode))
         throw SystemFailure(path, EISDIR);
     if (!S_ISREG(st.st_mode))
-        throw NotRegular(path);
+        throw NotRegularFailure(path);
     fd_ = ::open(name.constData(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
     if (fd_ < 0)
         throw SystemFailure(path, errno);
@@ -159,7 +160,7 @@ SourceFile::SourceFile(const QString& path) : path_(path) {
     }
     if (!S_ISREG(st.st_mode)) {
         CloseQuietly(fd_);
-        throw NotRegular(path);
+        throw NotRegularFailure(path);
     }
     size_ = qint64(st.st_size);
     identity_ = IdentityOf(st);
@@ -429,11 +430,10 @@ void NewFile::overwrite(const QString& name, const SourceFile& source) {
             throw SystemFailure(shownPath_, error);
         }
         CloseQuietly(backup);
-        throw Failure(
-            lw::CodeForErrno(error),
-            Shown(shownPath_) + QLatin1String(": ") + QString::fromLocal8Bit(std::strerror(error)) +
-                QLatin1String("; its old content is kept in ") +
-                Shown(folder_.path() + QLatin1Char('/') + QString::fromLocal8Bit(backupName)));
+        throw Failure(lw::CodeForErrno(error), SystemFailure(shownPath_, error).description() +
+                                                   QLatin1String("; its old content is kept in ") +
+                                                   Shown(folder_.path() + QLatin1Char('/') +
+                                                         QString::fromLocal8Bit(backupName)));
     }
     CloseQuietly(target);
     dropBackup();
@@ -444,11 +444,6 @@ void NewFile::overwrite(const QString& name, const SourceFile& source) {
 
 // Windows: the same steps through Qt's own files; a replacement is a move
 // of a finished temporary file over the old one.
-
-Failure SystemFailure(const QString& path, int error) {
-    return Failure(lw::CodeForErrno(error), Shown(path) + QLatin1String(": ") +
-                                                QString::fromLocal8Bit(std::strerror(error)));
-}
 
 namespace {
 
@@ -465,7 +460,7 @@ SourceFile::SourceFile(const QString& path) : path_(path) {
     if (info.isDir())
         throw Failure(lw::kErrPathFileAccess, Shown(path) + QLatin1String(": Is a directory"));
     if (!info.isFile())
-        throw NotRegular(path);
+        throw NotRegularFailure(path);
     auto* file = new QFile(path);
     if (!file->open(QIODevice::ReadOnly)) {
         const QString why = file->errorString();

@@ -23,6 +23,8 @@ struct FileIdentity {
 // A failure of the system call behind `path`: "path: reason", with the code
 // the error deserves.
 lw::Failure SystemFailure(const QString& path, int error);
+// "path: Not a regular file", for a pipe, a device or a socket.
+lw::Failure NotRegularFailure(const QString& path);
 
 // A regular file opened for reading. Anything else (a folder, a pipe, a
 // device, a socket) is refused before it is read, so that nothing blocks.

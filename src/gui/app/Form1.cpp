@@ -328,14 +328,11 @@ QString Form1::defaultOutputFolder() const {
 }
 
 void Form1::storeSetting(const char* location, const QString& key, const QString& value) {
-    // A store that cannot be written is said once, not at every keystroke.
+    // Outside a command the handler reports for itself: once, not at every
+    // keystroke.
     try {
-        lw::WriteSetting(key, value);
-        settingsFailureShown_ = false;
+        storeInCommand(key, value);
     } catch (...) {
-        if (settingsFailureShown_)
-            return;
-        settingsFailureShown_ = true;
         lw::Guard guard(location);
         guard.report(lw::CurrentFailure());
     }
