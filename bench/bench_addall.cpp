@@ -24,8 +24,8 @@ int main(int argc, char* argv[]) {
     QElapsedTimer timer;
     timer.start();
     QStringList paths;
-    AddFolder::CollectFilesInFolderTree(args[1], args[2],
-                                        [&](const QString& path) { paths << path; });
+    lw::folders::CollectFilesInFolderTree(args[1], args[2],
+                                          [&](const QString& path) { paths << path; });
     const double seconds = double(timer.nsecsElapsed()) / 1e9;
     if (args.size() > 3 && args[3] == QLatin1String("--list")) {
         for (const QString& path : paths)

@@ -5,8 +5,8 @@
 //   bench_engine [MiB] [folder]
 
 #include "engine/AddRemove.h"
+#include "output/Files.h"
 #include "report/ErrorReport.h"
-#include "util/FileSystem.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -40,19 +40,19 @@ void Generate(const QString& path, qint64 bytes) {
 }
 
 // The result goes to a new file named out.txt in the folder.
-class FileOutput : public AddRemove::Output {
+class FileOutput : public lw::engine::Output {
 public:
-    FileOutput(const Main::OutputFolder& folder, const QString& path, unsigned permissions)
+    FileOutput(const lw::output::OutputFolder& folder, const QString& path, unsigned permissions)
         : file_(folder, path, permissions) {}
     void write(const char* data, qsizetype size) override { file_.write(data, size); }
-    void copyFrom(const Main::SourceFile& source, qint64 offset, qint64 length) override {
+    void copyFrom(const lw::output::SourceFile& source, qint64 offset, qint64 length) override {
         file_.copyFrom(source, offset, length);
     }
     void restart() override { file_.restart(); }
     void commit(bool) override { file_.commit(QStringLiteral("out.txt")); }
 
 private:
-    Main::NewFile file_;
+    lw::output::NewFile file_;
 };
 
 } // namespace
@@ -77,21 +77,21 @@ int main(int argc, char* argv[]) {
             QElapsedTimer timer;
             timer.start();
             const QString lines = QStringLiteral("inserted line one[newline]inserted line two");
-            const Main::SourceFile in(source);
-            const Main::OutputFolder folder(temp.path());
+            const lw::output::SourceFile in(source);
+            const lw::output::OutputFolder folder(temp.path());
             FileOutput out(folder, temp.filePath(QStringLiteral("out.txt")), in.permissions());
             switch (op) {
             case 0:
-                AddRemove::InsertTextAfterEachXInFile(in, out, QStringLiteral("needle"), lines);
+                lw::engine::InsertTextAfterEachXInFile(in, out, QStringLiteral("needle"), lines);
                 break;
             case 1:
-                AddRemove::InsertTextBeforeEachXInFile(in, out, QStringLiteral("needle"), lines);
+                lw::engine::InsertTextBeforeEachXInFile(in, out, QStringLiteral("needle"), lines);
                 break;
             case 2:
-                AddRemove::InsertTextAtBeginningInFile(in, out, lines);
+                lw::engine::InsertTextAtBeginningInFile(in, out, lines);
                 break;
             default:
-                AddRemove::InsertTextAtLastInFile(in, out, lines);
+                lw::engine::InsertTextAtLastInFile(in, out, lines);
             }
             folder.flushFileSystem();
             const double seconds = timer.nsecsElapsed() / 1e9;

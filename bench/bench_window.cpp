@@ -25,7 +25,7 @@
 namespace {
 
 // Says nothing and answers every question at once.
-class SilentDialogs : public Dialogs {
+class SilentDialogs : public lw::app::Dialogs {
 public:
     void showErrorReport(const QString& text) override { reports << text; }
     void showTooManyFiles(const QString& text) override { reports << text; }
@@ -60,17 +60,17 @@ int main(int argc, char* argv[]) {
     QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settings.path());
 
     SilentDialogs dialogs;
-    Form1Environment environment;
+    lw::app::Form1Environment environment;
     environment.programFolder = settings.path();
     environment.dialogs = &dialogs;
     environment.desktopFolder = [&] { return settings.path(); };
-    Form1 form(environment);
+    lw::app::Form1 form(environment);
     form.Form_Load();
     form.show();
 
     auto* list = form.findChild<QTreeWidget*>(QStringLiteral("ListView1"));
-    AddFolder::CollectFilesInFolderTree(args[1], args[2],
-                                        [&](const QString& path) { FileList::AddRow(list, path); });
+    lw::folders::CollectFilesInFolderTree(
+        args[1], args[2], [&](const QString& path) { lw::filelist::AddRow(list, path); });
     form.findChild<QComboBox*>(QStringLiteral("Combo1"))->setCurrentIndex(mode);
     form.findChild<QPlainTextEdit*>(QStringLiteral("Text1"))->setPlainText(args[5]);
     form.findChild<QPlainTextEdit*>(QStringLiteral("Text2"))->setPlainText(args.value(6));

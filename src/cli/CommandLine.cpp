@@ -5,9 +5,9 @@
 #include "batch/BatchRun.h"
 #include "batch/RowReport.h"
 #include "folders/AddAll.h"
+#include "paths/Paths.h"
 #include "report/ErrorReport.h"
 #include "report/Locations.h"
-#include "util/Main.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -18,21 +18,23 @@
 
 #include <memory>
 
-namespace Batch {
+namespace lw::cli {
+
+using namespace lw::batch;
 
 namespace {
 
 constexpr const char* kProgram = "lineweft-batch";
 
-std::optional<lw::InsertionMode> ModeNamed(const QString& name) {
+std::optional<lw::engine::InsertionMode> ModeNamed(const QString& name) {
     if (name == QLatin1String("after"))
-        return lw::InsertionMode::AfterX;
+        return lw::engine::InsertionMode::AfterX;
     if (name == QLatin1String("before"))
-        return lw::InsertionMode::BeforeX;
+        return lw::engine::InsertionMode::BeforeX;
     if (name == QLatin1String("first"))
-        return lw::InsertionMode::FirstLine;
+        return lw::engine::InsertionMode::FirstLine;
     if (name == QLatin1String("last"))
-        return lw::InsertionMode::LastLine;
+        return lw::engine::InsertionMode::LastLine;
     return std::nullopt;
 }
 
@@ -72,7 +74,7 @@ QString ReadUtf8File(const QString& path, QString& error) {
 
 // Prints messages, reports and the progress line instead of showing them.
 // The inputs are the parsed options; the rows are fixed before the run.
-class CommandLineHost : public BatchHost, public lw::ReportSink {
+class CommandLineHost : public BatchHost, public lw::report::ReportSink {
 public:
     CommandLineHost(const CommandLineOptions& options, const QStringList& rows,
                     CommandLineConsole& console, QIODevice* reportFile)
@@ -80,7 +82,7 @@ public:
 
     int rowCount() override { return int(rows_.size()); }
     QString rowText(int row) override { return rows_.at(row - 1); }
-    std::optional<lw::InsertionMode> mode() override { return options_.mode; }
+    std::optional<lw::engine::InsertionMode> mode() override { return options_.mode; }
     QString linesText() override { return options_.linesText; }
     QString xText() override { return options_.xText; }
     QString outputFolder() override { return options_.outputFolder; }
@@ -134,7 +136,7 @@ public:
     QTextStream& say() {
         return options_.reportPath == QLatin1String("-") ? console_.err : console_.out;
     }
-    bool usesX() const { return options_.mode && lw::ModeUsesX(*options_.mode); }
+    bool usesX() const { return options_.mode && lw::engine::ModeUsesX(*options_.mode); }
     bool done() const { return done_; }
     const RunTally& tally() const { return tally_; }
 
@@ -146,7 +148,7 @@ public:
 
     void report(const QString& text) {
         clearProgressLine();
-        console_.err << lw::PlainLineBreaks(text) << Qt::endl;
+        console_.err << lw::report::PlainLineBreaks(text) << Qt::endl;
         ++reports_;
     }
 
@@ -293,7 +295,7 @@ CommandLineOptions ParseCommandLine(const QStringList& arguments) {
                 !options.sources.back().extension.isEmpty())
                 return misuse(QStringLiteral("'--ext' must follow '--folder DIR'"));
             // What would find nothing at all is a typing error.
-            if (value.isEmpty() || AddFolder::CleanExtension(value).isEmpty())
+            if (value.isEmpty() || lw::folders::CleanExtension(value).isEmpty())
                 return misuse(QStringLiteral("'--ext' needs an extension (* for every file)"));
             options.sources.back().extension = value;
         }
@@ -325,7 +327,7 @@ int RunCommandLine(const QStringList& arguments, CommandLineConsole& console) {
 
     // A folder that is not there is a typing error, not an empty tree.
     for (const auto& source : options.sources) {
-        if (source.isFolder && !Main::IsExistingFolder(source.path)) {
+        if (source.isFolder && !lw::paths::IsExistingFolder(source.path)) {
             console.err << kProgram << ": " << source.path << ": No such folder" << Qt::endl;
             return kExitBadInput;
         }
@@ -344,14 +346,14 @@ int RunCommandLine(const QStringList& arguments, CommandLineConsole& console) {
 
     QStringList rows;
     CommandLineHost host(options, rows, console, reportFile.get());
-    const lw::ScopedReportSink sink(&host);
+    const lw::report::ScopedReportSink sink(&host);
     for (const auto& source : options.sources) {
         if (!source.isFolder) {
             rows << source.path;
             continue;
         }
-        lw::Guard guard(lw::loc::kPushButton3);
-        AddFolder::CollectFilesInFolderTree(
+        lw::report::Guard guard(lw::report::loc::kPushButton3);
+        lw::folders::CollectFilesInFolderTree(
             source.path, source.extension, [&](const QString& path) { rows << path; }, &guard);
     }
 
@@ -376,4 +378,4 @@ int RunCommandLine(const QStringList& arguments, CommandLineConsole& console) {
     return status;
 }
 
-} // namespace Batch
+} // namespace lw::cli

@@ -18,7 +18,7 @@
 
 class QTextStream;
 
-namespace Batch {
+namespace lw::cli {
 
 // The largest --lines-file or --x-file read.
 inline constexpr qsizetype kMaxTextFileBytes = qsizetype(1) << 20;
@@ -41,7 +41,7 @@ struct CommandLineOptions {
 
     Action action = Action::Run;
     QString error; // why the command line was refused (Misuse)
-    std::optional<lw::InsertionMode> mode;
+    std::optional<lw::engine::InsertionMode> mode;
     QString linesText;
     QString xText;
     QString outputFolder;
@@ -75,4 +75,4 @@ struct CommandLineConsole {
 // Parses, runs, and answers the exit status.
 int RunCommandLine(const QStringList& arguments, CommandLineConsole& console);
 
-} // namespace Batch
+} // namespace lw::cli

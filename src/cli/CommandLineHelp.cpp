@@ -8,7 +8,7 @@
 #include <map>
 #include <vector>
 
-namespace Batch {
+namespace lw::cli {
 
 namespace {
 
@@ -258,4 +258,4 @@ QString BashCompletion() {
         .arg(caseLines, Quoted(names));
 }
 
-} // namespace Batch
+} // namespace lw::cli

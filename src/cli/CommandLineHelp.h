@@ -9,7 +9,7 @@
 
 #include <span>
 
-namespace Batch {
+namespace lw::cli {
 
 struct OptionHelp {
     // What is typed, as --help shows it. Words that begin with "-" are
@@ -39,4 +39,4 @@ QString ManPage(const QString& roffTemplate);
 // --mode, and paths where an option takes a FILE or a DIR.
 QString BashCompletion();
 
-} // namespace Batch
+} // namespace lw::cli

@@ -45,7 +45,7 @@ int main(int argc, char* argv[]) {
 
     QTextStream out(stdout);
     QTextStream err(stderr);
-    Batch::CommandLineConsole console{out, err};
+    lw::cli::CommandLineConsole console{out, err};
     console.interrupted = &g_interrupted;
 #ifdef Q_OS_UNIX
     console.outTerminal = isatty(STDOUT_FILENO);
@@ -59,13 +59,13 @@ int main(int argc, char* argv[]) {
     console.progressLine = _isatty(_fileno(stderr)) != 0;
     console.outTerminal = _isatty(_fileno(stdout)) != 0;
 #endif
-    int status = Batch::kExitFileFailed;
+    int status = lw::cli::kExitFileFailed;
     try {
-        status = Batch::RunCommandLine(app.arguments().mid(1), console);
+        status = lw::cli::RunCommandLine(app.arguments().mid(1), console);
     } catch (...) {
         // Every failure of a file is reported and the run goes on; whatever
         // still gets here (memory running out, say) is said, not a crash.
-        err << "lineweft-batch: " << lw::CurrentFailure().description() << Qt::endl;
+        err << "lineweft-batch: " << lw::report::CurrentFailure().description() << Qt::endl;
     }
     out.flush();
     err.flush();

@@ -33,11 +33,11 @@ int main(int argc, char* argv[]) {
                          qPrintable(roffTemplate.errorString()));
             return 1;
         }
-        return WriteText(argv[3], Batch::ManPage(QString::fromUtf8(roffTemplate.readAll()))) ? 0
-                                                                                             : 1;
+        return WriteText(argv[3], lw::cli::ManPage(QString::fromUtf8(roffTemplate.readAll()))) ? 0
+                                                                                               : 1;
     }
     if (argc == 3 && std::strcmp(argv[1], "completion") == 0)
-        return WriteText(argv[2], Batch::BashCompletion()) ? 0 : 1;
+        return WriteText(argv[2], lw::cli::BashCompletion()) ? 0 : 1;
     std::fprintf(stderr, "usage: lineweft-batch-docs man TEMPLATE OUTPUT\n"
                          "       lineweft-batch-docs completion OUTPUT\n");
     return 2;

@@ -16,7 +16,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-using lw::InsertionMode;
+using lw::engine::InsertionMode;
 
 namespace {
 
@@ -25,7 +25,7 @@ QStringList FilesIn(const QString& folder) {
 }
 
 // Answers from its fields and records every call, in order.
-class FakeHost : public Batch::BatchHost {
+class FakeHost : public lw::batch::BatchHost {
 public:
     QStringList rows;
     std::optional<InsertionMode> currentMode;
@@ -39,8 +39,8 @@ public:
     std::function<void(int)> onYield;
     bool stop = false;
 
-    QList<Batch::RowResult> done;
-    void rowDone(const Batch::RowResult& result) override { done << result; }
+    QList<lw::batch::RowResult> done;
+    void rowDone(const lw::batch::RowResult& result) override { done << result; }
     QList<int> stopped;
     void runStopped(int rows, int total) override { stopped << rows << total; }
 
@@ -147,9 +147,9 @@ private:
     QString out(const QString& name = QString()) {
         return dir_->filePath(QStringLiteral("out/") + name);
     }
-    void run(const AddRemove::EngineOptions& options = {}) {
+    void run(const lw::engine::EngineOptions& options = {}) {
         bool running = false;
-        Batch::RunBatch(host_, running, options);
+        lw::batch::RunBatch(host_, running, options);
         QVERIFY(!running);
         QVERIFY(!host_.hourglass);
     }
@@ -406,7 +406,7 @@ void TestBatch::runningFlagIgnoresASecondRun() {
     host_.lines = QStringLiteral("top");
     host_.output = out();
     bool running = true;
-    Batch::RunBatch(host_, running);
+    lw::batch::RunBatch(host_, running);
     QVERIFY(running);
     QCOMPARE(host_.calls, QStringList());
     QCOMPARE(FilesIn(out()), QStringList());
@@ -556,7 +556,7 @@ void TestBatch::linkSwappedInBeforeTheResultIsNamed() {
     host_.currentMode = InsertionMode::FirstLine;
     host_.lines = QStringLiteral("top");
     host_.output = out();
-    AddRemove::EngineOptions options;
+    lw::engine::EngineOptions options;
     QStringList whileWriting;
     options.beforeCommit = [&] {
         // The result has no name yet: nothing new shows in the folder.
@@ -685,7 +685,7 @@ void TestBatch::fileSizeLimitIsNamedAndLeavesNothing() {
         ::setrlimit(RLIMIT_FSIZE, &cap);
         RecordingSink sink;
         bool running = false;
-        Batch::RunBatch(host_, running);
+        lw::batch::RunBatch(host_, running);
         const bool named =
             sink.reports.size() == 1 &&
             sink.reports[0].startsWith(out(QStringLiteral("a.txt")) +
@@ -760,13 +760,13 @@ void TestBatch::rowResults() {
     RecordingSink sink;
     run();
     QCOMPARE(host_.done.size(), 1);
-    const Batch::RowResult& r = host_.done[0];
+    const lw::batch::RowResult& r = host_.done[0];
     QCOMPARE(r.row, 1);
     QCOMPARE(r.source, source);
     QCOMPARE(r.output, out(QStringLiteral("a.txt")));
-    QCOMPARE(Batch::StatusWord(r.outcome.status), status);
+    QCOMPARE(lw::batch::StatusWord(r.outcome.status), status);
     QCOMPARE(r.outcome.insertions, insertions);
-    const QJsonObject json = Batch::RowToJson(r);
+    const QJsonObject json = lw::batch::RowToJson(r);
     QCOMPARE(json.value(QStringLiteral("encoding")).toString(), encoding);
     QCOMPARE(json.value(QStringLiteral("lineBreak")).toString(), lineBreak);
     if (error.isEmpty()) {

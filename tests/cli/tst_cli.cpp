@@ -25,10 +25,10 @@ Result Run(const QStringList& arguments, bool terminal = false, int columns = 0)
     Result result;
     QTextStream out(&result.out);
     QTextStream err(&result.err);
-    Batch::CommandLineConsole console{out, err};
+    lw::cli::CommandLineConsole console{out, err};
     console.progressLine = terminal;
     console.columns = columns;
-    result.status = Batch::RunCommandLine(arguments, console);
+    result.status = lw::cli::RunCommandLine(arguments, console);
     out.flush();
     err.flush();
     return result;
@@ -162,7 +162,7 @@ void TestCli::modes() {
     const Result r = Run(args);
     QCOMPARE(r.err, QString());
     QCOMPARE(r.out, QStringLiteral("Done.\n"));
-    QCOMPARE(r.status, Batch::kExitDone);
+    QCOMPARE(r.status, lw::cli::kExitDone);
     QCOMPARE(ReadBytes(out(QStringLiteral("a.txt"))), expected);
     QCOMPARE(ReadBytes(src(QStringLiteral("a.txt"))), original);
 }
@@ -209,7 +209,7 @@ void TestCli::checks() {
     const Result r = Run(Expand(args, dir_->path()));
     QCOMPARE(r.err, message + QLatin1Char('\n'));
     QCOMPARE(r.out, QString());
-    QCOMPARE(r.status, Batch::kExitBadInput);
+    QCOMPARE(r.status, lw::cli::kExitBadInput);
     QCOMPARE(FilesIn(out()), QStringList());
     QCOMPARE(ReadBytes(src(QStringLiteral("a.txt"))), QByteArray("a needle\n"));
 }
@@ -289,7 +289,7 @@ void TestCli::usage() {
     QFETCH(QString, error);
     WriteBytes(src(QStringLiteral("a.txt")), "a");
     WriteBytes(src(QStringLiteral("latin1.bin")), "caf\xE9");
-    WriteBytes(src(QStringLiteral("big.txt")), QByteArray(Batch::kMaxTextFileBytes + 1, 'x'));
+    WriteBytes(src(QStringLiteral("big.txt")), QByteArray(lw::cli::kMaxTextFileBytes + 1, 'x'));
     const Result r = Run(Expand(args, dir_->path()));
     error = Expand({error}, dir_->path()).front();
     QVERIFY2(output.isEmpty() ? r.out.isEmpty() : r.out.startsWith(output), qPrintable(r.out));
@@ -304,7 +304,7 @@ void TestCli::failingFileAmongGoodOnes() {
     const Result r =
         Run({"--mode", "first", "--lines", "top", "--output", out(), src(QStringLiteral("a.txt")),
              src(QStringLiteral("missing.txt")), src(QStringLiteral("c.txt"))});
-    QCOMPARE(r.status, Batch::kExitFileFailed);
+    QCOMPARE(r.status, lw::cli::kExitFileFailed);
     QCOMPARE(r.out, QStringLiteral("Done.\n"));
     // The uniform report, with its breaks as plain line ends.
     QCOMPARE(r.err.count(QStringLiteral("Please email screenshot")), 1);
@@ -360,7 +360,7 @@ void TestCli::folderWithExtension() {
         WriteBytes(src(QStringLiteral("tree/sub/a.txt")), "a");
     const Result r = Run(Expand(args, dir_->path()));
     QCOMPARE(r.err, QString());
-    QCOMPARE(r.status, Batch::kExitDone);
+    QCOMPARE(r.status, lw::cli::kExitDone);
     QCOMPARE(FilesIn(out()), files);
     QCOMPARE(ReadBytes(out(QStringLiteral("a.txt"))), a);
     QCOMPARE(ReadBytes(out(QStringLiteral("d.txt"))), QByteArray("topd"));
@@ -379,7 +379,7 @@ void TestCli::progressLineOnATerminal() {
                            src(QStringLiteral("missing.txt")),
                            src(QStringLiteral("a-rather-long-file-name.txt"))};
     const Result r = Run(args, true, 30);
-    QCOMPARE(r.status, Batch::kExitFileFailed);
+    QCOMPARE(r.status, lw::cli::kExitFileFailed);
     QCOMPARE(r.out, QStringLiteral("Done.\n"));
     // Each line replaces the one before; a report first clears it, and the
     // line is gone at the end. Names too long for the terminal are cut.
@@ -409,7 +409,7 @@ void TestCli::reportAsJsonLines() {
         Run({"--mode", "after", "--lines", "!", "--x", "needle", "--output", out(), "--report",
              toStandardOutput ? QStringLiteral("-") : report, src(QStringLiteral("a.txt")),
              src(QStringLiteral("b \"quoted\".txt")), src(QStringLiteral("missing.txt"))});
-    QCOMPARE(r.status, Batch::kExitFileFailed);
+    QCOMPARE(r.status, lw::cli::kExitFileFailed);
     // Standard output then holds the report alone.
     QCOMPARE(toStandardOutput ? r.err.contains(QStringLiteral("Done.\n")) : r.out == "Done.\n",
              true);
@@ -460,7 +460,7 @@ void TestCli::dryRunWritesNothing() {
     const Result dry = Run(QStringList(args) << "--dry-run"
                                              << "--report" << path(QStringLiteral("dry.jsonl")));
     QCOMPARE(Snapshot(out()), before);
-    QCOMPARE(dry.status, Batch::kExitFileFailed);
+    QCOMPARE(dry.status, lw::cli::kExitFileFailed);
     const QStringList lines = dry.out.split(u'\n', Qt::SkipEmptyParts);
     QCOMPARE(lines.size(), 4);
     QCOMPARE(lines[0], QStringLiteral("Changed: %1 -> %2 (1 insertion, UTF-8, LF)")
@@ -485,13 +485,13 @@ void TestCli::summaryOnATerminal() {
     Result result;
     QTextStream out(&result.out);
     QTextStream err(&result.err);
-    Batch::CommandLineConsole console{out, err};
+    lw::cli::CommandLineConsole console{out, err};
     console.outTerminal = true;
-    result.status = Batch::RunCommandLine({"--mode", "first", "--lines", "top", "--output",
-                                           this->out(), src(QStringLiteral("a.txt"))},
-                                          console);
+    result.status = lw::cli::RunCommandLine({"--mode", "first", "--lines", "top", "--output",
+                                             this->out(), src(QStringLiteral("a.txt"))},
+                                            console);
     out.flush();
-    QCOMPARE(result.status, Batch::kExitDone);
+    QCOMPARE(result.status, lw::cli::kExitDone);
     QCOMPARE(result.out,
              QStringLiteral("Done.\n1 file: 1 changed, 0 copied unchanged, 0 failed\n"));
 }
@@ -529,7 +529,7 @@ void TestCli::sameBytesAsTheWindow() {
                      "--output", fx.path(QStringLiteral("cli"))};
     for (const auto& [name, bytes] : inputs) {
         WriteBytes(fx.path(QStringLiteral("src/") + name), bytes);
-        FileList::AddRow(fx.ui().ListView1, fx.path(QStringLiteral("src/") + name));
+        lw::filelist::AddRow(fx.ui().ListView1, fx.path(QStringLiteral("src/") + name));
         args << fx.path(QStringLiteral("src/") + name);
     }
     QDir().mkpath(fx.path(QStringLiteral("win")));
@@ -544,7 +544,8 @@ void TestCli::sameBytesAsTheWindow() {
 
     const Result r = Run(args);
     QCOMPARE(r.out, QStringLiteral("Done.\n"));
-    QCOMPARE(r.status, fx.dialogs.reports.isEmpty() ? Batch::kExitDone : Batch::kExitFileFailed);
+    QCOMPARE(r.status,
+             fx.dialogs.reports.isEmpty() ? lw::cli::kExitDone : lw::cli::kExitFileFailed);
     QCOMPARE(r.err.count(QStringLiteral("Please email screenshot")),
              qsizetype(fx.dialogs.reports.size()));
     const QStringList files = FilesIn(fx.path(QStringLiteral("win")));

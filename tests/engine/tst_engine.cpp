@@ -5,9 +5,9 @@
 #include "RecordingSink.h"
 #include "TestFiles.h"
 #include "engine/AddRemove.h"
+#include "engine/CodePage.h"
 #include "engine/TextFile.h"
-#include "util/CodePage.h"
-#include "util/FileSystem.h"
+#include "output/Files.h"
 
 #include <QRandomGenerator>
 #include <QStringDecoder>
@@ -20,7 +20,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-using namespace AddRemove;
+using namespace lw::engine;
 
 namespace {
 
@@ -36,7 +36,7 @@ enum Mode { After, Before, First, Last };
 class MemoryOutput : public Output {
 public:
     void write(const char* data, qsizetype size) override { bytes.append(data, size); }
-    void copyFrom(const Main::SourceFile& source, qint64 offset, qint64 length) override {
+    void copyFrom(const lw::output::SourceFile& source, qint64 offset, qint64 length) override {
         QByteArray piece(qsizetype(length), Qt::Uninitialized);
         qsizetype got = 0;
         while (got < length) {
@@ -67,7 +67,7 @@ struct Result {
 Result Run(const QString& path, Mode mode, const QString& x, const QString& lines,
            qsizetype chunk = EngineOptions().chunkBytes) {
     RecordingSink sink;
-    const Main::SourceFile in(path);
+    const lw::output::SourceFile in(path);
     MemoryOutput out;
     EngineOptions options;
     options.chunkBytes = chunk;
@@ -145,7 +145,7 @@ Model ModelOf(const QByteArray& file, Mode mode, const QString& x, const QString
     QString text;
     switch (encoding) {
     case CodePage:
-        text = Main::DecodeCodePage(body);
+        text = lw::engine::DecodeCodePage(body);
         break;
     case Utf8: {
         QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::ConvertInitialBom);
@@ -201,10 +201,10 @@ Model ModelOf(const QByteArray& file, Mode mode, const QString& x, const QString
     QByteArray encoded;
     switch (encoding) {
     case CodePage:
-        if (Main::FirstUnencodableInCodePage(result) >= 0)
+        if (lw::engine::FirstUnencodableInCodePage(result) >= 0)
             model.failed = model.insertions > 0;
         else
-            Main::EncodeCodePage(result, encoded);
+            lw::engine::EncodeCodePage(result, encoded);
         break;
     case Utf8:
         encoded = result.toUtf8();
@@ -620,11 +620,11 @@ void TestEngine::largerThanMemoryAllows() {
         const rlimit cap{limit, limit};
         setrlimit(RLIMIT_AS, &cap);
         RecordingSink sink;
-        const Main::SourceFile in(path);
+        const lw::output::SourceFile in(path);
         // Counts what would be written instead of keeping it.
         struct Counting : Output {
             void write(const char*, qsizetype size) override { bytes += size; }
-            void copyFrom(const Main::SourceFile&, qint64, qint64 length) override {
+            void copyFrom(const lw::output::SourceFile&, qint64, qint64 length) override {
                 bytes += length;
             }
             void restart() override { bytes = 0; }
@@ -716,9 +716,9 @@ void TestEngine::sameAsTheWholeTextModel() {
         case 4: {
             QString held;
             for (const QChar c : text)
-                if (Main::FirstUnencodableInCodePage(QStringView(&c, 1)) < 0)
+                if (lw::engine::FirstUnencodableInCodePage(QStringView(&c, 1)) < 0)
                     held += c;
-            Main::EncodeCodePage(held, bytes);
+            lw::engine::EncodeCodePage(held, bytes);
             bytes += "\xE9"; // no UTF-8
             break;
         }

@@ -6,7 +6,7 @@
 #include <new>
 #include <system_error>
 
-using namespace lw;
+using namespace lw::report;
 
 class TestErrorReport : public QObject {
     Q_OBJECT

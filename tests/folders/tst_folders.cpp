@@ -3,8 +3,8 @@
 #include "RecordingSink.h"
 #include "TestFiles.h"
 #include "folders/AddFolder.h"
+#include "paths/Paths.h"
 #include "report/ErrorReport.h"
-#include "util/Main.h"
 
 #include <QDir>
 #include <QFile>
@@ -17,12 +17,12 @@
 #include <sys/stat.h>
 #endif
 
-using namespace AddFolder;
+using namespace lw::folders;
 
 namespace {
 
 QString Sep() {
-    return QString(Main::Separator());
+    return QString(lw::paths::Separator());
 }
 
 // The walk's result relative to `root`, "/"-separated: "" for the root
@@ -204,7 +204,7 @@ void TestFolders::refusedFolders() {
     QCOMPARE(sink.reports, QStringList());
     const Caught caught = CatchFailure([&] { GetFilesInFolder(lockedPaths.front(), "*.*"); });
     QVERIFY(caught.thrown);
-    QCOMPARE(caught.code, lw::kErrPermissionDenied);
+    QCOMPARE(caught.code, lw::report::kErrPermissionDenied);
 #else
     QSKIP("needs POSIX permission bits");
 #endif

@@ -43,7 +43,7 @@ private:
     }
     void fill(const QStringList& rows) {
         for (const QString& row : rows)
-            FileList::AddRow(list(), row);
+            lw::filelist::AddRow(list(), row);
     }
     QString tree(const QString& relative) { return fx_->path(QStringLiteral("drop/") + relative); }
     std::unique_ptr<WindowFixture> fx_;
@@ -75,7 +75,7 @@ void TestListEdit::dragOverRefusesAnythingButFiles() {
     // straight to the handler.
     QDropEvent drop(QPointF(5, 5), Qt::CopyAction, &text, Qt::LeftButton, Qt::NoModifier);
     fx_->form->ListView1_OLEDragDrop(&drop);
-    QCOMPARE(FileList::RowCount(list()), 0);
+    QCOMPARE(lw::filelist::RowCount(list()), 0);
 }
 
 void TestListEdit::drop_data() {
@@ -140,7 +140,7 @@ void TestListEdit::moveRow() {
         mouse(QEvent::MouseMove, rowPoint(row), Qt::LeftButton);
     mouse(QEvent::MouseButtonRelease, rowPoint(path.back()), Qt::NoButton);
     QCOMPARE(WindowFixture::rows(list()), expected);
-    QCOMPARE(FileList::SelectedIndex(list()), selected);
+    QCOMPARE(lw::filelist::SelectedIndex(list()), selected);
     // Moving without a pressed button changes nothing.
     mouse(QEvent::MouseMove, rowPoint(1), Qt::NoButton);
     QCOMPARE(WindowFixture::rows(list()), expected);
@@ -173,7 +173,7 @@ void TestListEdit::removedMovingRowMovesNothing() {
     fill({QStringLiteral("p1"), QStringLiteral("p2")});
     mouse(QEvent::MouseButtonPress, rowPoint(1), Qt::LeftButton);
     mouse(QEvent::MouseButtonRelease, rowPoint(1), Qt::NoButton);
-    FileList::RemoveRow(list(), 1);
+    lw::filelist::RemoveRow(list(), 1);
     fill({QStringLiteral("p3")});
     QPoint below = rowPoint(2);
     below.ry() += 40;
@@ -216,9 +216,9 @@ void TestListEdit::removing() {
     QFETCH(QStringList, expected);
     fill(rows);
     if (current)
-        FileList::SelectRow(list(), current);
+        lw::filelist::SelectRow(list(), current);
     if (busy)
-        fx_->form->setWindowPointer(Form1::WindowPointer::Hourglass);
+        fx_->form->setWindowPointer(lw::app::Form1::WindowPointer::Hourglass);
     if (action == QLatin1String("double-click")) {
         mouse(QEvent::MouseButtonDblClick, rowPoint(current), Qt::LeftButton);
     } else if (action == QLatin1String("Clear List")) {
@@ -227,7 +227,7 @@ void TestListEdit::removing() {
         const QKeyCombination key = QKeySequence::fromString(action)[0];
         QTest::keyClick(list(), key.key(), key.keyboardModifiers());
     }
-    fx_->form->setWindowPointer(Form1::WindowPointer::Default);
+    fx_->form->setWindowPointer(lw::app::Form1::WindowPointer::Default);
     QCOMPARE(WindowFixture::rows(list()), expected);
     QCOMPARE(fx_->dialogs.reports, QStringList());
 }
@@ -241,7 +241,7 @@ void TestListEdit::longPathShown() {
                           QStringLiteral("<b>tab\u2192here\u21B5break</b>.txt");
     fill({path});
     // The row is the path; only the display differs.
-    QCOMPARE(FileList::RowText(list(), 1), path);
+    QCOMPARE(lw::filelist::RowText(list(), 1), path);
     auto* delegate = qobject_cast<QStyledItemDelegate*>(list()->itemDelegate());
     QVERIFY(delegate);
     QCOMPARE(delegate->displayText(path, QLocale()), shown);
@@ -277,7 +277,7 @@ void TestListEdit::shownText_data() {
 void TestListEdit::shownText() {
     QFETCH(QString, name);
     QFETCH(QString, shown);
-    QCOMPARE(FileList::ShownText(name), shown);
+    QCOMPARE(lw::filelist::ShownText(name), shown);
 }
 
 QTEST_MAIN(TestListEdit)

@@ -184,7 +184,7 @@ void TestListFill::outputFolder() {
 
 void TestListFill::samples() {
     // A first start records the three samples then present.
-    const QString folder = Samples::SamplesFolder(fx_->programFolder());
+    const QString folder = lw::samples::SamplesFolder(fx_->programFolder());
     for (const char* name : {"b.txt", "A.txt", "c.csv"})
         WriteBytes(folder + QLatin1Char('/') + QString::fromLatin1(name), "x");
     WindowFixture::clearSettings();
@@ -210,7 +210,7 @@ void TestListFill::samples() {
     QCOMPARE(fx_->opened, QList<QUrl>{QUrl::fromLocalFile(folder)});
 
     // A deleted sample is skipped.
-    FileList::ClearRows(fx_->ui().ListView1);
+    lw::filelist::ClearRows(fx_->ui().ListView1);
     QFile::remove(folder + QStringLiteral("/b.txt"));
     fx_->ui().PushButton5->click();
     QCOMPARE(rows(), (QStringList{samples[0], samples[2]}));
@@ -220,7 +220,7 @@ void TestListFill::samples() {
 void TestListFill::emptySamplesFolderRecordsAgain() {
     // The fixture's start found an empty Samples folder.
     QCOMPARE(WindowFixture::stored(QStringLiteral("Snapshot")).toString(), QString());
-    const QString folder = Samples::SamplesFolder(fx_->programFolder());
+    const QString folder = lw::samples::SamplesFolder(fx_->programFolder());
     WriteBytes(folder + QStringLiteral("/a.txt"), "x");
     fx_->start();
     fx_->dialogs.yesNoAnswers.enqueue(false);

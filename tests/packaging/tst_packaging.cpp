@@ -84,23 +84,23 @@ void TestPackaging::dataFolder() {
 
     const QString expected = QDir::toNativeSeparators(root.filePath(dataFolder));
     const QString found =
-        Samples::DataFolder(QDir::toNativeSeparators(root.filePath(QStringLiteral("bin"))));
+        lw::samples::DataFolder(QDir::toNativeSeparators(root.filePath(QStringLiteral("bin"))));
     QCOMPARE(found, expected);
 
-    Samples::TakeSampleSnapshot(found);
+    lw::samples::TakeSampleSnapshot(found);
     QStringList recorded;
     if (!samplesAt.isEmpty())
         for (const QString& name : names)
             recorded << QDir::toNativeSeparators(
                 root.filePath(samplesAt + QLatin1Char('/') + name));
-    QCOMPARE(Samples::SnapshotPaths(), recorded);
+    QCOMPARE(lw::samples::SnapshotPaths(), recorded);
 }
 
 // Every part of --help is in the manual page, line for line, whatever way
 // it got into --help.
 void TestPackaging::manPageSaysWhatHelpSays_data() {
     QTest::addColumn<QString>("inPage");
-    const QStringList help = Batch::CommandLineUsage().split(QLatin1Char('\n'));
+    const QStringList help = lw::cli::CommandLineUsage().split(QLatin1Char('\n'));
     const QString usage = QStringLiteral("Usage: lineweft-batch ");
     const QString indent(22, QLatin1Char(' '));
     qsizetype i = 0;
@@ -145,17 +145,17 @@ void TestPackaging::manPageSaysWhatHelpSays_data() {
 
 void TestPackaging::manPageSaysWhatHelpSays() {
     QFETCH(QString, inPage);
-    const QString page = PlainRoff(Batch::ManPage(ManTemplate()));
+    const QString page = PlainRoff(lw::cli::ManPage(ManTemplate()));
     QVERIFY2(page.contains(inPage + QLatin1Char('\n')), qPrintable(inPage));
 }
 
 void TestPackaging::completionOffersEveryOption() {
-    const QString script = Batch::BashCompletion();
+    const QString script = lw::cli::BashCompletion();
     const QRegularExpressionMatch offered =
         QRegularExpression(QStringLiteral("compgen -W '(--[^']*)'")).match(script);
     QVERIFY(offered.hasMatch());
     const QStringList names = offered.captured(1).split(QLatin1Char(' '));
-    for (const QString& line : Batch::CommandLineUsage().split(QLatin1Char('\n'))) {
+    for (const QString& line : lw::cli::CommandLineUsage().split(QLatin1Char('\n'))) {
         if (!line.startsWith(QLatin1String("  -")))
             continue;
         const QString column = line.section(QStringLiteral("  "), 1, 1);

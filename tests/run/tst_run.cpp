@@ -41,7 +41,7 @@ private:
         ui().Text2->setPlainText(x);
         ui().Text3->setText(output);
     }
-    void addRow(const QString& path) { FileList::AddRow(ui().ListView1, path); }
+    void addRow(const QString& path) { lw::filelist::AddRow(ui().ListView1, path); }
     QString src(const QString& name = QString()) {
         return fx_->path(QStringLiteral("src/") + name);
     }

@@ -1,10 +1,10 @@
 #include "CatchFailure.h"
 #include "TestFiles.h"
-#include "engine/TextFile.h"
+#include "engine/CodePage.h"
+#include "paths/Paths.h"
 #include "report/ErrorReport.h"
 #include "samples/Samples.h"
 #include "settings/Settings.h"
-#include "util/CodePage.h"
 
 #include <QDir>
 #include <QSettings>
@@ -15,7 +15,7 @@
 
 #include <memory>
 
-using namespace Samples;
+using namespace lw::samples;
 
 namespace {
 
@@ -25,7 +25,7 @@ QString AllCodes() {
     QByteArray bytes;
     for (int c = 1; c <= 255; ++c)
         bytes.append(char(c));
-    return Main::DecodeCodePage(bytes);
+    return lw::engine::DecodeCodePage(bytes);
 #else
     QString text;
     for (int c = 1; c <= 255; ++c)
@@ -129,7 +129,7 @@ void TestSamples::knownValue() {
     QFETCH(QString, text);
     QFETCH(QByteArray, storedCodes);
 #ifdef Q_OS_WIN
-    const QString stored = Main::DecodeCodePage(storedCodes);
+    const QString stored = lw::engine::DecodeCodePage(storedCodes);
 #else
     const QString stored = QString::fromLatin1(storedCodes);
 #endif
@@ -167,9 +167,10 @@ void TestSamples::roundTrip() {
 #endif
     QCOMPARE(UnscrambleText(scrambled, key), text);
 
-    lw::WriteSetting(lw::kKeySnapshot, scrambled);
+    lw::settings::WriteSetting(lw::settings::kKeySnapshot, scrambled);
     ForgetCachedSettings();
-    const QString stored = lw::ReadSetting(lw::kKeySnapshot, QStringLiteral("<missing>"));
+    const QString stored =
+        lw::settings::ReadSetting(lw::settings::kKeySnapshot, QStringLiteral("<missing>"));
     QCOMPARE(stored, scrambled);
     QCOMPARE(UnscrambleText(stored, key), text);
 }
@@ -193,7 +194,7 @@ void TestSamples::codeArithmetic() {
     QCOMPARE(UnscrambleCode(scrambled, key), plain);
 #ifdef Q_OS_WIN
     // The same through the text form, one code-page character each.
-    const auto ch = [](int code) { return Main::DecodeCodePage(QByteArray(1, char(code))); };
+    const auto ch = [](int code) { return lw::engine::DecodeCodePage(QByteArray(1, char(code))); };
     QCOMPARE(ScrambleText(ch(plain), ch(key)), ch(scrambled));
     QCOMPARE(UnscrambleText(ch(scrambled), ch(key)), ch(plain));
 #endif
@@ -214,15 +215,15 @@ void TestSamples::failures_data() {
     QTest::addColumn<bool>("scramble");
     QTest::addColumn<int>("code");
     const QString over(32768, QLatin1Char('a'));
-    QTest::newRow("scramble 32768") << over << kSampleKey << true << lw::kErrOverflow;
-    QTest::newRow("unscramble 32768") << over << kSampleKey << false << lw::kErrOverflow;
+    QTest::newRow("scramble 32768") << over << kSampleKey << true << lw::report::kErrOverflow;
+    QTest::newRow("unscramble 32768") << over << kSampleKey << false << lw::report::kErrOverflow;
 #ifndef Q_OS_WIN
     // 20000 characters, 40000 UTF-8 bytes: the bytes are what is walked.
     QTest::newRow("scramble 32768 bytes")
-        << QString(20000, QChar(0xFC)) << kSampleKey << true << lw::kErrOverflow;
+        << QString(20000, QChar(0xFC)) << kSampleKey << true << lw::report::kErrOverflow;
     // A hand-edited record: the scrambled form never holds such a character.
     QTest::newRow("stored character above U+00FF")
-        << QStringLiteral("ab日") << kSampleKey << false << lw::kErrInvalidArgument;
+        << QStringLiteral("ab日") << kSampleKey << false << lw::report::kErrInvalidArgument;
 #endif
 }
 
@@ -247,17 +248,18 @@ void TestSamples::firstStartRecordsListingOrder() {
     const QStringList expected = {folder + sep + QStringLiteral("apple.txt"),
                                   folder + sep + QStringLiteral("Banana.csv"),
                                   folder + sep + QStringLiteral("cherry.ini")};
-    const QString stored = lw::ReadSetting(lw::kKeySnapshot, QString());
+    const QString stored = lw::settings::ReadSetting(lw::settings::kKeySnapshot, QString());
     QCOMPARE(stored, ScrambleText(expected.join(QLatin1Char('|')), kSampleKey));
     QCOMPARE(SnapshotPaths(), expected);
     for (const QString& path : expected)
-        QVERIFY2(AddRemove::PathExists(path), qPrintable(path));
+        QVERIFY2(lw::paths::PathExists(path), qPrintable(path));
 }
 
 void TestSamples::emptyFolderStoresEmptyText() {
     makeSamples({});
     TakeSampleSnapshot(QDir::toNativeSeparators(programDir_->path()));
-    QCOMPARE(lw::ReadSetting(lw::kKeySnapshot, QStringLiteral("<missing>")), QString());
+    QCOMPARE(lw::settings::ReadSetting(lw::settings::kKeySnapshot, QStringLiteral("<missing>")),
+             QString());
     QCOMPARE(SnapshotPaths(), QStringList());
 }
 
@@ -270,8 +272,8 @@ void TestSamples::tooLongRecordStoresNothing() {
     makeSamples(names);
     const Caught caught =
         CatchFailure([&] { TakeSampleSnapshot(QDir::toNativeSeparators(programDir_->path())); });
-    QCOMPARE(caught.code, lw::kErrOverflow);
-    QCOMPARE(lw::ReadSetting(lw::kKeySnapshot, QStringLiteral("<missing>")),
+    QCOMPARE(caught.code, lw::report::kErrOverflow);
+    QCOMPARE(lw::settings::ReadSetting(lw::settings::kKeySnapshot, QStringLiteral("<missing>")),
              QStringLiteral("<missing>"));
 }
 
@@ -283,7 +285,7 @@ void TestSamples::missingSnapshotNamesNoFile() {
     const QStringList paths = SnapshotPaths();
     QDir::setCurrent(QDir::tempPath());
     for (const QString& path : paths)
-        QVERIFY2(!AddRemove::PathExists(path), qPrintable(path));
+        QVERIFY2(!lw::paths::PathExists(path), qPrintable(path));
 }
 
 void TestSamples::shippedSamples() {

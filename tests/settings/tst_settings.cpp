@@ -58,23 +58,24 @@ void TestSettings::roundTrip_data() {
     QString everyByte;
     for (char16_t c = 1; c <= 0xFF; ++c)
         everyByte.append(QChar(c));
-    QTest::newRow("mode") << lw::kKeyCombo1 << "-1";
-    QTest::newRow("line breaks") << lw::kKeyTextbox << "first\r\nsecond\nthird\r\r\n";
-    QTest::newRow("non-ASCII") << lw::kKeyText2 << QStringLiteral("Grüße € \U0001D11E 日本語");
-    QTest::newRow("U+0001..U+00FF") << lw::kKeySnapshot << everyByte;
-    QTest::newRow("spaces") << lw::kKeyOutputFolder << "  /home/u/My Files/  ";
-    QTest::newRow("at sign") << lw::kKeyExtension << "@Invalid()";
-    QTest::newRow("comma") << lw::kKeyLastFolder << "a, b,c";
-    QTest::newRow("backslashes") << lw::kKeyLastFolderDot << "C:\\out\\\\";
-    QTest::newRow("empty") << lw::kKeyTextbox << "";
+    QTest::newRow("mode") << lw::settings::kKeyCombo1 << "-1";
+    QTest::newRow("line breaks") << lw::settings::kKeyTextbox << "first\r\nsecond\nthird\r\r\n";
+    QTest::newRow("non-ASCII") << lw::settings::kKeyText2
+                               << QStringLiteral("Grüße € \U0001D11E 日本語");
+    QTest::newRow("U+0001..U+00FF") << lw::settings::kKeySnapshot << everyByte;
+    QTest::newRow("spaces") << lw::settings::kKeyOutputFolder << "  /home/u/My Files/  ";
+    QTest::newRow("at sign") << lw::settings::kKeyExtension << "@Invalid()";
+    QTest::newRow("comma") << lw::settings::kKeyLastFolder << "a, b,c";
+    QTest::newRow("backslashes") << lw::settings::kKeyLastFolderDot << "C:\\out\\\\";
+    QTest::newRow("empty") << lw::settings::kKeyTextbox << "";
 }
 
 void TestSettings::roundTrip() {
     QFETCH(QString, key);
     QFETCH(QString, value);
-    lw::WriteSetting(key, QStringLiteral("previous"));
-    lw::WriteSetting(key, value);
-    QCOMPARE(lw::ReadSetting(key, QStringLiteral("<default>")), value);
+    lw::settings::WriteSetting(key, QStringLiteral("previous"));
+    lw::settings::WriteSetting(key, value);
+    QCOMPARE(lw::settings::ReadSetting(key, QStringLiteral("<default>")), value);
 
     // On disk at once, under the user's store for the program, with this key
     // only: a copy read afresh holds the same.
@@ -89,12 +90,15 @@ void TestSettings::roundTrip() {
 }
 
 void TestSettings::missingKeyGivesDefault() {
-    QCOMPARE(lw::ReadSetting(lw::kKeyExtension, QStringLiteral("*")), QStringLiteral("*"));
-    QCOMPARE(lw::ReadSetting(lw::kKeyTextbox, QStringLiteral("Zarvel")), QStringLiteral("Zarvel"));
+    QCOMPARE(lw::settings::ReadSetting(lw::settings::kKeyExtension, QStringLiteral("*")),
+             QStringLiteral("*"));
+    QCOMPARE(lw::settings::ReadSetting(lw::settings::kKeyTextbox, QStringLiteral("Zarvel")),
+             QStringLiteral("Zarvel"));
     // Reading writes nothing.
     QVERIFY(!QFileInfo::exists(StoreFileName()));
-    lw::WriteSetting(lw::kKeyTextbox, QStringLiteral("typed"));
-    QCOMPARE(lw::ReadSetting(lw::kKeyExtension, QStringLiteral("*")), QStringLiteral("*"));
+    lw::settings::WriteSetting(lw::settings::kKeyTextbox, QStringLiteral("typed"));
+    QCOMPARE(lw::settings::ReadSetting(lw::settings::kKeyExtension, QStringLiteral("*")),
+             QStringLiteral("*"));
 }
 
 void TestSettings::unwritableStoreFails() {
@@ -104,10 +108,10 @@ void TestSettings::unwritableStoreFails() {
     QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope,
                        dir_->filePath(QStringLiteral("plain/sub")));
     const QString file = StoreFileName();
-    const Caught caught =
-        CatchFailure([] { lw::WriteSetting(lw::kKeyTextbox, QStringLiteral("lost")); });
+    const Caught caught = CatchFailure(
+        [] { lw::settings::WriteSetting(lw::settings::kKeyTextbox, QStringLiteral("lost")); });
     QVERIFY(caught.thrown);
-    QCOMPARE(caught.code, lw::kErrPermissionDenied);
+    QCOMPARE(caught.code, lw::report::kErrPermissionDenied);
     QVERIFY2(caught.description.startsWith(file), qPrintable(caught.description));
 }
 
@@ -122,8 +126,8 @@ void TestSettings::readOnlyStoreStillReads() {
     QSKIP("needs POSIX permission bits");
 #else
     QFETCH(bool, lockFolder);
-    lw::WriteSetting(lw::kKeyTextbox, QStringLiteral("stored"));
-    lw::WriteSetting(lw::kKeyExtension, QStringLiteral("csv"));
+    lw::settings::WriteSetting(lw::settings::kKeyTextbox, QStringLiteral("stored"));
+    lw::settings::WriteSetting(lw::settings::kKeyExtension, QStringLiteral("csv"));
     const QString file = StoreFileName();
     const QString folder = QFileInfo(file).absolutePath();
     SetMode(lockFolder ? folder : file, lockFolder ? 0555 : 0444);
@@ -136,18 +140,19 @@ void TestSettings::readOnlyStoreStillReads() {
 
     // Every write fails, each for its own caller...
     for (const QString& value : {QStringLiteral("typed"), QStringLiteral("typed again")}) {
-        const Caught caught = CatchFailure([&] { lw::WriteSetting(lw::kKeyTextbox, value); });
+        const Caught caught =
+            CatchFailure([&] { lw::settings::WriteSetting(lw::settings::kKeyTextbox, value); });
         QVERIFY(caught.thrown);
-        QCOMPARE(caught.code, lw::kErrPermissionDenied);
+        QCOMPARE(caught.code, lw::report::kErrPermissionDenied);
         QVERIFY2(caught.description.contains(QLatin1String("cannot be saved")),
                  qPrintable(caught.description));
     }
     // ...and no read afterwards fails or sees the lost value.
     QString textbox, extension, text2;
     const Caught caught = CatchFailure([&] {
-        textbox = lw::ReadSetting(lw::kKeyTextbox, QStringLiteral("Zarvel"));
-        extension = lw::ReadSetting(lw::kKeyExtension, QStringLiteral("*"));
-        text2 = lw::ReadSetting(lw::kKeyText2, QStringLiteral("<default>"));
+        textbox = lw::settings::ReadSetting(lw::settings::kKeyTextbox, QStringLiteral("Zarvel"));
+        extension = lw::settings::ReadSetting(lw::settings::kKeyExtension, QStringLiteral("*"));
+        text2 = lw::settings::ReadSetting(lw::settings::kKeyText2, QStringLiteral("<default>"));
     });
     QVERIFY2(!caught.thrown, qPrintable(caught.description));
     QCOMPARE(textbox, QStringLiteral("stored"));
@@ -161,15 +166,16 @@ void TestSettings::readOnlyStoreStillReads() {
 void TestSettings::damagedFileIsReportedAndRepaired() {
     const QString file = StoreFileName();
     WriteBytes(file, "[General\nTextbox=kept\n");
-    const Caught caught =
-        CatchFailure([] { lw::ReadSetting(lw::kKeyTextbox, QStringLiteral("Zarvel")); });
+    const Caught caught = CatchFailure(
+        [] { lw::settings::ReadSetting(lw::settings::kKeyTextbox, QStringLiteral("Zarvel")); });
     QVERIFY(caught.thrown);
     QVERIFY2(caught.description.startsWith(file), qPrintable(caught.description));
 
     // The next save writes the store afresh and keeps what could be read.
-    lw::WriteSetting(lw::kKeyText2, QStringLiteral("x"));
-    QCOMPARE(lw::ReadSetting(lw::kKeyTextbox, QStringLiteral("Zarvel")), QStringLiteral("kept"));
-    QCOMPARE(lw::ReadSetting(lw::kKeyText2, QString()), QStringLiteral("x"));
+    lw::settings::WriteSetting(lw::settings::kKeyText2, QStringLiteral("x"));
+    QCOMPARE(lw::settings::ReadSetting(lw::settings::kKeyTextbox, QStringLiteral("Zarvel")),
+             QStringLiteral("kept"));
+    QCOMPARE(lw::settings::ReadSetting(lw::settings::kKeyText2, QString()), QStringLiteral("x"));
 }
 
 void TestSettings::handEditedValues_data() {
@@ -185,12 +191,14 @@ void TestSettings::handEditedValues() {
     QFETCH(QString, expected);
     WriteBytes(StoreFileName(), "[General]\n" + line + "\n");
     QString read;
-    const Caught caught =
-        CatchFailure([&] { read = lw::ReadSetting(lw::kKeyTextbox, QStringLiteral("Zarvel")); });
+    const Caught caught = CatchFailure([&] {
+        read = lw::settings::ReadSetting(lw::settings::kKeyTextbox, QStringLiteral("Zarvel"));
+    });
     if (expected.isNull()) {
         QVERIFY(caught.thrown);
-        QCOMPARE(caught.code, lw::kErrInvalidArgument);
-        QVERIFY2(caught.description.contains(lw::kKeyTextbox), qPrintable(caught.description));
+        QCOMPARE(caught.code, lw::report::kErrInvalidArgument);
+        QVERIFY2(caught.description.contains(lw::settings::kKeyTextbox),
+                 qPrintable(caught.description));
     } else {
         QVERIFY2(!caught.thrown, qPrintable(caught.description));
         QCOMPARE(read, expected);

@@ -1,7 +1,7 @@
 #pragma once
 
 // The one way the tests catch a failure: runs code and tells whether it
-// threw an lw::Failure, and which. Anything else it throws fails the test.
+// threw an lw::report::Failure, and which. Anything else it throws fails the test.
 
 #include "report/ErrorReport.h"
 
@@ -14,7 +14,7 @@ struct Caught {
 template <class Body> Caught CatchFailure(Body&& body) {
     try {
         body();
-    } catch (const lw::Failure& failure) {
+    } catch (const lw::report::Failure& failure) {
         return {true, failure.code(), failure.description()};
     }
     return {};

@@ -6,7 +6,7 @@
 
 #include <QStringList>
 
-class RecordingSink : public lw::ReportSink {
+class RecordingSink : public lw::report::ReportSink {
 public:
     RecordingSink() : scope_(this) {}
     void showErrorReport(const QString& text) override { reports << text; }
@@ -16,5 +16,5 @@ public:
     QStringList tooManyFiles;
 
 private:
-    lw::ScopedReportSink scope_;
+    lw::report::ScopedReportSink scope_;
 };

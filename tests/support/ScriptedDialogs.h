@@ -2,14 +2,14 @@
 
 // Answers the window's dialogs from a script and records what was shown.
 
-#include "report/Dialogs.h"
+#include "app/Dialogs.h"
 
 #include <QQueue>
 #include <QStringList>
 
 #include <functional>
 
-class ScriptedDialogs : public Dialogs {
+class ScriptedDialogs : public lw::app::Dialogs {
 public:
     void showErrorReport(const QString& text) override { reports << text; }
     void showTooManyFiles(const QString& text) override { tooManyFiles << text; }

@@ -47,8 +47,8 @@ struct Controls {
 
     QTreeWidget* ListView1;
     QComboBox* Combo1;
-    ExactTextEdit* Text1;
-    ExactTextEdit* Text2;
+    lw::app::ExactTextEdit* Text1;
+    lw::app::ExactTextEdit* Text2;
     QLineEdit* Text3;
     QProgressBar* ProgressBar1;
     QPushButton *PushButton1, *PushButton2, *PushButton3, *PushButton4, *PushButton5, *PushButton6,
@@ -87,8 +87,8 @@ public:
     // The texts of the file list's rows, top to bottom.
     static QStringList rows(QTreeWidget* list) {
         QStringList texts;
-        for (int i = 1; i <= FileList::RowCount(list); ++i)
-            texts << FileList::RowText(list, i);
+        for (int i = 1; i <= lw::filelist::RowCount(list); ++i)
+            texts << lw::filelist::RowText(list, i);
         return texts;
     }
 
@@ -101,8 +101,8 @@ public:
     QString home() const { return QDir::toNativeSeparators(root.filePath(QStringLiteral("home"))); }
     QString path(const QString& relative) const { return root.filePath(relative); }
 
-    Form1Environment environment() {
-        Form1Environment env;
+    lw::app::Form1Environment environment() {
+        lw::app::Form1Environment env;
         env.programFolder = programFolder();
         env.dialogs = &dialogs;
         env.drawHomePageNumber = [this] { return draw; };
@@ -114,10 +114,10 @@ public:
     }
 
     // A fresh window that has run its start-up.
-    Form1& start() {
+    lw::app::Form1& start() {
         controls.reset();
         form.reset();
-        form = std::make_unique<Form1>(environment());
+        form = std::make_unique<lw::app::Form1>(environment());
         form->Form_Load();
         controls = std::make_unique<Controls>(*form);
         return *form;
@@ -131,6 +131,6 @@ public:
     QString desktopFolder; // the Desktop folder of the temporary root
     QString homePage;      // none, as in a build that names none
     QList<QUrl> opened;
-    std::unique_ptr<Form1> form;
+    std::unique_ptr<lw::app::Form1> form;
     std::unique_ptr<Controls> controls;
 };

@@ -56,7 +56,7 @@ public:
             return false;
         if (standard_)
             throw std::runtime_error("bad thing");
-        throw lw::Failure(lw::kErrFileNotFound, QStringLiteral("File not found"));
+        throw lw::report::Failure(lw::report::kErrFileNotFound, QStringLiteral("File not found"));
     }
 
 private:
@@ -105,12 +105,12 @@ private:
 };
 
 void TestWindow::firstStart() {
-    Form1& form = fx_->start();
+    lw::app::Form1& form = fx_->start();
     auto& ui = fx_->ui();
     QCOMPARE(form.windowTitle(), QStringLiteral("Lineweft"));
     QCOMPARE(ui.Combo1->count(), 4);
-    QCOMPARE(ui.Combo1->itemText(0), lw::kModeAfterX);
-    QCOMPARE(ui.Combo1->itemText(3), lw::kModeLastLine);
+    QCOMPARE(ui.Combo1->itemText(0), lw::app::kModeAfterX);
+    QCOMPARE(ui.Combo1->itemText(3), lw::app::kModeLastLine);
     QCOMPARE(ui.Combo1->currentIndex(), 0);
     QVERIFY(!ui.Text2->isHidden());
     QCOMPARE(ui.Text1->toPlainText(), QStringLiteral("Zarvel"));
@@ -187,7 +187,8 @@ void TestWindow::exactText() {
     QFETCH(QString, expected);
     const QString key = box == QLatin1String("Text1") ? QStringLiteral("Textbox") : box;
     fx_->start();
-    ExactTextEdit* edit = box == QLatin1String("Text1") ? fx_->ui().Text1 : fx_->ui().Text2;
+    lw::app::ExactTextEdit* edit =
+        box == QLatin1String("Text1") ? fx_->ui().Text1 : fx_->ui().Text2;
     QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
     QTest::keyClick(edit, Qt::Key_Delete);
     QCOMPARE(edit->exactText(), QString());
@@ -389,11 +390,11 @@ void TestWindow::noDesktopFolder() {
 
 void TestWindow::skin() {
     const QString skin = fx_->programFolder() + QStringLiteral("/x/o.cjs");
-    Form1& plain = fx_->start();
+    lw::app::Form1& plain = fx_->start();
     QCOMPARE(plain.palette().color(QPalette::Window), QColor(Qt::white));
     QCOMPARE(fx_->ui().Frame2->palette().color(QPalette::Window), QColor(Qt::white));
     WriteBytes(skin, "skin");
-    Form1& skinned = fx_->start();
+    lw::app::Form1& skinned = fx_->start();
     const QColor face = skinned.palette().color(QPalette::Button);
     QCOMPARE(skinned.palette().color(QPalette::Window), face);
     QCOMPARE(fx_->ui().Frame2->palette().color(QPalette::Window), face);
@@ -402,17 +403,17 @@ void TestWindow::skin() {
 
 void TestWindow::hoverPointer() {
     // Without the hand cursor file the custom pointer is the arrow.
-    Form1& form = fx_->start();
+    lw::app::Form1& form = fx_->start();
     MoveOver(fx_->ui().PushButton1);
-    QCOMPARE(form.windowPointer(), Form1::WindowPointer::Custom);
+    QCOMPARE(form.windowPointer(), lw::app::Form1::WindowPointer::Custom);
     QCOMPARE(form.cursor().shape(), Qt::ArrowCursor);
     MoveOver(fx_->ui().Text2->viewport());
-    QCOMPARE(form.windowPointer(), Form1::WindowPointer::Custom);
+    QCOMPARE(form.windowPointer(), lw::app::Form1::WindowPointer::Custom);
     MoveOver(fx_->ui().Frame1);
-    QCOMPARE(form.windowPointer(), Form1::WindowPointer::Default);
+    QCOMPARE(form.windowPointer(), lw::app::Form1::WindowPointer::Default);
 
     // While busy the hourglass stays.
-    form.setWindowPointer(Form1::WindowPointer::Hourglass);
+    form.setWindowPointer(lw::app::Form1::WindowPointer::Hourglass);
     QVERIFY(form.isBusy());
     QCOMPARE(form.cursor().shape(), Qt::WaitCursor);
     QCOMPARE(QGuiApplication::overrideCursor()->shape(), Qt::WaitCursor);
@@ -424,7 +425,7 @@ void TestWindow::hoverPointer() {
     // went away took its hourglass with it.
     const QString hand = fx_->programFolder() + QStringLiteral("/HAND-M.CUR");
     WriteBytes(hand, CursorFile());
-    Form1& handed = fx_->start();
+    lw::app::Form1& handed = fx_->start();
     QCOMPARE(QGuiApplication::overrideCursor(), nullptr);
     MoveOver(fx_->ui().PushButton7);
     QCOMPARE(handed.cursor().shape(), Qt::BitmapCursor);
@@ -465,11 +466,11 @@ void TestWindow::homePage() {
     fx_->start();
     QCOMPARE(fx_->opened, opened ? QList<QUrl>{QUrl(address)} : QList<QUrl>());
     // The program's own address is the one its build names, none by default.
-    QCOMPARE(DefaultEnvironment().homePage, QStringLiteral(LINEWEFT_HOME_PAGE));
+    QCOMPARE(lw::app::DefaultEnvironment().homePage, QStringLiteral(LINEWEFT_HOME_PAGE));
 }
 
 void TestWindow::layout() {
-    Form1& form = fx_->start();
+    lw::app::Form1& form = fx_->start();
     QCOMPARE(form.size(), QSize(536, 570));
     QCOMPARE(form.minimumSize(), form.maximumSize());
     QVERIFY(!(form.windowFlags() & Qt::WindowMaximizeButtonHint));
@@ -500,15 +501,15 @@ void TestWindow::escapedFailureIsReported_data() {
     QTest::addColumn<bool>("standard"); // a standard exception, else a failure
     QTest::addColumn<QString>("report");
     QTest::newRow("list") << "ListView1" << true << false
-                          << lw::ErrorReportText(
+                          << lw::report::ErrorReportText(
                                  QStringLiteral("File not found"),
                                  QStringLiteral("in Weftline2021/08/31.Form1.ListView1 "), 0);
     QTest::newRow("text box") << "Text1" << true << true
-                              << lw::ErrorReportText(
+                              << lw::report::ErrorReportText(
                                      QStringLiteral("bad thing"),
                                      QStringLiteral("in Weftline2021/08/31.Form1.Text1 "), 0);
     QTest::newRow("window") << "" << false << false
-                            << lw::ErrorReportText(
+                            << lw::report::ErrorReportText(
                                    QStringLiteral("File not found"),
                                    QStringLiteral("in Weftline2021/08/31.Form1.Form "), 0);
 }
@@ -518,7 +519,7 @@ void TestWindow::escapedFailureIsReported() {
     QFETCH(bool, viewport);
     QFETCH(bool, standard);
     QFETCH(QString, report);
-    Form1& form = fx_->start();
+    lw::app::Form1& form = fx_->start();
     QWidget* receiver = &form;
     if (!control.isEmpty())
         receiver = form.findChild<QWidget*>(control);
@@ -537,7 +538,7 @@ void TestWindow::escapedFailureIsReported() {
 // The program's own application object, so that a failure that escapes a
 // handler takes the program's road to the report.
 int main(int argc, char* argv[]) {
-    GuardedApplication app(argc, argv);
+    lw::app::GuardedApplication app(argc, argv);
     app.setAttribute(Qt::AA_Use96Dpi, true);
     TestWindow test;
     QTEST_SET_MAIN_SOURCE_PATH

@@ -1,9 +1,9 @@
 #include "batch/BatchRun.h"
 
+#include "output/Files.h"
+#include "paths/Paths.h"
 #include "report/ErrorReport.h"
 #include "report/Locations.h"
-#include "util/FileSystem.h"
-#include "util/Main.h"
 
 #include <QDir>
 
@@ -11,25 +11,25 @@
 #include <map>
 #include <memory>
 
-namespace Batch {
+namespace lw::batch {
 
 namespace {
 
-using AddRemove::Outcome;
+using lw::engine::Outcome;
 
 // The output folders of one run, each opened once, and flushed to the disk
 // at the end of the run.
 class Folders {
 public:
-    const Main::OutputFolder& open(const QString& path) {
+    const lw::output::OutputFolder& open(const QString& path) {
         auto it = byPath_.find(path);
         if (it == byPath_.end())
-            it = byPath_.emplace(path, std::make_unique<Main::OutputFolder>(path)).first;
+            it = byPath_.emplace(path, std::make_unique<lw::output::OutputFolder>(path)).first;
         return *it->second;
     }
     // One flush per file system.
     void flush() const {
-        std::map<quint64, const Main::OutputFolder*> devices;
+        std::map<quint64, const lw::output::OutputFolder*> devices;
         for (const auto& [path, folder] : byPath_)
             devices.emplace(folder->identity().device, folder.get());
         for (const auto& [device, folder] : devices)
@@ -38,15 +38,16 @@ public:
     bool empty() const { return byPath_.empty(); }
 
 private:
-    std::map<QString, std::unique_ptr<Main::OutputFolder>> byPath_;
+    std::map<QString, std::unique_ptr<lw::output::OutputFolder>> byPath_;
 };
 
 // The row's result goes into one new file in the output folder, which takes
 // the output name when complete; for the listed file itself, in place.
-class FileOutput : public AddRemove::Output {
+class FileOutput : public lw::engine::Output {
 public:
-    FileOutput(const Main::OutputFolder& folder, const QString& name, const QString& shownPath,
-               const Main::SourceFile& source, bool inPlace, bool mayReplace)
+    FileOutput(const lw::output::OutputFolder& folder, const QString& name,
+               const QString& shownPath, const lw::output::SourceFile& source, bool inPlace,
+               bool mayReplace)
         : source_(source), name_(name), shownPath_(shownPath), inPlace_(inPlace),
           mayReplace_(mayReplace),
           // Permissions as the listed file's, less the file-creation mask
@@ -54,7 +55,7 @@ public:
           file_(folder, shownPath, (source.permissions() & 0777u) | 0200u) {}
 
     void write(const char* data, qsizetype size) override { file_.write(data, size); }
-    void copyFrom(const Main::SourceFile& source, qint64 offset, qint64 length) override {
+    void copyFrom(const lw::output::SourceFile& source, qint64 offset, qint64 length) override {
         file_.copyFrom(source, offset, length);
     }
     void restart() override { file_.restart(); }
@@ -71,29 +72,30 @@ public:
         file_.commitInPlace(name_, source_);
     }
 
-    static lw::Failure ReadOnly(const QString& path) {
-        return lw::Failure(lw::kErrPermissionDenied,
-                           QDir::toNativeSeparators(path) +
-                               QLatin1String(": Permission denied (the file is read-only)"));
+    static lw::report::Failure ReadOnly(const QString& path) {
+        return lw::report::Failure(
+            lw::report::kErrPermissionDenied,
+            QDir::toNativeSeparators(path) +
+                QLatin1String(": Permission denied (the file is read-only)"));
     }
 
 private:
-    const Main::SourceFile& source_;
+    const lw::output::SourceFile& source_;
     QString name_;
     QString shownPath_;
     bool inPlace_;
     bool mayReplace_;
-    Main::NewFile file_;
+    lw::output::NewFile file_;
 };
 
 // A run that writes nothing: the result is only counted, and refused where a
 // real run would refuse it.
-class NoOutput : public AddRemove::Output {
+class NoOutput : public lw::engine::Output {
 public:
     NoOutput(const QString& shownPath, bool inPlace, bool mayReplace)
         : shownPath_(shownPath), inPlace_(inPlace), mayReplace_(mayReplace) {}
     void write(const char*, qsizetype) override {}
-    void copyFrom(const Main::SourceFile&, qint64, qint64) override {}
+    void copyFrom(const lw::output::SourceFile&, qint64, qint64) override {}
     void restart() override {}
     void commit(bool changed) override {
         if (inPlace_ && changed && !mayReplace_)
@@ -107,8 +109,8 @@ private:
 };
 
 struct Row {
-    std::unique_ptr<Main::SourceFile> source;
-    std::unique_ptr<AddRemove::Output> output;
+    std::unique_ptr<lw::output::SourceFile> source;
+    std::unique_ptr<lw::engine::Output> output;
 };
 
 // Opens the listed file and prepares its output. What stands at the output
@@ -117,27 +119,27 @@ struct Row {
 // folder, is changed in place; anything else is refused.
 Row OpenRow(const QString& current, const QString& outputPath, Folders& folders, bool dryRun) {
     Row row;
-    row.source = std::make_unique<Main::SourceFile>(Main::NormalizeBackslashes(current));
-    const QString folderPath = Main::GetFolderFromPath(outputPath);
-    const QString name = Main::GetFileNameFromPath(outputPath);
-    const Main::OutputFolder& folder =
+    row.source = std::make_unique<lw::output::SourceFile>(lw::paths::NormalizeBackslashes(current));
+    const QString folderPath = lw::paths::GetFolderFromPath(outputPath);
+    const QString name = lw::paths::GetFileNameFromPath(outputPath);
+    const lw::output::OutputFolder& folder =
         folders.open(folderPath.isEmpty() ? QStringLiteral(".") : folderPath);
-    const Main::OutputEntry entry = Main::ExamineOutputEntry(folder, name);
-    const bool inPlace = entry.kind == Main::OutputEntry::Kind::File &&
+    const lw::output::OutputEntry entry = lw::output::ExamineOutputEntry(folder, name);
+    const bool inPlace = entry.kind == lw::output::OutputEntry::Kind::File &&
                          entry.identity == row.source->identity() &&
-                         Main::IsFolderOf(current, folder);
+                         lw::output::IsFolderOf(current, folder);
     if (!inPlace) {
         switch (entry.kind) {
-        case Main::OutputEntry::Kind::Folder:
-            throw Main::SystemFailure(outputPath, EISDIR);
-        case Main::OutputEntry::Kind::Other:
-            throw Main::NotRegularFailure(outputPath);
-        case Main::OutputEntry::Kind::File:
+        case lw::output::OutputEntry::Kind::Folder:
+            throw lw::output::SystemFailure(outputPath, EISDIR);
+        case lw::output::OutputEntry::Kind::Other:
+            throw lw::output::NotRegularFailure(outputPath);
+        case lw::output::OutputEntry::Kind::File:
             if (!entry.mayReplace)
                 throw FileOutput::ReadOnly(outputPath);
             break;
-        case Main::OutputEntry::Kind::Missing:
-        case Main::OutputEntry::Kind::Link:
+        case lw::output::OutputEntry::Kind::Missing:
+        case lw::output::OutputEntry::Kind::Link:
             break;
         }
     }
@@ -165,8 +167,8 @@ void WritePlainCopy(Row& row) {
 
 } // namespace
 
-void RunBatch(BatchHost& host, bool& running, const AddRemove::EngineOptions& options) {
-    lw::Guard guard(lw::loc::kPushButton2);
+void RunBatch(BatchHost& host, bool& running, const lw::engine::EngineOptions& options) {
+    lw::report::Guard guard(lw::report::loc::kPushButton2);
     bool ignore = false;
     guard.step(102, [&] { ignore = running; });
     if (ignore)
@@ -183,7 +185,7 @@ void RunBatch(BatchHost& host, bool& running, const AddRemove::EngineOptions& op
 
     bool stopped = check(106, 178, kNoFilesAdded, [&] { return host.rowCount() == 0; }) ||
                    check(108, 176, kFolderDoesNotExist,
-                         [&] { return !Main::IsExistingFolder(host.outputFolder()); }) ||
+                         [&] { return !lw::paths::IsExistingFolder(host.outputFolder()); }) ||
                    check(110, 174, kForgotLines, [&] { return host.linesText().isEmpty(); });
 
     // X is taken once per run; only the blank counts as space here.
@@ -191,7 +193,7 @@ void RunBatch(BatchHost& host, bool& running, const AddRemove::EngineOptions& op
     if (!stopped) {
         bool xMissing = false;
         guard.step(112, [&] {
-            if (const auto mode = host.mode(); mode && lw::ModeUsesX(*mode)) {
+            if (const auto mode = host.mode(); mode && lw::engine::ModeUsesX(*mode)) {
                 x = host.xText();
                 QStringView trimmed(x);
                 while (!trimmed.isEmpty() && trimmed.front() == u' ')
@@ -223,12 +225,13 @@ void RunBatch(BatchHost& host, bool& running, const AddRemove::EngineOptions& op
             guard.step(132, [&] {
                 const int rows = host.rowCount();
                 if (rows == 0)
-                    throw lw::Failure(lw::kErrDivisionByZero, QStringLiteral("Division by zero"));
+                    throw lw::report::Failure(lw::report::kErrDivisionByZero,
+                                              QStringLiteral("Division by zero"));
                 host.setProgress(double(i) / rows * 100.0);
             });
             guard.step(134, [&] {
                 host.setProgressCaption(QStringLiteral("Processing: ") +
-                                        Main::GetFileNameFromPath(current));
+                                        lw::paths::GetFileNameFromPath(current));
             });
             guard.step(136, [&] { host.yield(); });
             done = i;
@@ -248,8 +251,9 @@ void RunBatch(BatchHost& host, bool& running, const AddRemove::EngineOptions& op
                 host.rowDone(result);
             };
             guard.step(142, [&] {
-                result.output = Main::NormalizeBackslashes(host.outputFolder() + Main::Separator() +
-                                                           Main::GetFileNameFromPath(current));
+                result.output =
+                    lw::paths::NormalizeBackslashes(host.outputFolder() + lw::paths::Separator() +
+                                                    lw::paths::GetFileNameFromPath(current));
             });
             Row row;
             if (!guard.step(144, [&] { row = OpenRow(current, result.output, folders, dryRun); })) {
@@ -260,31 +264,31 @@ void RunBatch(BatchHost& host, bool& running, const AddRemove::EngineOptions& op
             // The selected entry is read again for every test; exactly one
             // operation runs.
             bool hit = false;
-            auto is = [&](int step, lw::InsertionMode mode) {
+            auto is = [&](int step, lw::engine::InsertionMode mode) {
                 guard.step(step, [&] { hit = host.mode() == mode; });
                 return hit;
             };
             std::optional<Outcome> outcome;
-            if (is(146, lw::InsertionMode::FirstLine)) {
+            if (is(146, lw::engine::InsertionMode::FirstLine)) {
                 guard.step(148, [&] {
-                    outcome = AddRemove::InsertTextAtBeginningInFile(*row.source, *row.output,
-                                                                     host.linesText(), options);
+                    outcome = lw::engine::InsertTextAtBeginningInFile(*row.source, *row.output,
+                                                                      host.linesText(), options);
                 });
-            } else if (is(150, lw::InsertionMode::LastLine)) {
+            } else if (is(150, lw::engine::InsertionMode::LastLine)) {
                 guard.step(152, [&] {
-                    outcome = AddRemove::InsertTextAtLastInFile(*row.source, *row.output,
-                                                                host.linesText(), options);
+                    outcome = lw::engine::InsertTextAtLastInFile(*row.source, *row.output,
+                                                                 host.linesText(), options);
                 });
-            } else if (is(154, lw::InsertionMode::AfterX)) {
+            } else if (is(154, lw::engine::InsertionMode::AfterX)) {
                 guard.step(156, [&] {
                     if (!x.isEmpty())
-                        outcome = AddRemove::InsertTextAfterEachXInFile(*row.source, *row.output, x,
-                                                                        host.linesText(), options);
+                        outcome = lw::engine::InsertTextAfterEachXInFile(
+                            *row.source, *row.output, x, host.linesText(), options);
                 });
-            } else if (is(158, lw::InsertionMode::BeforeX)) {
+            } else if (is(158, lw::engine::InsertionMode::BeforeX)) {
                 guard.step(160, [&] {
                     if (!x.isEmpty())
-                        outcome = AddRemove::InsertTextBeforeEachXInFile(
+                        outcome = lw::engine::InsertTextBeforeEachXInFile(
                             *row.source, *row.output, x, host.linesText(), options);
                 });
             }
@@ -319,4 +323,4 @@ void RunBatch(BatchHost& host, bool& running, const AddRemove::EngineOptions& op
     guard.step(180, [&] { running = false; });
 }
 
-} // namespace Batch
+} // namespace lw::batch

@@ -13,7 +13,7 @@
 
 #include <optional>
 
-namespace Batch {
+namespace lw::batch {
 
 inline const QString kNoFilesAdded = QStringLiteral("No files added.");
 inline const QString kFolderDoesNotExist =
@@ -27,8 +27,8 @@ inline const QString kIdleCaption = QStringLiteral("Progress Bar");
 struct RowResult {
     int row = 0;
     QString source;
-    QString output;             // the path of the result; empty before it was known
-    AddRemove::Outcome outcome; // status, insertions, the file's form, the report
+    QString output;              // the path of the result; empty before it was known
+    lw::engine::Outcome outcome; // status, insertions, the file's form, the report
 };
 
 class BatchHost {
@@ -38,7 +38,7 @@ public:
     virtual QString rowText(int row) = 0; // rows from 1
     // The selected mode; none when no entry is selected or it is not one of
     // the four.
-    virtual std::optional<lw::InsertionMode> mode() = 0;
+    virtual std::optional<lw::engine::InsertionMode> mode() = 0;
     virtual QString linesText() = 0;
     virtual QString xText() = 0;
     virtual QString outputFolder() = 0;
@@ -64,6 +64,6 @@ public:
 
 // `running` is the host's running flag: a run that finds it set does nothing.
 // `options` are the engine's (tests make its chunks small).
-void RunBatch(BatchHost& host, bool& running, const AddRemove::EngineOptions& options = {});
+void RunBatch(BatchHost& host, bool& running, const lw::engine::EngineOptions& options = {});
 
-} // namespace Batch
+} // namespace lw::batch

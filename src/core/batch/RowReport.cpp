@@ -3,9 +3,9 @@
 #include <QDir>
 #include <QJsonValue>
 
-namespace Batch {
+namespace lw::batch {
 
-using AddRemove::Outcome;
+using lw::engine::Outcome;
 
 namespace {
 
@@ -21,7 +21,7 @@ QString FirstLine(const QString& report) {
 
 QString LineBreakOf(const Outcome& outcome) {
     return outcome.lineBreak.isEmpty() ? QStringLiteral("no line break")
-                                       : AddRemove::LineBreakName(outcome.lineBreak);
+                                       : lw::engine::LineBreakName(outcome.lineBreak);
 }
 
 QString Files(int count) {
@@ -45,7 +45,7 @@ QString StatusWord(Outcome::Status status) {
 QString DescribeRow(const RowResult& result, bool usesX) {
     const Outcome& outcome = result.outcome;
     const QString form =
-        AddRemove::FormName(outcome.form) + QStringLiteral(", ") + LineBreakOf(outcome);
+        lw::engine::FormName(outcome.form) + QStringLiteral(", ") + LineBreakOf(outcome);
     switch (outcome.status) {
     case Outcome::Status::Changed:
         return QStringLiteral("Changed: %1 -> %2 (%3, %4)")
@@ -76,12 +76,12 @@ QJsonObject RowToJson(const RowResult& result) {
     row.insert(QStringLiteral("insertions"), double(outcome.insertions));
     // What the file is, once it was looked at.
     row.insert(QStringLiteral("encoding"),
-               outcome.examined ? QJsonValue(AddRemove::FormName(outcome.form)) : QJsonValue());
+               outcome.examined ? QJsonValue(lw::engine::FormName(outcome.form)) : QJsonValue());
     row.insert(QStringLiteral("lineBreak"),
                !outcome.examined ? QJsonValue()
                : outcome.lineBreak.isEmpty()
                    ? QJsonValue(QStringLiteral("none"))
-                   : QJsonValue(AddRemove::LineBreakName(outcome.lineBreak)));
+                   : QJsonValue(lw::engine::LineBreakName(outcome.lineBreak)));
     row.insert(QStringLiteral("error"), failed ? QJsonValue(outcome.error) : QJsonValue());
     return row;
 }
@@ -113,4 +113,4 @@ QString SummaryLine(const RunTally& tally, bool usesX, bool stopped) {
     return line;
 }
 
-} // namespace Batch
+} // namespace lw::batch

@@ -8,10 +8,10 @@
 #include <QJsonObject>
 #include <QString>
 
-namespace Batch {
+namespace lw::batch {
 
 // "changed", "unchanged" or "failed".
-QString StatusWord(AddRemove::Outcome::Status status);
+QString StatusWord(lw::engine::Outcome::Status status);
 
 // One line: what became of the row, where its result went, how many lines
 // went in, the file's encoding and kind of line break, or the failure.
@@ -33,4 +33,4 @@ struct RunTally {
 // when the run was stopped before its end.
 QString SummaryLine(const RunTally& tally, bool usesX, bool stopped);
 
-} // namespace Batch
+} // namespace lw::batch

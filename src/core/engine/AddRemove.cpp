@@ -1,9 +1,9 @@
 #include "engine/AddRemove.h"
 
+#include "engine/CodePage.h"
+#include "output/Files.h"
 #include "report/ErrorReport.h"
 #include "report/Locations.h"
-#include "util/CodePage.h"
-#include "util/FileSystem.h"
 
 #include <QDir>
 #include <QStringDecoder>
@@ -16,7 +16,7 @@
 #include <emmintrin.h>
 #endif
 
-namespace AddRemove {
+namespace lw::engine {
 
 QString ApplyTokenRule(QStringView typed, QStringView lineBreak) {
     QString out;
@@ -156,8 +156,8 @@ qsizetype TextSearch::indexIn(QStringView text, qsizetype from) const {
 
 namespace {
 
-using lw::Failure;
-using lw::StepFailure;
+using lw::report::Failure;
+using lw::report::StepFailure;
 
 constexpr int kReadStep = 100;
 constexpr int kBuildStep = 102;
@@ -165,8 +165,8 @@ constexpr int kBuildStep = 102;
 // Reads the listed file; a failure is the reading step's wherever it occurs.
 class Reader {
 public:
-    explicit Reader(const Main::SourceFile& file) : file_(file) {}
-    const Main::SourceFile& file() const { return file_; }
+    explicit Reader(const lw::output::SourceFile& file) : file_(file) {}
+    const lw::output::SourceFile& file() const { return file_; }
     qint64 size() const { return file_.size(); }
 
     // Reads the file's first `size` bytes once and keeps them: the look at
@@ -194,18 +194,18 @@ public:
                 got += n;
             }
         } catch (...) {
-            throw StepFailure{kReadStep, lw::CurrentFailure()};
+            throw StepFailure{kReadStep, lw::report::CurrentFailure()};
         }
         if (got < max && offset + got < file_.size())
             throw StepFailure{kReadStep,
-                              Failure(lw::kErrDeviceIO,
+                              Failure(lw::report::kErrDeviceIO,
                                       QDir::toNativeSeparators(file_.path()) +
                                           QLatin1String(": The file changed while it was read"))};
         return got;
     }
 
 private:
-    const Main::SourceFile& file_;
+    const lw::output::SourceFile& file_;
     QByteArray head_;
 };
 
@@ -226,7 +226,7 @@ public:
         buffer_.append(data, size);
     }
     void put(const QByteArray& bytes) { put(bytes.constData(), bytes.size()); }
-    void copy(const Main::SourceFile& source, qint64 offset, qint64 length) {
+    void copy(const lw::output::SourceFile& source, qint64 offset, qint64 length) {
         flush();
         out_.copyFrom(source, offset, length);
     }
@@ -456,8 +456,8 @@ public:
         case TextEncoding::Undecided: {
             const qsizetype start = text.size();
             text.resize(start + size);
-            Main::DecodeCodePage(QByteArrayView(data, size),
-                                 reinterpret_cast<char16_t*>(text.data() + start));
+            lw::engine::DecodeCodePage(QByteArrayView(data, size),
+                                       reinterpret_cast<char16_t*>(text.data() + start));
             return;
         }
         case TextEncoding::Utf16LE:
@@ -534,7 +534,7 @@ bool HasKOrS(QStringView x) {
     return false;
 }
 
-Outcome Finish(Outcome outcome, const lw::Guard& guard, bool ok) {
+Outcome Finish(Outcome outcome, const lw::report::Guard& guard, bool ok) {
     if (!ok) {
         outcome.status = Outcome::Status::Failed;
         outcome.error = guard.lastReport();
@@ -544,9 +544,9 @@ Outcome Finish(Outcome outcome, const lw::Guard& guard, bool ok) {
 
 enum class Where { Beginning, Last };
 
-Outcome InsertAtEnd(const char* location, Where where, const Main::SourceFile& in, Output& out,
-                    const QString& linesText, const EngineOptions& options) {
-    lw::Guard guard(location);
+Outcome InsertAtEnd(const char* location, Where where, const lw::output::SourceFile& in,
+                    Output& out, const QString& linesText, const EngineOptions& options) {
+    lw::report::Guard guard(location);
     Reader reader(in);
     Outcome outcome;
     Examined examined;
@@ -593,9 +593,10 @@ Outcome InsertAtEnd(const char* location, Where where, const Main::SourceFile& i
 
 enum class Side { After, Before };
 
-Outcome InsertAtEachX(const char* location, Side side, const Main::SourceFile& in, Output& out,
-                      const QString& x, const QString& linesText, const EngineOptions& options) {
-    lw::Guard guard(location);
+Outcome InsertAtEachX(const char* location, Side side, const lw::output::SourceFile& in,
+                      Output& out, const QString& x, const QString& linesText,
+                      const EngineOptions& options) {
+    lw::report::Guard guard(location);
     Reader reader(in);
     Outcome outcome;
     Examined examined;
@@ -622,7 +623,7 @@ Outcome InsertAtEachX(const char* location, Side side, const Main::SourceFile& i
         try {
             replacement.bytes = EncodeText(built, examined.form.encoding);
         } catch (...) {
-            replacement.unencodable = lw::CurrentFailure();
+            replacement.unencodable = lw::report::CurrentFailure();
         }
     });
     const bool ok = guard.step(104, [&] {
@@ -678,24 +679,27 @@ Outcome InsertAtEachX(const char* location, Side side, const Main::SourceFile& i
 
 } // namespace
 
-Outcome InsertTextAtBeginningInFile(const Main::SourceFile& in, Output& out,
+Outcome InsertTextAtBeginningInFile(const lw::output::SourceFile& in, Output& out,
                                     const QString& linesText, const EngineOptions& options) {
-    return InsertAtEnd(lw::loc::kInsertBeginning, Where::Beginning, in, out, linesText, options);
+    return InsertAtEnd(lw::report::loc::kInsertBeginning, Where::Beginning, in, out, linesText,
+                       options);
 }
 
-Outcome InsertTextAtLastInFile(const Main::SourceFile& in, Output& out, const QString& linesText,
-                               const EngineOptions& options) {
-    return InsertAtEnd(lw::loc::kInsertLast, Where::Last, in, out, linesText, options);
+Outcome InsertTextAtLastInFile(const lw::output::SourceFile& in, Output& out,
+                               const QString& linesText, const EngineOptions& options) {
+    return InsertAtEnd(lw::report::loc::kInsertLast, Where::Last, in, out, linesText, options);
 }
 
-Outcome InsertTextAfterEachXInFile(const Main::SourceFile& in, Output& out, const QString& x,
+Outcome InsertTextAfterEachXInFile(const lw::output::SourceFile& in, Output& out, const QString& x,
                                    const QString& linesText, const EngineOptions& options) {
-    return InsertAtEachX(lw::loc::kInsertAfter, Side::After, in, out, x, linesText, options);
+    return InsertAtEachX(lw::report::loc::kInsertAfter, Side::After, in, out, x, linesText,
+                         options);
 }
 
-Outcome InsertTextBeforeEachXInFile(const Main::SourceFile& in, Output& out, const QString& x,
+Outcome InsertTextBeforeEachXInFile(const lw::output::SourceFile& in, Output& out, const QString& x,
                                     const QString& linesText, const EngineOptions& options) {
-    return InsertAtEachX(lw::loc::kInsertBefore, Side::Before, in, out, x, linesText, options);
+    return InsertAtEachX(lw::report::loc::kInsertBefore, Side::Before, in, out, x, linesText,
+                         options);
 }
 
-} // namespace AddRemove
+} // namespace lw::engine

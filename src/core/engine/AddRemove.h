@@ -15,11 +15,11 @@
 #include <functional>
 #include <vector>
 
-namespace Main {
+namespace lw::output {
 class SourceFile;
 }
 
-namespace AddRemove {
+namespace lw::engine {
 
 inline constexpr QStringView kNewlineToken = u"[newline]";
 
@@ -73,13 +73,13 @@ struct Outcome {
     bool readFailed = false;
 };
 
-Outcome InsertTextAtBeginningInFile(const Main::SourceFile& in, Output& out,
+Outcome InsertTextAtBeginningInFile(const lw::output::SourceFile& in, Output& out,
                                     const QString& linesText, const EngineOptions& options = {});
-Outcome InsertTextAtLastInFile(const Main::SourceFile& in, Output& out, const QString& linesText,
-                               const EngineOptions& options = {});
-Outcome InsertTextAfterEachXInFile(const Main::SourceFile& in, Output& out, const QString& x,
+Outcome InsertTextAtLastInFile(const lw::output::SourceFile& in, Output& out,
+                               const QString& linesText, const EngineOptions& options = {});
+Outcome InsertTextAfterEachXInFile(const lw::output::SourceFile& in, Output& out, const QString& x,
                                    const QString& linesText, const EngineOptions& options = {});
-Outcome InsertTextBeforeEachXInFile(const Main::SourceFile& in, Output& out, const QString& x,
+Outcome InsertTextBeforeEachXInFile(const lw::output::SourceFile& in, Output& out, const QString& x,
                                     const QString& linesText, const EngineOptions& options = {});
 
-} // namespace AddRemove
+} // namespace lw::engine

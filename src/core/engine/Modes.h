@@ -2,7 +2,7 @@
 
 // The four insertion modes, in the order the mode selector lists them.
 
-namespace lw {
+namespace lw::engine {
 
 enum class InsertionMode { AfterX, BeforeX, FirstLine, LastLine };
 
@@ -10,4 +10,4 @@ inline bool ModeUsesX(InsertionMode mode) {
     return mode == InsertionMode::AfterX || mode == InsertionMode::BeforeX;
 }
 
-} // namespace lw
+} // namespace lw::engine

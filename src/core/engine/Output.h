@@ -5,18 +5,18 @@
 
 #include <QtGlobal>
 
-namespace Main {
+namespace lw::output {
 class SourceFile;
 }
 
-namespace AddRemove {
+namespace lw::engine {
 
 class Output {
 public:
     virtual ~Output() = default;
     virtual void write(const char* data, qsizetype size) = 0;
     // `length` bytes of the listed file from `offset`, as they are.
-    virtual void copyFrom(const Main::SourceFile& source, qint64 offset, qint64 length) = 0;
+    virtual void copyFrom(const lw::output::SourceFile& source, qint64 offset, qint64 length) = 0;
     // Drops what was written, to write afresh.
     virtual void restart() = 0;
     // The result is complete and takes the output's place. `changed` is false
@@ -24,4 +24,4 @@ public:
     virtual void commit(bool changed) = 0;
 };
 
-} // namespace AddRemove
+} // namespace lw::engine

@@ -1,7 +1,7 @@
 #include "engine/TextFile.h"
 
+#include "engine/CodePage.h"
 #include "report/ErrorReport.h"
-#include "util/CodePage.h"
 
 #include <QFileInfo>
 #include <QStringEncoder>
@@ -12,7 +12,7 @@
 #include <emmintrin.h>
 #endif
 
-namespace AddRemove {
+namespace lw::engine {
 
 int MarkBytes(Mark mark) {
     switch (mark) {
@@ -44,7 +44,7 @@ QByteArray MarkOf(Mark mark) {
 QString EncodingName(TextEncoding encoding) {
     switch (encoding) {
     case TextEncoding::CodePage:
-        return Main::CodePageName();
+        return lw::engine::CodePageName();
     case TextEncoding::Utf8:
         return QStringLiteral("UTF-8");
     case TextEncoding::Utf16LE:
@@ -52,7 +52,7 @@ QString EncodingName(TextEncoding encoding) {
     case TextEncoding::Utf16BE:
         return QStringLiteral("UTF-16 BE");
     case TextEncoding::Undecided:
-        return QStringLiteral("UTF-8 or ") + Main::CodePageName();
+        return QStringLiteral("UTF-8 or ") + lw::engine::CodePageName();
     }
     return {};
 }
@@ -89,19 +89,13 @@ bool IsAscii(QStringView text) {
     return true;
 }
 
-bool PathExists(const QString& path) {
-    if (path.isEmpty())
-        return false;
-    return QFileInfo::exists(path);
-}
-
 namespace {
 
 // Index of the first unit `encoding` cannot hold, or -1.
 qsizetype FirstUnencodable(QStringView text, TextEncoding encoding) {
     switch (encoding) {
     case TextEncoding::CodePage:
-        return Main::FirstUnencodableInCodePage(text);
+        return lw::engine::FirstUnencodableInCodePage(text);
     case TextEncoding::Undecided:
         for (qsizetype i = 0; i < text.size(); ++i)
             if (text[i].unicode() >= 0x80)
@@ -136,8 +130,8 @@ void CheckEncodable(QStringView text, TextEncoding encoding) {
             ? QChar::surrogateToUcs4(unit, text[bad + 1].unicode())
             : char32_t(unit);
     const QString shown = QChar::isSurrogate(code) ? QString() : QString::fromUcs4(&code, 1);
-    throw lw::Failure(
-        lw::kErrInvalidArgument,
+    throw lw::report::Failure(
+        lw::report::kErrInvalidArgument,
         QStringLiteral("The character \"%1\" (U+%2) cannot be stored in a %3 file; "
                        "the file was left as it was")
             .arg(shown,
@@ -150,7 +144,7 @@ QByteArray EncodeText(QStringView text, TextEncoding encoding) {
     QByteArray out;
     switch (encoding) {
     case TextEncoding::CodePage:
-        Main::EncodeCodePage(text, out);
+        lw::engine::EncodeCodePage(text, out);
         break;
     case TextEncoding::Undecided:
         out = text.toLatin1();
@@ -234,4 +228,4 @@ bool Utf8Validator::feed(const char* data, qsizetype size) {
     return true;
 }
 
-} // namespace AddRemove
+} // namespace lw::engine

@@ -7,7 +7,7 @@
 #include <QByteArray>
 #include <QString>
 
-namespace AddRemove {
+namespace lw::engine {
 
 // The byte-order mark that opens a file. Whatever follows, it stays first.
 enum class Mark { None, Utf8, Utf16LE, Utf16BE };
@@ -41,15 +41,12 @@ QString LineBreakName(QStringView lineBreak);
 QString DefaultLineBreak();
 
 // The bytes of `text` in `encoding` (Undecided: ASCII, which is the same in
-// both). Throws lw::Failure naming the first character `encoding` cannot
+// both). Throws lw::report::Failure naming the first character `encoding` cannot
 // hold, and that the file was left as it was.
 QByteArray EncodeText(QStringView text, TextEncoding encoding);
 void CheckEncodable(QStringView text, TextEncoding encoding);
 
 bool IsAscii(QStringView text);
-
-// True when a file or a folder exists at `path`; never fails.
-bool PathExists(const QString& path);
 
 // A check of strict UTF-8 (no overlong forms, no surrogates, nothing above
 // U+10FFFF), fed piece by piece. It also notes whether the text holds one of
@@ -72,4 +69,4 @@ private:
     bool foldsToAscii_ = false;
 };
 
-} // namespace AddRemove
+} // namespace lw::engine

@@ -1,16 +1,16 @@
 #include "folders/AddAll.h"
 
 #include "folders/AddFolder.h"
+#include "paths/Paths.h"
 #include "report/ErrorReport.h"
-#include "util/Main.h"
 
-namespace AddFolder {
+namespace lw::folders {
 
 namespace {
 
 // Runs one step under the guard, or silently without one. False when the
 // step failed.
-template <class Body> bool Step(lw::Guard* guard, int number, Body&& body) {
+template <class Body> bool Step(lw::report::Guard* guard, int number, Body&& body) {
     if (guard)
         return guard->step(number, std::forward<Body>(body));
     try {
@@ -33,18 +33,20 @@ QString CleanExtension(const QString& typed) {
 }
 
 void CollectFilesInFolderTree(const QString& folder, const QString& extension,
-                              const std::function<void(const QString&)>& add, lw::Guard* guard) {
-    const QChar sep = Main::Separator();
+                              const std::function<void(const QString&)>& add,
+                              lw::report::Guard* guard) {
+    const QChar sep = lw::paths::Separator();
     // Checked before the walk: a pattern of nothing would find nothing, and
     // say so only after a long scan.
     QString pattern;
     if (!Step(guard, 122, [&] {
             const QString cleaned = CleanExtension(extension);
             if (cleaned.isEmpty())
-                throw lw::Failure(lw::kErrInvalidArgument,
-                                  QLatin1Char('"') + extension +
-                                      QLatin1String("\" is no file extension: type * for all "
-                                                    "files, txt for all txt files"));
+                throw lw::report::Failure(
+                    lw::report::kErrInvalidArgument,
+                    QLatin1Char('"') + extension +
+                        QLatin1String("\" is no file extension: type * for all "
+                                      "files, txt for all txt files"));
             pattern = QStringLiteral("*.") + cleaned;
         }))
         return;
@@ -70,10 +72,10 @@ void CollectFilesInFolderTree(const QString& folder, const QString& extension,
             // file, and its attribute word is known.
             Step(guard, 132, [&] {
                 if (!names.isHiddenArchive(i))
-                    add(Main::NormalizeBackslashes(path));
+                    add(lw::paths::NormalizeBackslashes(path));
             });
         }
     }
 }
 
-} // namespace AddFolder
+} // namespace lw::folders

@@ -9,11 +9,11 @@
 
 #include <functional>
 
-namespace lw {
+namespace lw::report {
 class Guard;
 }
 
-namespace AddFolder {
+namespace lw::folders {
 
 // The extension in what the user typed: without surrounding blanks and
 // without a leading "*." or ".", so that "*.txt", ".txt" and " txt " all
@@ -30,6 +30,6 @@ QString CleanExtension(const QString& typed);
 // and the walk goes on; without one, a folder that fails is skipped silently.
 void CollectFilesInFolderTree(const QString& folder, const QString& extension,
                               const std::function<void(const QString&)>& add,
-                              lw::Guard* guard = nullptr);
+                              lw::report::Guard* guard = nullptr);
 
-} // namespace AddFolder
+} // namespace lw::folders

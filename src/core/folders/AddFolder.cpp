@@ -1,9 +1,9 @@
 #include "folders/AddFolder.h"
 #include "report/Locations.h"
 
+#include "engine/CodePage.h"
+#include "paths/Paths.h"
 #include "report/ErrorReport.h"
-#include "util/CodePage.h"
-#include "util/Main.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -26,7 +26,7 @@
 #include <sys/stat.h>
 #endif
 
-namespace AddFolder {
+namespace lw::folders {
 
 namespace fs = std::filesystem;
 
@@ -45,10 +45,10 @@ constexpr qsizetype kPathLimit = 4096;
 constexpr int kHiddenSystemFolder = kAttrDirectory | kAttrSystem | kAttrHidden;
 constexpr int kHiddenSystemLink = kHiddenSystemFolder | kAttrReparsePoint;
 
-lw::Failure PathFailure(const QString& path, const std::error_code& error) {
-    return lw::Failure(lw::CodeForSystemError(error), QDir::toNativeSeparators(path) +
-                                                          QLatin1String(": ") +
-                                                          QString::fromLocal8Bit(error.message()));
+lw::report::Failure PathFailure(const QString& path, const std::error_code& error) {
+    return lw::report::Failure(lw::report::CodeForSystemError(error),
+                               QDir::toNativeSeparators(path) + QLatin1String(": ") +
+                                   QString::fromLocal8Bit(error.message()));
 }
 
 void YieldToEventLoop() {
@@ -126,7 +126,7 @@ int AttributeWord(const QString& path, std::error_code& error) {
     QString own = path;
     while (own.size() > 1 && own.endsWith(u'/'))
         own.chop(1);
-    const fs::path fsPath = Main::FsPath(own);
+    const fs::path fsPath = lw::paths::FsPath(own);
     const fs::file_status status = fs::symlink_status(fsPath, error);
     if (error || !fs::exists(status)) {
         if (!error)
@@ -202,7 +202,7 @@ std::vector<Entry> ReadFolder(const QString& folder, bool missingIsEmpty) {
     std::vector<Entry> entries;
 #ifdef Q_OS_WIN
     std::error_code error;
-    fs::directory_iterator it(Main::FsPath(folder), error);
+    fs::directory_iterator it(lw::paths::FsPath(folder), error);
     if (error) {
         if (missingIsEmpty &&
             (error == std::errc::no_such_file_or_directory || error == std::errc::not_a_directory))
@@ -321,8 +321,8 @@ struct WalkState {
 // Answers how many of the entries `folders` held at the start are still
 // there; the entries after them were added by this call.
 qsizetype Walk(QStringList& folders, bool recurse, WalkState& state) {
-    lw::Guard guard(lw::loc::kGetSubDirectories2016);
-    const QChar sep = Main::Separator();
+    lw::report::Guard guard(lw::report::loc::kGetSubDirectories2016);
+    const QChar sep = lw::paths::Separator();
     QStringList fresh;
 
     guard.step(100, [&] {
@@ -356,7 +356,7 @@ qsizetype Walk(QStringList& folders, bool recurse, WalkState& state) {
         const QString p = folders.at(i);
         const auto visit = [&] {
             bool exists = false;
-            if (!step(108, [&] { exists = Main::IsExistingFolder(p); }) || !exists)
+            if (!step(108, [&] { exists = lw::paths::IsExistingFolder(p); }) || !exists)
                 return;
             bool tooLong = true;
             if (!step(110, [&] { tooLong = p.size() >= kPathLimit; }) || tooLong)
@@ -405,8 +405,8 @@ qsizetype Walk(QStringList& folders, bool recurse, WalkState& state) {
             visit();
         } catch (...) {
             // Only failures under the silent guard get here.
-            const int code = lw::CurrentFailure().code();
-            drop = code == lw::kErrPermissionDenied || code == lw::kErrPathNotFound;
+            const int code = lw::report::CurrentFailure().code();
+            drop = code == lw::report::kErrPermissionDenied || code == lw::report::kErrPathNotFound;
         }
         if (drop) {
             const qsizetype at = folders.indexOf(p);
@@ -435,7 +435,7 @@ qsizetype Walk(QStringList& folders, bool recurse, WalkState& state) {
             continue;
         }
         bool exists = false;
-        guard.step(154, [&] { exists = Main::IsExistingFolder(q); });
+        guard.step(154, [&] { exists = lw::paths::IsExistingFolder(q); });
         if (!exists)
             continue;
         guard.step(156, YieldToEventLoop);
@@ -469,7 +469,7 @@ bool IsDriveRoot(const QString& path) {
 bool HasUnusableCharacters(const QString& name) {
     for (const QChar c : name) {
 #ifdef Q_OS_WIN
-        int code = Main::CodePageByte(c.unicode());
+        int code = lw::engine::CodePageByte(c.unicode());
         if (code < 0)
             code = '?';
 #else
@@ -488,7 +488,7 @@ void GetSubDirectories2016(QStringList& folders, bool recurse) {
 }
 
 FileNameArray GetFilesInFolder(const QString& folder, const QString& pattern) {
-    const QChar sep = Main::Separator();
+    const QChar sep = lw::paths::Separator();
     QString f = folder;
     if (!f.endsWith(sep))
         f += sep;
@@ -506,7 +506,7 @@ FileNameArray GetFilesInFolder(const QString& folder, const QString& pattern) {
 #ifdef Q_OS_WIN
         // The listing hands names over in the code page; one it cannot hold
         // would never open again.
-        if (Main::FirstUnencodableInCodePage(entry.name) >= 0)
+        if (lw::engine::FirstUnencodableInCodePage(entry.name) >= 0)
             continue;
 #endif
         if (MatchesPattern(key, patternKey))
@@ -519,7 +519,7 @@ FileNameArray GetFilesInFolder(const QString& folder, const QString& pattern) {
     names.reserve(qsizetype(found.size()));
     for (const Listed& entry : found) {
 #ifdef Q_OS_WIN
-        if (!Main::IsExistingFile(f + entry.name))
+        if (!lw::paths::IsExistingFile(f + entry.name))
             continue;
         hiddenArchive.push_back(FileAttributes(f + entry.name) == (kAttrHidden | kAttrArchive));
 #else
@@ -542,4 +542,4 @@ FileNameArray GetFilesInFolder(const QString& folder, const QString& pattern) {
     return result;
 }
 
-} // namespace AddFolder
+} // namespace lw::folders

@@ -8,7 +8,7 @@
 
 #include <vector>
 
-namespace AddFolder {
+namespace lw::folders {
 
 // Attribute bits, as Windows names them.
 inline constexpr int kAttrReadOnly = 1;
@@ -58,4 +58,4 @@ struct FileNameArray {
 // at once, by the type the listing gives where it gives one.
 FileNameArray GetFilesInFolder(const QString& folder, const QString& pattern);
 
-} // namespace AddFolder
+} // namespace lw::folders

@@ -7,7 +7,7 @@
 #include <new>
 #include <system_error>
 
-namespace lw {
+namespace lw::report {
 
 Failure::Failure(int code, QString description)
     : code_(code), description_(std::move(description)), utf8_(description_.toUtf8()) {}
@@ -94,4 +94,4 @@ void Guard::report(const Failure& failure) {
     CurrentReportSink().showErrorReport(lastReport_);
 }
 
-} // namespace lw
+} // namespace lw::report

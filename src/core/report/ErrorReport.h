@@ -11,7 +11,7 @@
 #include <exception>
 #include <utility>
 
-namespace lw {
+namespace lw::report {
 
 class Failure : public std::exception {
 public:
@@ -124,4 +124,4 @@ private:
     int reports_ = 0;
 };
 
-} // namespace lw
+} // namespace lw::report

@@ -2,7 +2,7 @@
 
 #include <cerrno>
 
-namespace lw {
+namespace lw::report {
 
 int CodeForErrno(int value) {
     switch (value) {
@@ -31,4 +31,4 @@ int CodeForSystemError(const std::error_code& error) {
     return kErrInternal;
 }
 
-} // namespace lw
+} // namespace lw::report

@@ -7,7 +7,7 @@
 
 #include <system_error>
 
-namespace lw {
+namespace lw::report {
 
 inline constexpr int kErrInvalidArgument = 5;    // "Invalid procedure call or argument"
 inline constexpr int kErrOverflow = 6;           // a count past its 16-bit range
@@ -27,4 +27,4 @@ inline constexpr int kErrBufferTooSmall = 20476; // the open-file dialog's buffe
 int CodeForSystemError(const std::error_code& error);
 int CodeForErrno(int value);
 
-} // namespace lw
+} // namespace lw::report

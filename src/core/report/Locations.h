@@ -4,7 +4,7 @@
 // + "2021/08/31." + module + "." + routine + one blank. Each is typed here
 // once.
 
-namespace lw::loc {
+namespace lw::report::loc {
 
 // The start of every location string of this program's own routines; a
 // failure that escapes a handler without a guard of its own is named with it
@@ -38,4 +38,4 @@ inline constexpr const char* kText1Change = "in Weftline2021/08/31.Form1.Text1_C
 inline constexpr const char* kText2Change = "in Weftline2021/08/31.Form1.Text2_Change ";
 inline constexpr const char* kText3Change = "in Weftline2021/08/31.Form1.Text3_Change ";
 
-} // namespace lw::loc
+} // namespace lw::report::loc

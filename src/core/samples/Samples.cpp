@@ -1,40 +1,40 @@
 #include "samples/Samples.h"
 
+#include "engine/CodePage.h"
 #include "folders/AddFolder.h"
+#include "paths/Paths.h"
 #include "report/ErrorReport.h"
 #include "settings/Settings.h"
-#include "util/CodePage.h"
-#include "util/Main.h"
 
 #include <QByteArray>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 
-namespace Samples {
+namespace lw::samples {
 
 namespace {
 
 [[noreturn]] void FailInvalid(const QString& why) {
-    throw lw::Failure(lw::kErrInvalidArgument,
-                      QStringLiteral("Invalid procedure call or argument (%1)").arg(why));
+    throw lw::report::Failure(lw::report::kErrInvalidArgument,
+                              QStringLiteral("Invalid procedure call or argument (%1)").arg(why));
 }
 
 void CheckLength(qsizetype codes) {
     if (codes > kMaxScrambleLength)
-        throw lw::Failure(lw::kErrOverflow, QStringLiteral("Overflow"));
+        throw lw::report::Failure(lw::report::kErrOverflow, QStringLiteral("Overflow"));
 }
 
 #ifdef Q_OS_WIN
 // Windows keeps the ANSI code page for both forms, one character per code.
 QByteArray CodePageCodes(const QString& text) {
-    const qsizetype bad = Main::FirstUnencodableInCodePage(text);
+    const qsizetype bad = lw::engine::FirstUnencodableInCodePage(text);
     if (bad >= 0)
         FailInvalid(QStringLiteral("the character U+%1 has no code in %2")
                         .arg(int(text.at(bad).unicode()), 4, 16, QLatin1Char('0'))
-                        .arg(Main::CodePageName()));
+                        .arg(lw::engine::CodePageName()));
     QByteArray codes;
-    Main::EncodeCodePage(text, codes);
+    lw::engine::EncodeCodePage(text, codes);
     return codes;
 }
 
@@ -42,13 +42,13 @@ QByteArray PlainCodes(const QString& text) {
     return CodePageCodes(text);
 }
 QString PlainText(const QByteArray& codes) {
-    return Main::DecodeCodePage(codes);
+    return lw::engine::DecodeCodePage(codes);
 }
 QByteArray StoredCodes(const QString& text) {
     return CodePageCodes(text);
 }
 QString StoredText(const QByteArray& codes) {
-    return Main::DecodeCodePage(codes);
+    return lw::engine::DecodeCodePage(codes);
 }
 #else
 // A Linux path is any run of bytes; its UTF-8 form keeps every one of them.
@@ -114,7 +114,7 @@ QString UnscrambleText(const QString& text, const QString& key) {
 }
 
 QString SamplesFolder(const QString& programFolder) {
-    const QChar sep = Main::Separator();
+    const QChar sep = lw::paths::Separator();
     // A program at a drive root already ends in the separator.
     if (programFolder.endsWith(sep))
         return programFolder + QStringLiteral("Samples");
@@ -131,25 +131,25 @@ QString DataFolder(const QString& executableFolder) {
 
 void TakeSampleSnapshot(const QString& programFolder) {
     const QString folder = SamplesFolder(programFolder);
-    const AddFolder::FileNameArray names =
-        AddFolder::GetFilesInFolder(folder, QStringLiteral("*.*"));
-    const QChar sep = Main::Separator();
+    const lw::folders::FileNameArray names =
+        lw::folders::GetFilesInFolder(folder, QStringLiteral("*.*"));
+    const QChar sep = lw::paths::Separator();
     QString plain;
     for (int i = 1; i <= names.upperBound(); ++i)
         plain += folder + sep + names[i] + QLatin1Char('|');
     if (!plain.isEmpty())
         plain.chop(1);
-    lw::WriteSetting(lw::kKeySnapshot, ScrambleText(plain, kSampleKey));
+    lw::settings::WriteSetting(lw::settings::kKeySnapshot, ScrambleText(plain, kSampleKey));
 }
 
 QStringList SnapshotPaths() {
     // A never-written record reads as the text of the Boolean false, which
     // unscrambles to a piece that names no file.
-    const QString plain =
-        UnscrambleText(lw::ReadSetting(lw::kKeySnapshot, QStringLiteral("false")), kSampleKey);
+    const QString plain = UnscrambleText(
+        lw::settings::ReadSetting(lw::settings::kKeySnapshot, QStringLiteral("false")), kSampleKey);
     if (plain.isEmpty())
         return {};
     return plain.split(QLatin1Char('|'), Qt::KeepEmptyParts, Qt::CaseSensitive);
 }
 
-} // namespace Samples
+} // namespace lw::samples

@@ -6,7 +6,7 @@
 #include <QString>
 #include <QStringList>
 
-namespace Samples {
+namespace lw::samples {
 
 inline const QString kSampleKey = QStringLiteral("tarnwick");
 
@@ -21,7 +21,7 @@ int UnscrambleCode(int a, int b);
 // On Windows every character is one code of the ANSI code page. Elsewhere the
 // codes are the bytes of the text's UTF-8 form, so that every path survives;
 // the scrambled text then holds one character U+0001..U+00FF per byte.
-// Both yield to the event loop once per code. Throw lw::Failure: code 6
+// Both yield to the event loop once per code. Throw lw::report::Failure: code 6
 // "Overflow" for more than kMaxScrambleLength codes, code 5 for a character
 // that has no code.
 QString ScrambleText(const QString& text, const QString& key);
@@ -44,4 +44,4 @@ void TakeSampleSnapshot(const QString& programFolder);
 // A never-written setting unscrambles to a piece that names no file.
 QStringList SnapshotPaths();
 
-} // namespace Samples
+} // namespace lw::samples

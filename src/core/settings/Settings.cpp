@@ -10,7 +10,9 @@
 #include <QTemporaryFile>
 #include <QVariant>
 
-namespace lw {
+namespace lw::settings {
+
+using namespace lw::report;
 
 namespace {
 
@@ -104,4 +106,4 @@ void WriteSetting(const QString& key, const QString& value) {
     CheckStatus(settings, true);
 }
 
-} // namespace lw
+} // namespace lw::settings

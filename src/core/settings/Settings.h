@@ -5,7 +5,7 @@
 
 #include <QString>
 
-namespace lw {
+namespace lw::settings {
 
 inline const QString kKeyCombo1 = QStringLiteral("Combo1");
 inline const QString kKeyTextbox = QStringLiteral("Textbox");
@@ -17,10 +17,10 @@ inline const QString kKeyLastFolderDot = QStringLiteral("LastFolderDot");
 inline const QString kKeySnapshot = QStringLiteral("Snapshot");
 
 // The stored text, or `defaultText` when the key was never written. Throws
-// lw::Failure when the store cannot be read.
+// lw::report::Failure when the store cannot be read.
 QString ReadSetting(const QString& key, const QString& defaultText);
-// Creates or overwrites the key and flushes the store. Throws lw::Failure when
+// Creates or overwrites the key and flushes the store. Throws lw::report::Failure when
 // the store cannot be written.
 void WriteSetting(const QString& key, const QString& value);
 
-} // namespace lw
+} // namespace lw::settings

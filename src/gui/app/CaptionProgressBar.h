@@ -4,6 +4,8 @@
 
 #include <QProgressBar>
 
+namespace lw::app {
+
 // Shows its caption as it is. QProgressBar expands %p, %v and %m in its
 // format, which would turn the caption "Processing: rate%v%p.txt" into
 // "Processing: rate100100.txt".
@@ -21,3 +23,5 @@ public:
 private:
     QString caption_;
 };
+
+} // namespace lw::app

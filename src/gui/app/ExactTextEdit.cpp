@@ -8,6 +8,8 @@
 
 #include <algorithm>
 
+namespace lw::app {
+
 namespace {
 
 // The character format property that marks a stand-in and holds the
@@ -159,3 +161,5 @@ QMimeData* ExactTextEdit::createMimeDataFromSelection() const {
     data->setText(ExactText(document(), cursor.selectionStart(), cursor.selectionEnd()));
     return data;
 }
+
+} // namespace lw::app

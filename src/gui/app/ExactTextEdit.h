@@ -4,6 +4,8 @@
 
 #include <QPlainTextEdit>
 
+namespace lw::app {
+
 // A plain text box that gives back exactly what it was given, typed or
 // pasted, character for character. QPlainTextEdit::toPlainText turns a
 // no-break space into a space and U+2028 and U+2029 into line breaks, and its
@@ -28,3 +30,5 @@ protected:
 private:
     void insertExact(const QString& text);
 };
+
+} // namespace lw::app

@@ -1,9 +1,15 @@
 #include "app/Form1.h"
 #include "report/Locations.h"
 
+#include "app/CaptionProgressBar.h"
+#include "app/ExactTextEdit.h"
+// The generated form names its promoted widgets without their namespace.
+using lw::app::CaptionProgressBar;
+using lw::app::ExactTextEdit;
 #include "ui_Form1.h"
 
 #include "BuildInfo.h"
+#include "app/Browse.h"
 #include "app/ModeEntries.h"
 #include "batch/BatchRun.h"
 #include "batch/RowReport.h"
@@ -11,10 +17,9 @@
 #include "filelist/FileList.h"
 #include "folders/AddAll.h"
 #include "folders/AddFolder.h"
-#include "folders/Browse.h"
+#include "paths/Paths.h"
 #include "samples/Samples.h"
 #include "settings/Settings.h"
-#include "util/Main.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -30,6 +35,14 @@
 #include <QStandardPaths>
 #include <QTime>
 
+// The resources' initialiser is declared in the global namespace, so it is
+// called from there.
+static void InitResources() {
+    Q_INIT_RESOURCE(lineweft);
+}
+
+namespace lw::app {
+
 namespace {
 
 // The list column is 7000 twips at 15 twips per pixel.
@@ -43,25 +56,25 @@ QFont WindowFont(qreal pointSize) {
 }
 
 // The window's side of a batch run: the controls, read afresh on every call.
-class WindowBatchHost : public Batch::BatchHost {
+class WindowBatchHost : public lw::batch::BatchHost {
 public:
     WindowBatchHost(Form1& form, Ui::Form1& ui) : form_(form), ui_(ui) {}
-    int rowCount() override { return FileList::RowCount(ui_.ListView1); }
-    QString rowText(int row) override { return FileList::RowText(ui_.ListView1, row); }
-    std::optional<lw::InsertionMode> mode() override { return form_.selectedMode(); }
+    int rowCount() override { return lw::filelist::RowCount(ui_.ListView1); }
+    QString rowText(int row) override { return lw::filelist::RowText(ui_.ListView1, row); }
+    std::optional<lw::engine::InsertionMode> mode() override { return form_.selectedMode(); }
     QString linesText() override { return ui_.Text1->exactText(); }
     QString xText() override { return ui_.Text2->exactText(); }
     QString outputFolder() override { return ui_.Text3->text(); }
     void message(const QString& text) override {
         // "Done." tells what became of every file on request.
-        if (text == Batch::kDone)
+        if (text == lw::batch::kDone)
             form_.dialogs().messageWithDetails(text, details(false));
         else
             form_.dialogs().message(text);
     }
-    void rowDone(const Batch::RowResult& result) override {
+    void rowDone(const lw::batch::RowResult& result) override {
         tally_.add(result);
-        rows_ << Batch::DescribeRow(result, usesX());
+        rows_ << lw::batch::DescribeRow(result, usesX());
     }
     void runStopped(int done, int total) override {
         // A closed window has nobody left to tell.
@@ -78,7 +91,7 @@ public:
     void setProgress(double percent) override { ui_.ProgressBar1->setValue(qRound(percent)); }
     void setProgressCaption(const QString& caption) override {
         CaptionProgressBar* bar = ui_.ProgressBar1;
-        if (caption == Batch::kIdleCaption) {
+        if (caption == lw::batch::kIdleCaption) {
             bar->setCaptionQuietly(QString());
             bar->setFormat(caption);
             bar->update(); // the format may not have changed: the drawing has
@@ -98,19 +111,19 @@ public:
 
 private:
     bool usesX() {
-        const std::optional<lw::InsertionMode> mode = form_.selectedMode();
-        return mode && lw::ModeUsesX(*mode);
+        const std::optional<lw::engine::InsertionMode> mode = form_.selectedMode();
+        return mode && lw::engine::ModeUsesX(*mode);
     }
     // The summary first, then one line per file.
     QString details(bool stopped) {
-        return Batch::SummaryLine(tally_, usesX(), stopped) + QStringLiteral("\n\n") +
+        return lw::batch::SummaryLine(tally_, usesX(), stopped) + QStringLiteral("\n\n") +
                rows_.join(QLatin1Char('\n'));
     }
 
     Form1& form_;
     Ui::Form1& ui_;
     QElapsedTimer sinceDrawn_;
-    Batch::RunTally tally_;
+    lw::batch::RunTally tally_;
     QStringList rows_;
 };
 
@@ -120,7 +133,7 @@ Form1Environment DefaultEnvironment() {
     Form1Environment env;
     // Installed, what lies "beside the program" is in its data folder.
     env.programFolder =
-        Samples::DataFolder(QDir::toNativeSeparators(QCoreApplication::applicationDirPath()));
+        lw::samples::DataFolder(QDir::toNativeSeparators(QCoreApplication::applicationDirPath()));
     env.drawHomePageNumber = [] {
         // Seeded from the seconds since midnight, as often as the program starts.
         QRandomGenerator generator(quint32(QTime::currentTime().msecsSinceStartOfDay() / 1000));
@@ -138,14 +151,14 @@ Form1Environment DefaultEnvironment() {
 
 Form1::Form1(Form1Environment environment, QWidget* parent)
     : QWidget(parent), ui_(std::make_unique<Ui::Form1>()), env_(std::move(environment)) {
-    Q_INIT_RESOURCE(lineweft);
+    ::InitResources();
     ui_->setupUi(this);
     if (!env_.dialogs) {
         ownDialogs_ = std::make_unique<QtDialogs>(this);
         env_.dialogs = ownDialogs_.get();
     }
     dialogs_ = env_.dialogs;
-    sink_ = std::make_unique<lw::ScopedReportSink>(dialogs_);
+    sink_ = std::make_unique<lw::report::ScopedReportSink>(dialogs_);
     if (!env_.drawHomePageNumber)
         env_.drawHomePageNumber = [] { return 1; };
     if (!env_.openUrl)
@@ -165,7 +178,7 @@ Form1::Form1(Form1Environment environment, QWidget* parent)
         button->setFont(WindowFont(11.25));
     ui_->ProgressBar1->setTextVisible(true);
     ui_->ListView1->header()->setStretchLastSection(false);
-    FileList::ShowRowsAsPaths(ui_->ListView1);
+    lw::filelist::ShowRowsAsPaths(ui_->ListView1);
     ui_->ListView1->setColumnCount(0);
 
     // The hover rules need mouse moves without a pressed button.
@@ -210,9 +223,9 @@ Form1::~Form1() {
 
 QString Form1::besideProgram(const QString& relative) const {
     QString path = env_.programFolder;
-    if (!path.endsWith(Main::Separator()))
-        path += Main::Separator();
-    return path + QString(relative).replace(QLatin1Char('/'), Main::Separator());
+    if (!path.endsWith(lw::paths::Separator()))
+        path += lw::paths::Separator();
+    return path + QString(relative).replace(QLatin1Char('/'), lw::paths::Separator());
 }
 
 void Form1::applyBackground(const QColor& color) {
@@ -228,7 +241,7 @@ void Form1::applyBackground(const QColor& color) {
 }
 
 void Form1::Form_Load() {
-    lw::Guard guard(lw::loc::kFormLoad);
+    lw::report::Guard guard(lw::report::loc::kFormLoad);
 
     // Skin: there is no skinning engine, only its colour change.
     guard.step(102, [&] {
@@ -247,7 +260,7 @@ void Form1::Form_Load() {
 
     bool hasHand = false;
     guard.step(
-        106, [&] { hasHand = AddRemove::PathExists(besideProgram(QStringLiteral("HAND-M.CUR"))); });
+        106, [&] { hasHand = lw::paths::PathExists(besideProgram(QStringLiteral("HAND-M.CUR"))); });
     if (hasHand) {
         guard.step(108, [&] {
             const QPixmap hand(besideProgram(QStringLiteral("HAND-M.CUR")));
@@ -264,16 +277,18 @@ void Form1::Form_Load() {
     });
 
     bool firstRun = false;
-    guard.step(110, [&] { firstRun = lw::ReadSetting(lw::kKeySnapshot, QString()).isEmpty(); });
+    guard.step(110, [&] {
+        firstRun = lw::settings::ReadSetting(lw::settings::kKeySnapshot, QString()).isEmpty();
+    });
     bool recorded = true;
     if (firstRun)
-        recorded = guard.step(110, [&] { Samples::TakeSampleSnapshot(env_.programFolder); });
+        recorded = guard.step(110, [&] { lw::samples::TakeSampleSnapshot(env_.programFolder); });
     // A record that failed just now (a store that cannot be written) would
     // fail the same way again: its failure is said once.
     if (recorded) {
         guard.step(126, [&] {
-            if (lw::ReadSetting(lw::kKeySnapshot, QString()).isEmpty())
-                Samples::TakeSampleSnapshot(env_.programFolder);
+            if (lw::settings::ReadSetting(lw::settings::kKeySnapshot, QString()).isEmpty())
+                lw::samples::TakeSampleSnapshot(env_.programFolder);
         });
     } else {
         settingsFailureShown_ = true;
@@ -286,8 +301,8 @@ void Form1::Form_Load() {
     guard.step(130, [&] { ui_->ListView1->setColumnWidth(0, kColumnWidth); });
 
     // Filling the list selects nothing yet.
-    const QString modes[] = {lw::kModeAfterX, lw::kModeBeforeX, lw::kModeFirstLine,
-                             lw::kModeLastLine};
+    const QString modes[] = {lw::app::kModeAfterX, lw::app::kModeBeforeX, lw::app::kModeFirstLine,
+                             lw::app::kModeLastLine};
     int step = 132;
     for (const QString& mode : modes) {
         guard.step(step, [&] {
@@ -299,19 +314,25 @@ void Form1::Form_Load() {
     }
 
     guard.step(140, [&] {
-        const QString stored = lw::ReadSetting(lw::kKeyCombo1, QStringLiteral("0"));
+        const QString stored =
+            lw::settings::ReadSetting(lw::settings::kKeyCombo1, QStringLiteral("0"));
         bool ok = false;
         const int position = stored.trimmed().toInt(&ok);
         if (!ok || position < -1 || position >= ui_->Combo1->count())
-            throw lw::Failure(lw::kErrInvalidProperty, QStringLiteral("Invalid property value"));
+            throw lw::report::Failure(lw::report::kErrInvalidProperty,
+                                      QStringLiteral("Invalid property value"));
         ui_->Combo1->setCurrentIndex(position);
     });
     guard.step(142, [&] {
-        ui_->Text1->setExactText(lw::ReadSetting(lw::kKeyTextbox, QStringLiteral("Zarvel")));
+        ui_->Text1->setExactText(
+            lw::settings::ReadSetting(lw::settings::kKeyTextbox, QStringLiteral("Zarvel")));
     });
-    guard.step(144, [&] { ui_->Text2->setExactText(lw::ReadSetting(lw::kKeyText2, QString())); });
+    guard.step(144, [&] {
+        ui_->Text2->setExactText(lw::settings::ReadSetting(lw::settings::kKeyText2, QString()));
+    });
     guard.step(146, [&] {
-        ui_->Text3->setText(lw::ReadSetting(lw::kKeyOutputFolder, defaultOutputFolder()));
+        ui_->Text3->setText(
+            lw::settings::ReadSetting(lw::settings::kKeyOutputFolder, defaultOutputFolder()));
     });
     guard.step(148, [&] { Combo1_Click(); });
 }
@@ -320,11 +341,11 @@ QString Form1::defaultOutputFolder() const {
     // Many Linux set-ups have no desktop folder; a first run there writes into
     // the home folder rather than into a folder that is not there.
     QString folder = env_.desktopFolder();
-    if (folder.isEmpty() || !Main::IsExistingFolder(folder))
+    if (folder.isEmpty() || !lw::paths::IsExistingFolder(folder))
         folder = env_.homeFolder();
-    if (folder.isEmpty() || folder.endsWith(Main::Separator()))
+    if (folder.isEmpty() || folder.endsWith(lw::paths::Separator()))
         return folder;
-    return folder + Main::Separator();
+    return folder + lw::paths::Separator();
 }
 
 void Form1::storeSetting(const char* location, const QString& key, const QString& value) {
@@ -333,8 +354,8 @@ void Form1::storeSetting(const char* location, const QString& key, const QString
     try {
         storeInCommand(key, value);
     } catch (...) {
-        lw::Guard guard(location);
-        guard.report(lw::CurrentFailure());
+        lw::report::Guard guard(location);
+        guard.report(lw::report::CurrentFailure());
     }
 }
 
@@ -342,7 +363,7 @@ void Form1::storeInCommand(const QString& key, const QString& value) {
     // Inside a command the failure reaches the command's report, but a store
     // that cannot be written is said once, not at every value it refuses.
     try {
-        lw::WriteSetting(key, value);
+        lw::settings::WriteSetting(key, value);
         settingsFailureShown_ = false;
     } catch (...) {
         if (settingsFailureShown_)
@@ -352,34 +373,34 @@ void Form1::storeInCommand(const QString& key, const QString& value) {
     }
 }
 
-std::optional<lw::InsertionMode> Form1::selectedMode() const {
+std::optional<lw::engine::InsertionMode> Form1::selectedMode() const {
     if (ui_->Combo1->currentIndex() < 0)
         return std::nullopt;
-    return lw::ModeForEntryText(ui_->Combo1->currentText());
+    return lw::app::ModeForEntryText(ui_->Combo1->currentText());
 }
 
 void Form1::Combo1_Click() {
-    storeSetting(lw::loc::kCombo1Click, lw::kKeyCombo1,
+    storeSetting(lw::report::loc::kCombo1Click, lw::settings::kKeyCombo1,
                  QString::number(ui_->Combo1->currentIndex()));
     // Only the box hides; its frame, its "?" and its text stay.
-    const std::optional<lw::InsertionMode> mode = selectedMode();
-    ui_->Text2->setVisible(mode && lw::ModeUsesX(*mode));
+    const std::optional<lw::engine::InsertionMode> mode = selectedMode();
+    ui_->Text2->setVisible(mode && lw::engine::ModeUsesX(*mode));
 }
 
 void Form1::Text1_Change() {
-    storeSetting(lw::loc::kText1Change, lw::kKeyTextbox, ui_->Text1->exactText());
+    storeSetting(lw::report::loc::kText1Change, lw::settings::kKeyTextbox, ui_->Text1->exactText());
 }
 
 void Form1::Text2_Change() {
-    storeSetting(lw::loc::kText2Change, lw::kKeyText2, ui_->Text2->exactText());
+    storeSetting(lw::report::loc::kText2Change, lw::settings::kKeyText2, ui_->Text2->exactText());
 }
 
 void Form1::Text3_Change() {
-    storeSetting(lw::loc::kText3Change, lw::kKeyOutputFolder, ui_->Text3->text());
+    storeSetting(lw::report::loc::kText3Change, lw::settings::kKeyOutputFolder, ui_->Text3->text());
 }
 
 void Form1::PushButton6_Click() {
-    lw::Guard guard(lw::loc::kPushButton6);
+    lw::report::Guard guard(lw::report::loc::kPushButton6);
     guard.step(100, [&] {
         dialogs_->message(QStringLiteral(
             "Software will insert a new line if you type [newline] into this text box"));
@@ -387,7 +408,7 @@ void Form1::PushButton6_Click() {
 }
 
 void Form1::PushButton8_Click() {
-    lw::Guard guard(lw::loc::kPushButton8);
+    lw::report::Guard guard(lw::report::loc::kPushButton8);
     guard.step(100, [&] {
         dialogs_->message(QStringLiteral(
             "Software will search for a new line if you type [newline] into this text box."));
@@ -402,7 +423,7 @@ void Form1::PushButton2_Click() {
         stopAsked_ = false;
     // During the run, Escape is heard on every control of the window.
     qApp->installEventFilter(this);
-    Batch::RunBatch(host, running_);
+    lw::batch::RunBatch(host, running_);
     if (!running_)
         qApp->removeEventFilter(this);
 }
@@ -416,7 +437,7 @@ void Form1::Form_KeyDown() {
 }
 
 void Form1::PushButton1_Click() {
-    lw::Guard guard(lw::loc::kPushButton1, lw::GuardKind::AddFiles);
+    lw::report::Guard guard(lw::report::loc::kPushButton1, lw::report::GuardKind::AddFiles);
     QStringList chosen;
     guard.step(112, [&] {
     // "*.*" would hide names without a dot on Linux.
@@ -433,26 +454,26 @@ void Form1::PushButton1_Click() {
     if (cancelled || guard.ended())
         return;
     if (chosen.size() == 1) {
-        guard.step(122, [&] { FileList::AddRow(ui_->ListView1, chosen.front()); });
+        guard.step(122, [&] { lw::filelist::AddRow(ui_->ListView1, chosen.front()); });
         return;
     }
     for (const QString& path : chosen) {
         QString cleaned;
-        guard.step(138, [&] { cleaned = Main::NormalizeBackslashes(path); });
-        guard.step(140, [&] { FileList::AddRow(ui_->ListView1, cleaned); });
+        guard.step(138, [&] { cleaned = lw::paths::NormalizeBackslashes(path); });
+        guard.step(140, [&] { lw::filelist::AddRow(ui_->ListView1, cleaned); });
     }
 }
 
 void Form1::PushButton3_Click() {
-    lw::Guard guard(lw::loc::kPushButton3);
+    lw::report::Guard guard(lw::report::loc::kPushButton3);
     QString extension;
     guard.step(100, [&] {
         extension = dialogs_->inputText(
             QStringLiteral("Enter file extension to load:\r\r(* for all files, txt for all txt "
                            "files, doc for all doc files, etc.)"),
-            lw::ReadSetting(lw::kKeyExtension, QStringLiteral("*")));
+            lw::settings::ReadSetting(lw::settings::kKeyExtension, QStringLiteral("*")));
         if (!extension.isEmpty())
-            storeInCommand(lw::kKeyExtension, extension);
+            storeInCommand(lw::settings::kKeyExtension, extension);
     });
     bool stop = false;
     guard.step(102, [&] { stop = extension.isEmpty(); });
@@ -460,71 +481,73 @@ void Form1::PushButton3_Click() {
         return;
     QString folder;
     guard.step(104, [&] {
-        folder = AddFolder::BrowseForFolder(*dialogs_, QStringLiteral("Please select folder:"),
-                                            lw::ReadSetting(lw::kKeyLastFolder, QString()));
+        folder = lw::app::BrowseForFolder(
+            *dialogs_, QStringLiteral("Please select folder:"),
+            lw::settings::ReadSetting(lw::settings::kKeyLastFolder, QString()));
     });
     guard.step(106, [&] { stop = folder.isEmpty(); });
     if (stop)
         return;
-    guard.step(334, [&] { storeInCommand(lw::kKeyLastFolder, folder); });
+    guard.step(334, [&] { storeInCommand(lw::settings::kKeyLastFolder, folder); });
     guard.step(112, [&] { setWindowPointer(WindowPointer::Hourglass); });
-    AddFolder::CollectFilesInFolderTree(
-        folder, extension, [&](const QString& path) { FileList::AddRow(ui_->ListView1, path); },
+    lw::folders::CollectFilesInFolderTree(
+        folder, extension, [&](const QString& path) { lw::filelist::AddRow(ui_->ListView1, path); },
         &guard);
     guard.step(136, [&] { setWindowPointer(WindowPointer::Default); });
 }
 
 void Form1::PushButton4_Click() {
-    lw::Guard guard(lw::loc::kPushButton4);
+    lw::report::Guard guard(lw::report::loc::kPushButton4);
     guard.step(100, [&] {
         if (!isBusy())
-            FileList::ClearRows(ui_->ListView1);
+            lw::filelist::ClearRows(ui_->ListView1);
     });
 }
 
 void Form1::PushButton5_Click() {
-    lw::Guard guard(lw::loc::kPushButton5);
+    lw::report::Guard guard(lw::report::loc::kPushButton5);
     guard.step(100, [&] { LoadSampleFiles(); });
 }
 
 void Form1::LoadSampleFiles() {
-    for (const QString& piece : Samples::SnapshotPaths()) {
-        if (AddRemove::PathExists(piece) && !FileList::ListHasEntry(ui_->ListView1, piece))
-            FileList::AddRow(ui_->ListView1, piece);
+    for (const QString& piece : lw::samples::SnapshotPaths()) {
+        if (lw::paths::PathExists(piece) && !lw::filelist::ListHasEntry(ui_->ListView1, piece))
+            lw::filelist::AddRow(ui_->ListView1, piece);
     }
     if (dialogs_->askYesNo(QStringLiteral(
             "Would you like this software to open the folder where these sample files are stored "
             "(so that you can view them before working with them)?")))
-        env_.openUrl(QUrl::fromLocalFile(Samples::SamplesFolder(env_.programFolder)));
+        env_.openUrl(QUrl::fromLocalFile(lw::samples::SamplesFolder(env_.programFolder)));
 }
 
 void Form1::PushButton7_Click() {
-    lw::Guard guard(lw::loc::kPushButton7);
+    lw::report::Guard guard(lw::report::loc::kPushButton7);
     QString chosen;
     guard.step(100, [&] {
-        chosen = AddFolder::BrowseForFolder(*dialogs_, QStringLiteral("Please select folder:"),
-                                            lw::ReadSetting(lw::kKeyLastFolderDot, QString()));
+        chosen = lw::app::BrowseForFolder(
+            *dialogs_, QStringLiteral("Please select folder:"),
+            lw::settings::ReadSetting(lw::settings::kKeyLastFolderDot, QString()));
     });
     bool stop = false;
     guard.step(102, [&] { stop = chosen.isEmpty(); });
     if (stop)
         return;
     // A store that cannot be written must not keep the box from its folder.
-    guard.step(104, [&] { storeInCommand(lw::kKeyLastFolderDot, chosen); });
+    guard.step(104, [&] { storeInCommand(lw::settings::kKeyLastFolderDot, chosen); });
     bool addSeparator = false;
-    guard.step(104, [&] { addSeparator = !chosen.endsWith(Main::Separator()); });
+    guard.step(104, [&] { addSeparator = !chosen.endsWith(lw::paths::Separator()); });
     if (addSeparator)
-        guard.step(106, [&] { ui_->Text3->setText(chosen + Main::Separator()); });
+        guard.step(106, [&] { ui_->Text3->setText(chosen + lw::paths::Separator()); });
     else
         guard.step(108, [&] { ui_->Text3->setText(chosen); });
 }
 
 void Form1::removeCurrentRow() {
-    if (isBusy() || FileList::RowCount(ui_->ListView1) <= 0)
+    if (isBusy() || lw::filelist::RowCount(ui_->ListView1) <= 0)
         return;
     // Rows without a current one: nothing to remove.
-    if (const int current = FileList::SelectedIndex(ui_->ListView1))
-        FileList::RemoveRow(ui_->ListView1, current);
+    if (const int current = lw::filelist::SelectedIndex(ui_->ListView1))
+        lw::filelist::RemoveRow(ui_->ListView1, current);
 }
 
 void Form1::ListView1_KeyDown(QKeyEvent* event) {
@@ -541,7 +564,7 @@ void Form1::ListView1_ItemClick() {
     // Without its picture the row still moves, under the usual pointer.
     if (!drag.isNull())
         ui_->ListView1->viewport()->setCursor(QCursor(drag));
-    const int current = FileList::SelectedIndex(ui_->ListView1);
+    const int current = lw::filelist::SelectedIndex(ui_->ListView1);
     movingRow_ = current ? QPersistentModelIndex(ui_->ListView1->model()->index(current - 1, 0))
                          : QPersistentModelIndex();
 }
@@ -561,26 +584,26 @@ void Form1::ListView1_MouseMove(const QPoint& position) {
     if (!mouseDown_)
         return;
     QTreeWidget* list = ui_->ListView1;
-    const int target = FileList::HitTest(list, position);
+    const int target = lw::filelist::HitTest(list, position);
     // A moving row that was removed meanwhile moves nothing.
     if (target == 0 || !movingRow_.isValid())
         return;
     const int moving = movingRow_.row() + 1;
-    const QString kept = FileList::RowText(list, moving);
-    if (kept == FileList::RowText(list, target))
+    const QString kept = lw::filelist::RowText(list, moving);
+    if (kept == lw::filelist::RowText(list, target))
         return;
-    FileList::SetRowText(list, moving, FileList::RowText(list, target));
-    FileList::SetRowText(list, target, kept);
-    FileList::SelectRow(list, target);
+    lw::filelist::SetRowText(list, moving, lw::filelist::RowText(list, target));
+    lw::filelist::SetRowText(list, target, kept);
+    lw::filelist::SelectRow(list, target);
     movingRow_ = QPersistentModelIndex(list->model()->index(target - 1, 0));
     // Near the list's top or bottom edge the neighbouring row comes into view.
     const int height = list->viewport()->height();
     if (position.y() < height / 4) {
         if (target >= 2)
-            FileList::EnsureRowVisible(list, target - 1);
+            lw::filelist::EnsureRowVisible(list, target - 1);
     } else if (position.y() >= height - height / 4) {
-        if (FileList::RowCount(list) >= target + 1)
-            FileList::EnsureRowVisible(list, target + 1);
+        if (lw::filelist::RowCount(list) >= target + 1)
+            lw::filelist::EnsureRowVisible(list, target + 1);
     }
 }
 
@@ -612,16 +635,16 @@ void Form1::ListView1_OLEDragDrop(QDropEvent* event) {
         if (!url.isLocalFile())
             continue;
         const QString p = QDir::toNativeSeparators(url.toLocalFile());
-        const int attributes = AddFolder::FileAttributes(p);
+        const int attributes = lw::folders::FileAttributes(p);
         const bool folder =
-            QFileInfo(p).isDir() && attributes >= 0 && (attributes & AddFolder::kAttrDirectory);
+            QFileInfo(p).isDir() && attributes >= 0 && (attributes & lw::folders::kAttrDirectory);
         if (!folder) {
             // A dropped file is taken as it is, whatever its name.
-            FileList::AddRow(list, p);
+            lw::filelist::AddRow(list, p);
             continue;
         }
-        AddFolder::CollectFilesInFolderTree(
-            p, QStringLiteral("*"), [&](const QString& path) { FileList::AddRow(list, path); });
+        lw::folders::CollectFilesInFolderTree(
+            p, QStringLiteral("*"), [&](const QString& path) { lw::filelist::AddRow(list, path); });
     }
     event->acceptProposedAction();
 }
@@ -712,3 +735,5 @@ void Form1::closeEvent(QCloseEvent* event) {
     event->accept();
     QCoreApplication::quit();
 }
+
+} // namespace lw::app

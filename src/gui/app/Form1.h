@@ -23,6 +23,8 @@ class QDragMoveEvent;
 class QDropEvent;
 class QKeyEvent;
 
+namespace lw::app {
+
 // What the window takes from its surroundings; tests replace every part.
 struct Form1Environment {
     QString programFolder;                    // native separators, no trailing one
@@ -59,7 +61,7 @@ public:
     bool isStopAsked() const { return stopAsked_; }
     // The selected mode, recognised by its entry text; none when no entry is
     // selected.
-    std::optional<lw::InsertionMode> selectedMode() const;
+    std::optional<lw::engine::InsertionMode> selectedMode() const;
 
     void Form_Load();
     void Combo1_Click();
@@ -104,7 +106,7 @@ private:
     Form1Environment env_;
     std::unique_ptr<QtDialogs> ownDialogs_;
     Dialogs* dialogs_;
-    std::unique_ptr<lw::ScopedReportSink> sink_;
+    std::unique_ptr<lw::report::ScopedReportSink> sink_;
     QCursor customCursor_;
     WindowPointer pointer_ = WindowPointer::Default;
     bool running_ = false;
@@ -115,3 +117,5 @@ private:
     bool mouseDown_ = false;
     QPersistentModelIndex movingRow_;
 };
+
+} // namespace lw::app

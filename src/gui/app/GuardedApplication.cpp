@@ -3,6 +3,8 @@
 #include "report/ErrorReport.h"
 #include "report/Locations.h"
 
+namespace lw::app {
+
 namespace {
 
 // Names that Qt gives its own inner widgets ("qt_scrollarea_viewport") are
@@ -18,12 +20,12 @@ QString UnguardedLocation(const QObject* receiver) {
     for (const QObject* object = receiver; object; object = object->parent()) {
         const QString name = object->objectName();
         if (name == QLatin1String("Form1"))
-            return QLatin1String(lw::loc::kPrefix) + QLatin1String("Form1.") +
+            return QLatin1String(lw::report::loc::kPrefix) + QLatin1String("Form1.") +
                    (control.isEmpty() ? QStringLiteral("Form") : control) + QLatin1Char(' ');
         if (control.isEmpty() && IsDesignerName(name))
             control = name;
     }
-    return QLatin1String(lw::loc::kPrefix) +
+    return QLatin1String(lw::report::loc::kPrefix) +
            QLatin1String(receiver ? receiver->metaObject()->className() : "Application") +
            QLatin1Char(' ');
 }
@@ -33,12 +35,14 @@ bool GuardedApplication::notify(QObject* receiver, QEvent* event) {
         return QApplication::notify(receiver, event);
     } catch (...) {
         try {
-            const lw::Failure failure = lw::CurrentFailure();
+            const lw::report::Failure failure = lw::report::CurrentFailure();
             const QByteArray location = UnguardedLocation(receiver).toLatin1();
-            lw::Guard(location.constData()).report(failure);
+            lw::report::Guard(location.constData()).report(failure);
         } catch (...) {
             // A failure while the report itself shows is not handled further.
         }
         return false;
     }
 }
+
+} // namespace lw::app

@@ -4,6 +4,8 @@
 
 #include <QApplication>
 
+namespace lw::app {
+
 // Routes a failure that escapes an event handler without a guard of its own
 // (the list's mouse and drop handlers, the typing and mode handlers) to the
 // uniform error report, naming the control that got the event, instead of
@@ -19,3 +21,5 @@ public:
 // ("Form" for the window itself); a receiver outside the window is named by
 // its class.
 QString UnguardedLocation(const QObject* receiver);
+
+} // namespace lw::app

@@ -9,7 +9,7 @@
 
 #include <optional>
 
-namespace lw {
+namespace lw::app {
 
 inline const QString kModeAfterX =
     QStringLiteral("Insert 'Lines To Insert' after each 'X' in text files");
@@ -20,16 +20,16 @@ inline const QString kModeFirstLine =
 inline const QString kModeLastLine =
     QStringLiteral("Insert 'Lines To Insert' as last line in each text file");
 
-inline std::optional<InsertionMode> ModeForEntryText(const QString& text) {
+inline std::optional<engine::InsertionMode> ModeForEntryText(const QString& text) {
     if (text == kModeAfterX)
-        return InsertionMode::AfterX;
+        return engine::InsertionMode::AfterX;
     if (text == kModeBeforeX)
-        return InsertionMode::BeforeX;
+        return engine::InsertionMode::BeforeX;
     if (text == kModeFirstLine)
-        return InsertionMode::FirstLine;
+        return engine::InsertionMode::FirstLine;
     if (text == kModeLastLine)
-        return InsertionMode::LastLine;
+        return engine::InsertionMode::LastLine;
     return std::nullopt;
 }
 
-} // namespace lw
+} // namespace lw::app

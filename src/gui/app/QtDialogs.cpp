@@ -8,6 +8,8 @@
 #include <QMessageBox>
 #include <QTextEdit>
 
+namespace lw::app {
+
 namespace {
 
 // A box shown while the window is busy answers to the usual pointer, not to
@@ -37,7 +39,8 @@ QWidget* Owner(QWidget* window) {
 }
 
 void Box(QWidget* owner, QMessageBox::Icon icon, const QString& caption, const QString& text) {
-    QMessageBox box(icon, caption, lw::PlainLineBreaks(text), QMessageBox::Ok, Owner(owner));
+    QMessageBox box(icon, caption, lw::report::PlainLineBreaks(text), QMessageBox::Ok,
+                    Owner(owner));
     box.setTextFormat(Qt::PlainText);
     const UsualPointer pointer;
     box.exec();
@@ -69,7 +72,7 @@ void QtDialogs::message(const QString& text) {
 }
 
 void QtDialogs::messageWithDetails(const QString& text, const QString& details) {
-    QMessageBox box(QMessageBox::NoIcon, title_, lw::PlainLineBreaks(text), QMessageBox::Ok,
+    QMessageBox box(QMessageBox::NoIcon, title_, lw::report::PlainLineBreaks(text), QMessageBox::Ok,
                     Owner(owner_));
     box.setTextFormat(Qt::PlainText);
     // Qt's own "Show Details..." button opens the text below the message:
@@ -84,7 +87,7 @@ void QtDialogs::messageWithDetails(const QString& text, const QString& details) 
 }
 
 bool QtDialogs::askYesNo(const QString& text) {
-    QMessageBox box(QMessageBox::NoIcon, title_, lw::PlainLineBreaks(text),
+    QMessageBox box(QMessageBox::NoIcon, title_, lw::report::PlainLineBreaks(text),
                     QMessageBox::Yes | QMessageBox::No, Owner(owner_));
     box.setTextFormat(Qt::PlainText);
     const UsualPointer pointer;
@@ -94,8 +97,9 @@ bool QtDialogs::askYesNo(const QString& text) {
 QString QtDialogs::inputText(const QString& prompt, const QString& defaultText) {
     bool ok = false;
     const UsualPointer pointer;
-    const QString answer = QInputDialog::getText(Owner(owner_), title_, lw::PlainLineBreaks(prompt),
-                                                 QLineEdit::Normal, defaultText, &ok);
+    const QString answer =
+        QInputDialog::getText(Owner(owner_), title_, lw::report::PlainLineBreaks(prompt),
+                              QLineEdit::Normal, defaultText, &ok);
     return ok ? answer : QString();
 }
 
@@ -115,3 +119,5 @@ QString QtDialogs::existingFolder(const QString& caption, const QString& startFo
         QFileDialog::getExistingDirectory(Owner(owner_), caption, start, QFileDialog::ShowDirsOnly);
     return chosen.isEmpty() ? QString() : QDir::toNativeSeparators(chosen);
 }
+
+} // namespace lw::app

@@ -3,9 +3,11 @@
 // The program's side of the dialog seam: the real Qt dialogs, owned by the
 // main window.
 
-#include "report/Dialogs.h"
+#include "app/Dialogs.h"
 
 class QWidget;
+
+namespace lw::app {
 
 // The application title: the product title cut before its last blank while it
 // is longer than 40 characters.
@@ -29,3 +31,5 @@ private:
     QWidget* owner_;
     QString title_ = QStringLiteral("Lineweft");
 };
+
+} // namespace lw::app

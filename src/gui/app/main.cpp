@@ -4,8 +4,8 @@
 #include <QScreen>
 
 int main(int argc, char* argv[]) {
-    GuardedApplication app(argc, argv);
-    Form1 form(DefaultEnvironment());
+    lw::app::GuardedApplication app(argc, argv);
+    lw::app::Form1 form(lw::app::DefaultEnvironment());
     form.Form_Load();
     // Centred on the screen.
     if (const QScreen* screen = QGuiApplication::primaryScreen())

@@ -5,7 +5,7 @@
 #include <QToolTip>
 #include <QTreeWidget>
 
-namespace FileList {
+namespace lw::filelist {
 
 namespace {
 
@@ -124,4 +124,4 @@ QString ShownText(const QString& path) {
     return shown;
 }
 
-} // namespace FileList
+} // namespace lw::filelist

@@ -8,7 +8,7 @@
 class QPoint;
 class QTreeWidget;
 
-namespace FileList {
+namespace lw::filelist {
 
 void AddRow(QTreeWidget* list, const QString& path);
 int RowCount(const QTreeWidget* list);
@@ -34,4 +34,4 @@ void ShowRowsAsPaths(QTreeWidget* list);
 // replaced by a visible symbol.
 QString ShownText(const QString& path);
 
-} // namespace FileList
+} // namespace lw::filelist

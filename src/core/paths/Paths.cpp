@@ -1,4 +1,4 @@
-#include "util/Main.h"
+#include "paths/Paths.h"
 
 #include "report/ErrorReport.h"
 
@@ -9,7 +9,7 @@
 
 #include <filesystem>
 
-namespace Main {
+namespace lw::paths {
 
 namespace {
 
@@ -74,6 +74,12 @@ QString NormalizeBackslashes(const QString& path, PathStyle style) {
     return lead + CollapsePairs(QStringView(path).sliced(k), sep);
 }
 
+bool PathExists(const QString& path) {
+    if (path.isEmpty())
+        return false;
+    return QFileInfo::exists(path);
+}
+
 bool IsExistingFile(const QString& path) {
     // Opening with no access asked for succeeds for every file the path
     // reaches, readable or not; a stat that finds a regular file says the same
@@ -98,4 +104,4 @@ bool IsExistingFolder(const QString& path) {
     }
 }
 
-} // namespace Main
+} // namespace lw::paths

@@ -1,16 +1,18 @@
-#include "folders/Browse.h"
+#include "app/Browse.h"
 
+#include "app/Dialogs.h"
 #include "folders/AddFolder.h"
-#include "report/Dialogs.h"
-#include "util/Main.h"
+#include "paths/Paths.h"
 
 #include <QDir>
 
-namespace AddFolder {
+namespace lw::app {
+
+using namespace lw::folders;
 
 QString BrowseCallback(const QString& startFolder) {
     try {
-        return Main::IsExistingFolder(startFolder) ? startFolder : QString();
+        return lw::paths::IsExistingFolder(startFolder) ? startFolder : QString();
     } catch (...) {
         return QString();
     }
@@ -21,10 +23,10 @@ QString BrowseForFolder(Dialogs& dialogs, const QString& prompt, const QString& 
     if (chosen.isEmpty())
         return QString();
     chosen = QDir::toNativeSeparators(chosen);
-    const QChar sep = Main::Separator();
+    const QChar sep = lw::paths::Separator();
     while (chosen.size() > 1 && chosen.endsWith(sep) && !IsDriveRoot(chosen))
         chosen.chop(1);
     return chosen;
 }
 
-} // namespace AddFolder
+} // namespace lw::app

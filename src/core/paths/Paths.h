@@ -11,7 +11,7 @@
 
 #include <filesystem>
 
-namespace Main {
+namespace lw::paths {
 
 enum class PathStyle { Windows, Posix };
 #ifdef Q_OS_WIN
@@ -30,7 +30,9 @@ QString NormalizeBackslashes(const QString& path, PathStyle style = kNativeStyle
 // The path as the standard library's file system calls take it.
 std::filesystem::path FsPath(const QString& path);
 
+// True when a file or a folder exists at `path`; never fails.
+bool PathExists(const QString& path);
 bool IsExistingFile(const QString& path);
 bool IsExistingFolder(const QString& path);
 
-} // namespace Main
+} // namespace lw::paths

@@ -1,7 +1,7 @@
 #include "CatchFailure.h"
 #include "TestFiles.h"
+#include "paths/Paths.h"
 #include "report/ErrorReport.h"
-#include "util/Main.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -16,7 +16,7 @@
 #include <unistd.h>
 #endif
 
-using Main::PathStyle;
+using lw::paths::PathStyle;
 
 Q_DECLARE_METATYPE(PathStyle)
 
@@ -28,7 +28,7 @@ constexpr QFileDevice::Permissions kModeBits(0x7077);
 
 } // namespace
 
-class TestUtil : public QObject {
+class TestPaths : public QObject {
     Q_OBJECT
 private Q_SLOTS:
     void init();
@@ -61,7 +61,7 @@ private:
     std::unique_ptr<QTemporaryDir> dir_;
 };
 
-void TestUtil::init() {
+void TestPaths::init() {
     dir_ = std::make_unique<QTemporaryDir>();
     QVERIFY(dir_->isValid());
     WriteBytes(path(QStringLiteral("%1/plain.txt")), "plain\n");
@@ -79,7 +79,7 @@ void TestUtil::init() {
 #endif
 }
 
-void TestUtil::fileName_data() {
+void TestPaths::fileName_data() {
     QTest::addColumn<PathStyle>("style");
     QTest::addColumn<QString>("input");
     QTest::addColumn<QString>("expected");
@@ -109,14 +109,14 @@ void TestUtil::fileName_data() {
                                            << "a\\b.txt";
 }
 
-void TestUtil::fileName() {
+void TestPaths::fileName() {
     QFETCH(PathStyle, style);
     QFETCH(QString, input);
     QFETCH(QString, expected);
-    QCOMPARE(Main::GetFileNameFromPath(input, style), expected);
+    QCOMPARE(lw::paths::GetFileNameFromPath(input, style), expected);
 }
 
-void TestUtil::folder_data() {
+void TestPaths::folder_data() {
     QTest::addColumn<PathStyle>("style");
     QTest::addColumn<QString>("input");
     QTest::addColumn<QString>("expected");
@@ -144,14 +144,14 @@ void TestUtil::folder_data() {
                                            << "";
 }
 
-void TestUtil::folder() {
+void TestPaths::folder() {
     QFETCH(PathStyle, style);
     QFETCH(QString, input);
     QFETCH(QString, expected);
-    QCOMPARE(Main::GetFolderFromPath(input, style), expected);
+    QCOMPARE(lw::paths::GetFolderFromPath(input, style), expected);
 }
 
-void TestUtil::normalize_data() {
+void TestPaths::normalize_data() {
     QTest::addColumn<PathStyle>("style");
     QTest::addColumn<QString>("input");
     QTest::addColumn<QString>("expected");
@@ -199,14 +199,14 @@ void TestUtil::normalize_data() {
                                              << "\\\\a\\\\b";
 }
 
-void TestUtil::normalize() {
+void TestPaths::normalize() {
     QFETCH(PathStyle, style);
     QFETCH(QString, input);
     QFETCH(QString, expected);
-    QCOMPARE(Main::NormalizeBackslashes(input, style), expected);
+    QCOMPARE(lw::paths::NormalizeBackslashes(input, style), expected);
 }
 
-void TestUtil::isExistingFile_data() {
+void TestPaths::isExistingFile_data() {
     QTest::addColumn<QString>("pattern");
     QTest::addColumn<bool>("expected");
     QTest::newRow("file") << "%1/plain.txt" << true;
@@ -226,13 +226,13 @@ void TestUtil::isExistingFile_data() {
 #endif
 }
 
-void TestUtil::isExistingFile() {
+void TestPaths::isExistingFile() {
     QFETCH(QString, pattern);
     QFETCH(bool, expected);
-    QCOMPARE(Main::IsExistingFile(path(pattern)), expected);
+    QCOMPARE(lw::paths::IsExistingFile(path(pattern)), expected);
 }
 
-void TestUtil::isExistingFolder_data() {
+void TestPaths::isExistingFolder_data() {
     QTest::addColumn<QString>("pattern");
     QTest::addColumn<bool>("expected");
     QTest::newRow("folder") << "%1/sub" << true;
@@ -247,11 +247,11 @@ void TestUtil::isExistingFolder_data() {
 #endif
 }
 
-void TestUtil::isExistingFolder() {
+void TestPaths::isExistingFolder() {
     QFETCH(QString, pattern);
     QFETCH(bool, expected);
-    QCOMPARE(Main::IsExistingFolder(path(pattern)), expected);
+    QCOMPARE(lw::paths::IsExistingFolder(path(pattern)), expected);
 }
 
-QTEST_GUILESS_MAIN(TestUtil)
-#include "tst_util.moc"
+QTEST_GUILESS_MAIN(TestPaths)
+#include "tst_paths.moc"

@@ -1,6 +1,6 @@
-#include "util/FileSystem.h"
+#include "output/Files.h"
 
-#include "util/Main.h"
+#include "paths/Paths.h"
 
 #include <QDir>
 #include <QFile>
@@ -19,9 +19,9 @@
 #include <unistd.h>
 #endif
 
-namespace Main {
+namespace lw::output {
 
-using lw::Failure;
+using lw::report::Failure;
 
 namespace {
 
@@ -30,7 +30,7 @@ QString Shown(const QString& path) {
 }
 
 Failure ChangedMeanwhile(const QString& path) {
-    return Failure(lw::kErrPathFileAccess,
+    return Failure(lw::report::kErrPathFileAccess,
                    Shown(path) + QLatin1String(": The file was changed or replaced while it "
                                                "was processed; it was left as it was"));
 }
@@ -38,12 +38,14 @@ Failure ChangedMeanwhile(const QString& path) {
 } // namespace
 
 Failure SystemFailure(const QString& path, int error) {
-    return Failure(lw::CodeForErrno(error), Shown(path) + QLatin1String(": ") +
-                                                QString::fromLocal8Bit(std::strerror(error)));
+    return Failure(lw::report::CodeForErrno(error),
+                   Shown(path) + QLatin1String(": ") +
+                       QString::fromLocal8Bit(std::strerror(error)));
 }
 
 Failure NotRegularFailure(const QString& path) {
-    return Failure(lw::kErrPathFileAccess, Shown(path) + QLatin1String(": Not a regular file"));
+    return Failure(lw::report::kErrPathFileAccess,
+                   Shown(path) + QLatin1String(": Not a regular file"));
 }
 
 #ifndef Q_OS_WIN
@@ -243,7 +245,7 @@ OutputEntry ExamineOutputEntry(const OutputFolder& folder, const QString& name) 
 }
 
 bool IsFolderOf(const QString& sourcePath, const OutputFolder& folder) {
-    QString parent = GetFolderFromPath(NormalizeBackslashes(sourcePath));
+    QString parent = paths::GetFolderFromPath(paths::NormalizeBackslashes(sourcePath));
     if (parent.isEmpty())
         parent = QStringLiteral(".");
     struct stat st {};
@@ -430,10 +432,11 @@ void NewFile::overwrite(const QString& name, const SourceFile& source) {
             throw SystemFailure(shownPath_, error);
         }
         CloseQuietly(backup);
-        throw Failure(lw::CodeForErrno(error), SystemFailure(shownPath_, error).description() +
-                                                   QLatin1String("; its old content is kept in ") +
-                                                   Shown(folder_.path() + QLatin1Char('/') +
-                                                         QString::fromLocal8Bit(backupName)));
+        throw Failure(
+            lw::report::CodeForErrno(error),
+            SystemFailure(shownPath_, error).description() +
+                QLatin1String("; its old content is kept in ") +
+                Shown(folder_.path() + QLatin1Char('/') + QString::fromLocal8Bit(backupName)));
     }
     CloseQuietly(target);
     dropBackup();
@@ -456,16 +459,18 @@ QFile& Opened(void* handle) {
 SourceFile::SourceFile(const QString& path) : path_(path) {
     const QFileInfo info(path);
     if (!info.exists())
-        throw Failure(lw::kErrFileNotFound, Shown(path) + QLatin1String(": File not found"));
+        throw Failure(lw::report::kErrFileNotFound,
+                      Shown(path) + QLatin1String(": File not found"));
     if (info.isDir())
-        throw Failure(lw::kErrPathFileAccess, Shown(path) + QLatin1String(": Is a directory"));
+        throw Failure(lw::report::kErrPathFileAccess,
+                      Shown(path) + QLatin1String(": Is a directory"));
     if (!info.isFile())
         throw NotRegularFailure(path);
     auto* file = new QFile(path);
     if (!file->open(QIODevice::ReadOnly)) {
         const QString why = file->errorString();
         delete file;
-        throw Failure(lw::kErrPermissionDenied, Shown(path) + QLatin1String(": ") + why);
+        throw Failure(lw::report::kErrPermissionDenied, Shown(path) + QLatin1String(": ") + why);
     }
     handle_ = file;
     size_ = file->size();
@@ -479,16 +484,19 @@ SourceFile::~SourceFile() {
 qsizetype SourceFile::readAt(qint64 offset, char* into, qsizetype max) const {
     QFile& file = Opened(handle_);
     if (!file.seek(offset))
-        throw Failure(lw::kErrDeviceIO, Shown(path_) + QLatin1String(": ") + file.errorString());
+        throw Failure(lw::report::kErrDeviceIO,
+                      Shown(path_) + QLatin1String(": ") + file.errorString());
     const qint64 got = file.read(into, max);
     if (got < 0)
-        throw Failure(lw::kErrDeviceIO, Shown(path_) + QLatin1String(": ") + file.errorString());
+        throw Failure(lw::report::kErrDeviceIO,
+                      Shown(path_) + QLatin1String(": ") + file.errorString());
     return qsizetype(got);
 }
 
 OutputFolder::OutputFolder(const QString& path) : path_(path) {
     if (!QFileInfo(path).isDir())
-        throw Failure(lw::kErrPathNotFound, Shown(path) + QLatin1String(": Path not found"));
+        throw Failure(lw::report::kErrPathNotFound,
+                      Shown(path) + QLatin1String(": Path not found"));
 }
 
 OutputFolder::~OutputFolder() = default;
@@ -519,7 +527,7 @@ OutputEntry ExamineOutputEntry(const OutputFolder& folder, const QString& name) 
 }
 
 bool IsFolderOf(const QString& sourcePath, const OutputFolder& folder) {
-    const QString parent = GetFolderFromPath(NormalizeBackslashes(sourcePath));
+    const QString parent = paths::GetFolderFromPath(paths::NormalizeBackslashes(sourcePath));
     return !parent.isEmpty() &&
            QFileInfo(parent).canonicalFilePath() == QFileInfo(folder.path()).canonicalFilePath();
 }
@@ -533,11 +541,11 @@ void NewFile::write(const char* data, qsizetype size) {
     if (!file_) {
         file_ = std::make_unique<QSaveFile>(shownPath_);
         if (!file_->open(QIODevice::WriteOnly))
-            throw Failure(lw::kErrPathFileAccess,
+            throw Failure(lw::report::kErrPathFileAccess,
                           Shown(shownPath_) + QLatin1String(": ") + file_->errorString());
     }
     if (file_->write(data, size) != size)
-        throw Failure(lw::kErrPathFileAccess,
+        throw Failure(lw::report::kErrPathFileAccess,
                       Shown(shownPath_) + QLatin1String(": ") + file_->errorString());
     size_ += size;
 }
@@ -564,7 +572,7 @@ void NewFile::linkAs(const QString&) {
     if (!file_)
         write("", 0);
     if (!file_->commit())
-        throw Failure(lw::kErrPathFileAccess,
+        throw Failure(lw::report::kErrPathFileAccess,
                       Shown(shownPath_) + QLatin1String(": ") + file_->errorString());
     committed_ = true;
 }
@@ -583,4 +591,4 @@ void NewFile::overwrite(const QString& name, const SourceFile&) {
 
 #endif
 
-} // namespace Main
+} // namespace lw::output

@@ -9,7 +9,9 @@
 #include <QString>
 #include <QStringList>
 
-class Dialogs : public lw::ReportSink {
+namespace lw::app {
+
+class Dialogs : public lw::report::ReportSink {
 public:
     // A plain message: OK only, no icon, the application title as caption.
     virtual void message(const QString& text) = 0;
@@ -24,3 +26,5 @@ public:
     // A folder chooser; cancel gives the empty text.
     virtual QString existingFolder(const QString& caption, const QString& startFolder) = 0;
 };
+
+} // namespace lw::app

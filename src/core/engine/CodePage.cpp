@@ -1,4 +1,4 @@
-#include "util/CodePage.h"
+#include "engine/CodePage.h"
 
 #include <array>
 
@@ -6,7 +6,7 @@
 #include <windows.h>
 #endif
 
-namespace Main {
+namespace lw::engine {
 
 namespace {
 
@@ -109,4 +109,4 @@ void EncodeCodePage(QStringView text, QByteArray& out) {
     }
 }
 
-} // namespace Main
+} // namespace lw::engine

@@ -6,7 +6,7 @@
 #include <QByteArray>
 #include <QString>
 
-namespace Main {
+namespace lw::engine {
 
 QString CodePageName();
 
@@ -23,4 +23,4 @@ qsizetype FirstUnencodableInCodePage(QStringView text);
 // Appends the bytes of `text`; every character must be encodable.
 void EncodeCodePage(QStringView text, QByteArray& out);
 
-} // namespace Main
+} // namespace lw::engine

@@ -2,7 +2,7 @@
 
 // The small platform layer under the batch run: a listed file opened once for
 // reading, the output folder held open, and the one new file per row that
-// takes the output name in a single step. Every failure is an lw::Failure
+// takes the output name in a single step. Every failure is an lw::report::Failure
 // that names the path and the system's own reason.
 
 #include "report/ErrorReport.h"
@@ -11,7 +11,7 @@
 
 #include <memory>
 
-namespace Main {
+namespace lw::output {
 
 // Which file a path leads to, however it is spelled.
 struct FileIdentity {
@@ -22,15 +22,15 @@ struct FileIdentity {
 
 // A failure of the system call behind `path`: "path: reason", with the code
 // the error deserves.
-lw::Failure SystemFailure(const QString& path, int error);
+lw::report::Failure SystemFailure(const QString& path, int error);
 // "path: Not a regular file", for a pipe, a device or a socket.
-lw::Failure NotRegularFailure(const QString& path);
+lw::report::Failure NotRegularFailure(const QString& path);
 
 // A regular file opened for reading. Anything else (a folder, a pipe, a
 // device, a socket) is refused before it is read, so that nothing blocks.
 class SourceFile {
 public:
-    // Throws lw::Failure when `path` cannot be opened or is no regular file.
+    // Throws lw::report::Failure when `path` cannot be opened or is no regular file.
     explicit SourceFile(const QString& path);
     ~SourceFile();
     SourceFile(const SourceFile&) = delete;
@@ -44,7 +44,7 @@ public:
     // The number of names (hard links) the file has.
     qint64 links() const { return links_; }
 
-    // Up to `max` bytes from `offset`; 0 at the end. Throws lw::Failure.
+    // Up to `max` bytes from `offset`; 0 at the end. Throws lw::report::Failure.
     qsizetype readAt(qint64 offset, char* into, qsizetype max) const;
 
 #ifdef Q_OS_WIN
@@ -76,7 +76,7 @@ private:
 // The output folder, held open while files are put into it.
 class OutputFolder {
 public:
-    // Throws lw::Failure when `path` names no folder that can be opened.
+    // Throws lw::report::Failure when `path` names no folder that can be opened.
     explicit OutputFolder(const QString& path);
     ~OutputFolder();
     OutputFolder(const OutputFolder&) = delete;
@@ -127,7 +127,7 @@ bool IsFolderOf(const QString& sourcePath, const OutputFolder& folder);
 // new content. Until then the file has no name where the system allows it
 // (and a short one of fixed length where it does not); dropped unnamed, it
 // is removed. The system applies the file-creation mask to `permissions`.
-// Throws lw::Failure naming `shownPath`.
+// Throws lw::report::Failure naming `shownPath`.
 class NewFile {
 public:
     NewFile(const OutputFolder& folder, const QString& shownPath, unsigned permissions);
@@ -171,4 +171,4 @@ private:
 #endif
 };
 
-} // namespace Main
+} // namespace lw::output

@@ -6,7 +6,7 @@
 
 class Dialogs;
 
-namespace AddFolder {
+namespace lw::app {
 
 // The folder the chooser opens on: the start folder while it exists, else the
 // chooser's own default. Never fails.
@@ -16,4 +16,4 @@ QString BrowseCallback(const QString& startFolder);
 // keeps its own ("/", "C:\"); the empty text when the user cancelled.
 QString BrowseForFolder(Dialogs& dialogs, const QString& prompt, const QString& startFolder);
 
-} // namespace AddFolder
+} // namespace lw::app
