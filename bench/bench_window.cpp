@@ -27,8 +27,10 @@ namespace {
 // Says nothing and answers every question at once.
 class SilentDialogs : public lw::app::Dialogs {
 public:
-    void showErrorReport(const QString& text) override { reports << text; }
-    void showTooManyFiles(const QString& text) override { reports << text; }
+    void showErrorReport(const lw::report::Report& report) override {
+        reports << lw::report::ErrorReportText(report);
+    }
+    void showTooManyFiles() override { reports << lw::report::TooManyFilesText(); }
     void message(const QString& text) override { messages << text; }
     void messageWithDetails(const QString& text, const QString&) override { messages << text; }
     bool askYesNo(const QString&) override { return false; }

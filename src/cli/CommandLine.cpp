@@ -86,30 +86,26 @@ public:
     QString linesText() override { return options_.linesText; }
     QString xText() override { return options_.xText; }
     QString outputFolder() override { return options_.outputFolder; }
-    void message(const QString& text) override {
+    void checkFailed(Check check) override {
         clearProgressLine();
-        if (text == kDone) {
-            // A dry run did nothing: its summary says what it would have done.
-            if (!options_.dryRun)
-                say() << text << Qt::endl;
-            done_ = true;
-        } else {
-            // Only the checks before the run say anything else.
-            console_.err << text << Qt::endl;
-            checkFailed_ = true;
-        }
+        console_.err << CheckMessage(check) << Qt::endl;
+        checkFailed_ = true;
+    }
+    void finished() override {
+        clearProgressLine();
+        // A dry run did nothing: its summary says what it would have done.
+        if (!options_.dryRun)
+            say() << kDone << Qt::endl;
+        done_ = true;
     }
     void yield() override {}
     void setHourglass(bool) override {}
     void setProgress(double percent) override { percent_ = qRound(percent); }
-    void setProgressCaption(const QString& caption) override {
+    void setProgressIdle() override { clearProgressLine(); }
+    void setProgressFile(const QString& fileName) override {
         if (!console_.progressLine)
             return;
-        if (caption == kIdleCaption) {
-            clearProgressLine();
-            return;
-        }
-        QString line = QStringLiteral("%1% ").arg(percent_, 3) + caption;
+        QString line = QStringLiteral("%1% ").arg(percent_, 3) + ProcessingCaption(fileName);
         if (console_.columns > 1 && line.size() >= console_.columns)
             line = line.left(console_.columns - 2) + QChar(0x2026);
         // Carriage return and "erase to the end of the line".
@@ -140,8 +136,10 @@ public:
     bool done() const { return done_; }
     const RunTally& tally() const { return tally_; }
 
-    void showErrorReport(const QString& text) override { report(text); }
-    void showTooManyFiles(const QString& text) override { report(text); }
+    void showErrorReport(const lw::report::Report& report) override {
+        this->report(lw::report::ErrorReportText(report));
+    }
+    void showTooManyFiles() override { report(lw::report::TooManyFilesText()); }
 
     bool checkFailed() const { return checkFailed_; }
     int reports() const { return reports_; }

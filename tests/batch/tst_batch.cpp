@@ -68,9 +68,13 @@ public:
         calls << QStringLiteral("output");
         return output;
     }
-    void message(const QString& text) override {
+    void checkFailed(lw::batch::Check check) override {
         calls << QStringLiteral("message");
-        messages << text;
+        messages << lw::batch::CheckMessage(check);
+    }
+    void finished() override {
+        calls << QStringLiteral("message");
+        messages << lw::batch::kDone;
     }
     void yield() override {
         calls << QStringLiteral("yield");
@@ -85,9 +89,13 @@ public:
         calls << QStringLiteral("progress");
         progress << percent;
     }
-    void setProgressCaption(const QString& caption) override {
+    void setProgressFile(const QString& fileName) override {
         calls << QStringLiteral("caption");
-        captions << caption;
+        captions << lw::batch::ProcessingCaption(fileName);
+    }
+    void setProgressIdle() override {
+        calls << QStringLiteral("caption");
+        captions << lw::batch::kIdleCaption;
     }
     bool stopRequested() override { return stop; }
 };
@@ -773,8 +781,10 @@ void TestBatch::rowResults() {
         QVERIFY(json.value(QStringLiteral("error")).isNull());
         QCOMPARE(sink.reports, QStringList());
     } else {
-        QVERIFY(r.outcome.error.startsWith(error.arg(source)));
-        QCOMPARE(sink.reports, QStringList{r.outcome.error});
+        QVERIFY(r.outcome.failure);
+        const QString text = lw::report::ErrorReportText(*r.outcome.failure);
+        QVERIFY(text.startsWith(error.arg(source)));
+        QCOMPARE(sink.reports, QStringList{text});
     }
 }
 

@@ -565,7 +565,8 @@ void TestEngine::unencodableCharacter() {
         }
         QCOMPARE(r.reports.size(), 1);
         QCOMPARE(r.outcome.status, Outcome::Status::Failed);
-        QCOMPARE(r.outcome.error, r.reports[0]);
+        QVERIFY(r.outcome.failure);
+        QCOMPARE(lw::report::ErrorReportText(*r.outcome.failure), r.reports[0]);
         QVERIFY(!r.outcome.readFailed);
         QVERIFY2(
             r.reports[0].startsWith(

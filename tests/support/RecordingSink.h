@@ -9,8 +9,10 @@
 class RecordingSink : public lw::report::ReportSink {
 public:
     RecordingSink() : scope_(this) {}
-    void showErrorReport(const QString& text) override { reports << text; }
-    void showTooManyFiles(const QString& text) override { tooManyFiles << text; }
+    void showErrorReport(const lw::report::Report& report) override {
+        reports << lw::report::ErrorReportText(report);
+    }
+    void showTooManyFiles() override { tooManyFiles << lw::report::TooManyFilesText(); }
 
     QStringList reports;
     QStringList tooManyFiles;

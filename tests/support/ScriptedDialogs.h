@@ -11,8 +11,10 @@
 
 class ScriptedDialogs : public lw::app::Dialogs {
 public:
-    void showErrorReport(const QString& text) override { reports << text; }
-    void showTooManyFiles(const QString& text) override { tooManyFiles << text; }
+    void showErrorReport(const lw::report::Report& report) override {
+        reports << lw::report::ErrorReportText(report);
+    }
+    void showTooManyFiles() override { tooManyFiles << lw::report::TooManyFilesText(); }
     void message(const QString& text) override {
         messages << text;
         if (onMessage)

@@ -167,6 +167,24 @@ void WritePlainCopy(Row& row) {
 
 } // namespace
 
+QString CheckMessage(Check check) {
+    switch (check) {
+    case Check::NoFiles:
+        return QStringLiteral("No files added.");
+    case Check::NoOutputFolder:
+        return QStringLiteral("Folder does not exist. Please select another folder.");
+    case Check::NoLines:
+        return QStringLiteral("You forgot to input 'Lines To Insert'");
+    case Check::NoX:
+        return QStringLiteral("You forgot to input 'X'.");
+    }
+    return {};
+}
+
+QString ProcessingCaption(const QString& fileName) {
+    return QStringLiteral("Processing: ") + fileName;
+}
+
 void RunBatch(BatchHost& host, bool& running, const lw::engine::EngineOptions& options) {
     lw::report::Guard guard(lw::report::loc::kPushButton2);
     bool ignore = false;
@@ -175,18 +193,18 @@ void RunBatch(BatchHost& host, bool& running, const lw::engine::EngineOptions& o
         return;
     guard.step(104, [&] { running = true; });
 
-    auto check = [&](int testStep, int messageStep, const QString& text, auto&& failed) {
+    auto check = [&](int testStep, int messageStep, Check which, auto&& failed) {
         bool stop = false;
         guard.step(testStep, [&] { stop = failed(); });
         if (stop)
-            guard.step(messageStep, [&] { host.message(text); });
+            guard.step(messageStep, [&] { host.checkFailed(which); });
         return stop;
     };
 
-    bool stopped = check(106, 178, kNoFilesAdded, [&] { return host.rowCount() == 0; }) ||
-                   check(108, 176, kFolderDoesNotExist,
+    bool stopped = check(106, 178, Check::NoFiles, [&] { return host.rowCount() == 0; }) ||
+                   check(108, 176, Check::NoOutputFolder,
                          [&] { return !lw::paths::IsExistingFolder(host.outputFolder()); }) ||
-                   check(110, 174, kForgotLines, [&] { return host.linesText().isEmpty(); });
+                   check(110, 174, Check::NoLines, [&] { return host.linesText().isEmpty(); });
 
     // X is taken once per run; only the blank counts as space here.
     QString x;
@@ -203,7 +221,7 @@ void RunBatch(BatchHost& host, bool& running, const lw::engine::EngineOptions& o
                 xMissing = trimmed.isEmpty();
             }
         });
-        stopped = check(122, 172, kForgotX, [&] { return xMissing; });
+        stopped = check(122, 172, Check::NoX, [&] { return xMissing; });
     }
 
     if (!stopped) {
@@ -229,10 +247,7 @@ void RunBatch(BatchHost& host, bool& running, const lw::engine::EngineOptions& o
                                               QStringLiteral("Division by zero"));
                 host.setProgress(double(i) / rows * 100.0);
             });
-            guard.step(134, [&] {
-                host.setProgressCaption(QStringLiteral("Processing: ") +
-                                        lw::paths::GetFileNameFromPath(current));
-            });
+            guard.step(134, [&] { host.setProgressFile(lw::paths::GetFileNameFromPath(current)); });
             guard.step(136, [&] { host.yield(); });
             done = i;
             bool empty = false;
@@ -247,7 +262,7 @@ void RunBatch(BatchHost& host, bool& running, const lw::engine::EngineOptions& o
             const int reportsBefore = guard.reports();
             const auto rowFailed = [&] {
                 result.outcome.status = Outcome::Status::Failed;
-                result.outcome.error = guard.lastReport();
+                result.outcome.failure = guard.lastReport();
                 host.rowDone(result);
             };
             guard.step(142, [&] {
@@ -314,9 +329,9 @@ void RunBatch(BatchHost& host, bool& running, const lw::engine::EngineOptions& o
             guard.step(162, [&] { folders.flush(); });
         guard.step(164, [&] { host.setHourglass(false); });
         guard.step(166, [&] { host.setProgress(0); });
-        guard.step(168, [&] { host.setProgressCaption(kIdleCaption); });
+        guard.step(168, [&] { host.setProgressIdle(); });
         if (!host.stopRequested())
-            guard.step(170, [&] { host.message(kDone); });
+            guard.step(170, [&] { host.finished(); });
         else
             guard.step(170, [&] { host.runStopped(done, n); });
     }

@@ -15,12 +15,15 @@
 
 namespace lw::batch {
 
-inline const QString kNoFilesAdded = QStringLiteral("No files added.");
-inline const QString kFolderDoesNotExist =
-    QStringLiteral("Folder does not exist. Please select another folder.");
-inline const QString kForgotLines = QStringLiteral("You forgot to input 'Lines To Insert'");
-inline const QString kForgotX = QStringLiteral("You forgot to input 'X'.");
+// The checks made before a run, in the order they are made; the first that
+// fails ends the run before it begins.
+enum class Check { NoFiles, NoOutputFolder, NoLines, NoX };
+
+// What the hosts show: the message of a failed check, the message at the end
+// of a run, the progress caption while a file is processed and when idle.
+QString CheckMessage(Check check);
 inline const QString kDone = QStringLiteral("Done.");
+QString ProcessingCaption(const QString& fileName);
 inline const QString kIdleCaption = QStringLiteral("Progress Bar");
 
 // What became of one row.
@@ -42,11 +45,17 @@ public:
     virtual QString linesText() = 0;
     virtual QString xText() = 0;
     virtual QString outputFolder() = 0;
-    virtual void message(const QString& text) = 0; // waits until it is closed
-    virtual void yield() = 0;                      // lets pending events run
+    // A check failed (CheckMessage); waits until the message is closed.
+    virtual void checkFailed(Check check) = 0;
+    // The run went through the list ("Done."); waits until it is closed.
+    virtual void finished() = 0;
+    virtual void yield() = 0; // lets pending events run
     virtual void setHourglass(bool on) = 0;
     virtual void setProgress(double percent) = 0;
-    virtual void setProgressCaption(const QString& caption) = 0;
+    // The file being processed (ProcessingCaption), by its name alone.
+    virtual void setProgressFile(const QString& fileName) = 0;
+    // The bar is idle again (kIdleCaption).
+    virtual void setProgressIdle() = 0;
     // True once the host is going away (its window was closed during a yield).
     virtual bool stopRequested() { return false; }
     // A run that writes nothing: every row is read and its result counted,
@@ -55,7 +64,7 @@ public:
     // Called once for every row processed, in order.
     virtual void rowDone(const RowResult& result) { Q_UNUSED(result); }
     // The run was stopped (stopRequested) after `done` of its `total` rows;
-    // called instead of the "Done." message.
+    // called instead of finished().
     virtual void runStopped(int done, int total) {
         Q_UNUSED(done);
         Q_UNUSED(total);

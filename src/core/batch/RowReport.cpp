@@ -13,6 +13,11 @@ QString Native(const QString& path) {
     return QDir::toNativeSeparators(path);
 }
 
+// The report's text, as the window shows it.
+QString ReportText(const Outcome& outcome) {
+    return outcome.failure ? lw::report::ErrorReportText(*outcome.failure) : QString();
+}
+
 // The failure's own words: the report's first line.
 QString FirstLine(const QString& report) {
     const qsizetype end = report.indexOf(QLatin1Char('\r'));
@@ -60,7 +65,7 @@ QString DescribeRow(const RowResult& result, bool usesX) {
                  Native(result.source), Native(result.output), form);
     case Outcome::Status::Failed:
         return QStringLiteral("Failed: %1: %2")
-            .arg(Native(result.source), FirstLine(outcome.error));
+            .arg(Native(result.source), FirstLine(ReportText(outcome)));
     }
     return {};
 }
@@ -82,7 +87,7 @@ QJsonObject RowToJson(const RowResult& result) {
                : outcome.lineBreak.isEmpty()
                    ? QJsonValue(QStringLiteral("none"))
                    : QJsonValue(lw::engine::LineBreakName(outcome.lineBreak)));
-    row.insert(QStringLiteral("error"), failed ? QJsonValue(outcome.error) : QJsonValue());
+    row.insert(QStringLiteral("error"), failed ? QJsonValue(ReportText(outcome)) : QJsonValue());
     return row;
 }
 

@@ -537,7 +537,7 @@ bool HasKOrS(QStringView x) {
 Outcome Finish(Outcome outcome, const lw::report::Guard& guard, bool ok) {
     if (!ok) {
         outcome.status = Outcome::Status::Failed;
-        outcome.error = guard.lastReport();
+        outcome.failure = guard.lastReport();
     }
     return outcome;
 }

@@ -8,11 +8,13 @@
 
 #include "engine/Output.h"
 #include "engine/TextFile.h"
+#include "report/ErrorReport.h"
 
 #include <QString>
 #include <QStringMatcher>
 
 #include <functional>
+#include <optional>
 #include <vector>
 
 namespace lw::output {
@@ -68,7 +70,8 @@ struct Outcome {
     bool examined = false; // the file was looked at: its form and line break are known
     FileForm form;
     QString lineBreak; // the file's own; empty when it has none
-    QString error;     // the report's text when it failed
+    // What was reported when it failed.
+    std::optional<report::Report> failure;
     // The listed file could not be read: nothing can be copied either.
     bool readFailed = false;
 };

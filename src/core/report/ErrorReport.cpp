@@ -2,6 +2,7 @@
 
 #include "BuildInfo.h"
 
+#include <QDir>
 #include <QTextStream>
 
 #include <new>
@@ -9,8 +10,18 @@
 
 namespace lw::report {
 
-Failure::Failure(int code, QString description)
-    : code_(code), description_(std::move(description)), utf8_(description_.toUtf8()) {}
+Failure::Failure(int code, QString reason)
+    : code_(code), reason_(std::move(reason)), utf8_(reason_.toUtf8()) {}
+
+Failure::Failure(int code, QString path, QString reason)
+    : code_(code), path_(std::move(path)), reason_(std::move(reason)),
+      utf8_(description().toUtf8()) {}
+
+QString Failure::description() const {
+    if (path_.isEmpty())
+        return reason_;
+    return QDir::toNativeSeparators(path_) + QLatin1String(": ") + reason_;
+}
 
 Failure CurrentFailure() {
     try {
@@ -34,8 +45,8 @@ namespace {
 
 class StandardErrorSink : public ReportSink {
 public:
-    void showErrorReport(const QString& text) override { print(text); }
-    void showTooManyFiles(const QString& text) override { print(text); }
+    void showErrorReport(const Report& report) override { print(ErrorReportText(report)); }
+    void showTooManyFiles() override { print(TooManyFilesText()); }
 
 private:
     static void print(const QString& text) {
@@ -76,6 +87,10 @@ QString ErrorReportText(const QString& description, const QString& location, int
            QLatin1String("Please email screenshot of this message to ") + SupportEmail();
 }
 
+QString ErrorReportText(const Report& report) {
+    return ErrorReportText(report.failure.description(), report.location, report.step);
+}
+
 QString TooManyFilesText() {
     return QStringLiteral("You've selected too many files to add.\r\rPlease try adding via the "
                           "\"Add All\" button.");
@@ -83,15 +98,13 @@ QString TooManyFilesText() {
 
 void Guard::report(const Failure& failure) {
     ++reports_;
-    lastReportStep_ = step_;
+    lastReport_ = Report{failure, location_, step_};
     if (kind_ == GuardKind::AddFiles && failure.code() == kErrBufferTooSmall) {
         ended_ = true;
-        lastReport_ = TooManyFilesText();
-        CurrentReportSink().showTooManyFiles(lastReport_);
+        CurrentReportSink().showTooManyFiles();
         return;
     }
-    lastReport_ = ErrorReportText(failure.description(), location_, step_);
-    CurrentReportSink().showErrorReport(lastReport_);
+    CurrentReportSink().showErrorReport(*lastReport_);
 }
 
 } // namespace lw::report

@@ -9,20 +9,28 @@
 #include <QString>
 
 #include <exception>
+#include <optional>
 #include <utility>
 
 namespace lw::report {
 
+// What went wrong: a code, the path it concerns (empty when none) and the
+// reason, in the system's own words where the system gave them.
 class Failure : public std::exception {
 public:
-    Failure(int code, QString description);
+    Failure(int code, QString reason);
+    Failure(int code, QString path, QString reason);
     int code() const { return code_; }
-    const QString& description() const { return description_; }
+    const QString& path() const { return path_; }
+    const QString& reason() const { return reason_; }
+    // "path: reason" with the path in the platform's spelling, or the reason.
+    QString description() const;
     const char* what() const noexcept override { return utf8_.constData(); }
 
 private:
     int code_;
-    QString description_;
+    QString path_;
+    QString reason_;
     QByteArray utf8_;
 };
 
@@ -38,15 +46,25 @@ struct StepFailure {
 // from inside a catch block.
 Failure CurrentFailure();
 
+// A failure as a guarded routine reports it: the failure, the routine's
+// location string and the step that failed. Its text is made only where it
+// is shown (ErrorReportText).
+struct Report {
+    Failure failure;
+    QString location;
+    int step = 0;
+};
+
 // Where reports go: the window shows message boxes, the command line prints,
 // the tests record.
 class ReportSink {
 public:
     virtual ~ReportSink() = default;
     // The uniform report: OK only, warning icon, caption "Application Error".
-    virtual void showErrorReport(const QString& text) = 0;
-    // The too-many-files box of "Add File(s)": OK only, no icon, application title.
-    virtual void showTooManyFiles(const QString& text) = 0;
+    virtual void showErrorReport(const Report& report) = 0;
+    // The too-many-files box of "Add File(s)" (TooManyFilesText): OK only, no
+    // icon, application title.
+    virtual void showTooManyFiles() = 0;
 };
 
 // The sink in force; when none was installed, reports go to standard error.
@@ -69,6 +87,7 @@ QString SupportEmail();
 // on LF only (message boxes, terminals: a lone CR there would overwrite).
 QString PlainLineBreaks(QString text);
 QString ErrorReportText(const QString& description, const QString& location, int step);
+QString ErrorReportText(const Report& report);
 QString TooManyFilesText();
 
 // Which routine tests the dialog-buffer code.
@@ -108,10 +127,10 @@ public:
 
     void report(const Failure& failure);
     bool ended() const { return ended_; }
-    // The text and the step of the last report shown (empty and 0 when none
-    // was), and how many reports this guard has shown.
-    const QString& lastReport() const { return lastReport_; }
-    int lastReportStep() const { return lastReportStep_; }
+    // The last report shown (none when none was), and how many reports this
+    // guard has shown.
+    const std::optional<Report>& lastReport() const { return lastReport_; }
+    int lastReportStep() const { return lastReport_ ? lastReport_->step : 0; }
     int reports() const { return reports_; }
 
 private:
@@ -119,8 +138,7 @@ private:
     GuardKind kind_;
     int step_ = 0;
     bool ended_ = false;
-    QString lastReport_;
-    int lastReportStep_ = 0;
+    std::optional<Report> lastReport_;
     int reports_ = 0;
 };
 

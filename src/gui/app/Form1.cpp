@@ -65,12 +65,12 @@ public:
     QString linesText() override { return ui_.Text1->exactText(); }
     QString xText() override { return ui_.Text2->exactText(); }
     QString outputFolder() override { return ui_.Text3->text(); }
-    void message(const QString& text) override {
+    void checkFailed(lw::batch::Check check) override {
+        form_.dialogs().message(lw::batch::CheckMessage(check));
+    }
+    void finished() override {
         // "Done." tells what became of every file on request.
-        if (text == lw::batch::kDone)
-            form_.dialogs().messageWithDetails(text, details(false));
-        else
-            form_.dialogs().message(text);
+        form_.dialogs().messageWithDetails(lw::batch::kDone, details(false));
     }
     void rowDone(const lw::batch::RowResult& result) override {
         tally_.add(result);
@@ -89,18 +89,18 @@ public:
                                   : Form1::WindowPointer::Default);
     }
     void setProgress(double percent) override { ui_.ProgressBar1->setValue(qRound(percent)); }
-    void setProgressCaption(const QString& caption) override {
+    void setProgressIdle() override {
         CaptionProgressBar* bar = ui_.ProgressBar1;
-        if (caption == lw::batch::kIdleCaption) {
-            bar->setCaptionQuietly(QString());
-            bar->setFormat(caption);
-            bar->update(); // the format may not have changed: the drawing has
-            return;
-        }
+        bar->setCaptionQuietly(QString());
+        bar->setFormat(lw::batch::kIdleCaption);
+        bar->update(); // the format may not have changed: the drawing has
+    }
+    void setProgressFile(const QString& fileName) override {
+        CaptionProgressBar* bar = ui_.ProgressBar1;
         // The bar always names the file being processed when it is drawn, but
         // asks to be drawn at most thirty times a second: drawing it for every
         // one of thousands of small files would take longer than the files.
-        bar->setCaptionQuietly(caption);
+        bar->setCaptionQuietly(lw::batch::ProcessingCaption(fileName));
         constexpr qint64 kFrameMs = 33;
         if (!sinceDrawn_.isValid() || sinceDrawn_.elapsed() >= kFrameMs) {
             bar->update();

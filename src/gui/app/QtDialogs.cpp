@@ -59,12 +59,13 @@ QString ShortenTitle(const QString& title) {
     return shortened;
 }
 
-void QtDialogs::showErrorReport(const QString& text) {
-    Box(owner_, QMessageBox::Warning, QStringLiteral("Application Error"), text);
+void QtDialogs::showErrorReport(const lw::report::Report& report) {
+    Box(owner_, QMessageBox::Warning, QStringLiteral("Application Error"),
+        lw::report::ErrorReportText(report));
 }
 
-void QtDialogs::showTooManyFiles(const QString& text) {
-    Box(owner_, QMessageBox::NoIcon, title_, text);
+void QtDialogs::showTooManyFiles() {
+    Box(owner_, QMessageBox::NoIcon, title_, lw::report::TooManyFilesText());
 }
 
 void QtDialogs::message(const QString& text) {

@@ -18,8 +18,8 @@ public:
     explicit QtDialogs(QWidget* owner) : owner_(owner) {}
     void setTitle(const QString& title) { title_ = title; }
 
-    void showErrorReport(const QString& text) override;
-    void showTooManyFiles(const QString& text) override;
+    void showErrorReport(const lw::report::Report& report) override;
+    void showTooManyFiles() override;
     void message(const QString& text) override;
     void messageWithDetails(const QString& text, const QString& details) override;
     bool askYesNo(const QString& text) override;
