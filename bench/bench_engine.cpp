@@ -49,7 +49,7 @@ public:
         file_.copyFrom(source, offset, length);
     }
     void restart() override { file_.restart(); }
-    void commit(bool) override { file_.commit(QStringLiteral("out.txt")); }
+    void commit(bool) override { file_.replace(QStringLiteral("out.txt")); }
 
 private:
     lw::output::NewFile file_;

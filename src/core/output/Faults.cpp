@@ -1,0 +1,44 @@
+#include "output/Faults.h"
+
+#include <atomic>
+
+namespace lw::output {
+
+namespace {
+
+struct Injected {
+    std::atomic<int> error{0};
+    std::atomic<int> after{0};
+};
+
+constexpr int kFaults = int(Fault::Restore) + 1;
+Injected g_faults[kFaults];
+
+} // namespace
+
+void InjectFault(Fault fault, int error, int after) {
+    Injected& injected = g_faults[int(fault)];
+    injected.after.store(after);
+    injected.error.store(error);
+}
+
+void ClearFaults() {
+    for (Injected& injected : g_faults) {
+        injected.error.store(0);
+        injected.after.store(0);
+    }
+}
+
+int TakeFault(Fault fault) {
+    Injected& injected = g_faults[int(fault)];
+    const int error = injected.error.load(std::memory_order_relaxed);
+    if (error == 0)
+        return 0;
+    if (injected.after.load() > 0) {
+        injected.after.fetch_sub(1);
+        return 0;
+    }
+    return error;
+}
+
+} // namespace lw::output

@@ -1,0 +1,26 @@
+#pragma once
+
+// The steps of the write path that a system can fail part-way, by name, so
+// that tests can make one fail as a full disk, a failing device or an older
+// system would, and reach the branches a healthy machine never takes.
+
+namespace lw::output {
+
+enum class Fault {
+    NamelessFile,  // making a file that has no name (file systems without it)
+    ProcSelf,      // naming such a file through /proc (systems without /proc)
+    KernelCopy,    // copying inside the system (across file systems, say)
+    Write,         // writing the new file
+    Overwrite,     // writing the new content over the listed file in place
+    Restore,       // putting its old content back after that failed
+};
+
+// From now on the step fails with the system error `error` (an errno value,
+// or the Windows error code), each time it is taken after the first `after`.
+void InjectFault(Fault fault, int error, int after = 0);
+void ClearFaults();
+
+// For the platform's file code: the error the step fails with now, or 0.
+int TakeFault(Fault fault);
+
+} // namespace lw::output

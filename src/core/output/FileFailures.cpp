@@ -1,0 +1,28 @@
+#include "output/FileFailures.h"
+
+#include <cstring>
+
+namespace lw::output {
+
+using report::Failure;
+
+Failure SystemFailure(const QString& path, int error) {
+    return Failure(report::CodeForErrno(error), path, QString::fromLocal8Bit(std::strerror(error)));
+}
+
+Failure NotRegularFailure(const QString& path) {
+    return Failure(report::kErrPathFileAccess, path, QStringLiteral("Not a regular file"));
+}
+
+Failure ChangedMeanwhile(const QString& path) {
+    return Failure(report::kErrPathFileAccess, path,
+                   QStringLiteral("The file was changed or replaced while it was processed; it "
+                                  "was left as it was"));
+}
+
+Failure ReadOnlyFailure(const QString& path) {
+    return Failure(report::kErrPermissionDenied, path,
+                   QStringLiteral("Permission denied (the file is read-only)"));
+}
+
+} // namespace lw::output

@@ -1,0 +1,450 @@
+// The file layer on Windows: handles opened so that others may still read,
+// a new file under a short temporary name beside the output, flushed and then
+// moved over the output name in one step (MoveFileEx). Windows makes no file
+// without a name, and a replacement would take the folder's permissions and
+// this user as its owner, so the listed file changed in place is always
+// written over, after a flushed backup, which keeps its links, owner and
+// permissions.
+
+#include "output/Faults.h"
+#include "output/FileFailures.h"
+#include "output/NewFile.h"
+#include "output/OutputFolder.h"
+#include "output/SourceFile.h"
+#include "paths/Paths.h"
+
+#include <QDir>
+#include <QRandomGenerator>
+
+#include <cerrno>
+#include <string>
+#include <system_error>
+
+#include <windows.h>
+
+namespace lw::output {
+
+using report::Failure;
+
+namespace {
+
+constexpr DWORD kCopyChunk = DWORD(1) << 20;
+
+HANDLE H(std::intptr_t handle) {
+    return reinterpret_cast<HANDLE>(handle);
+}
+
+std::intptr_t Handle(HANDLE handle) {
+    return reinterpret_cast<std::intptr_t>(handle);
+}
+
+bool IsOpen(std::intptr_t handle) {
+    return handle != -1 && H(handle) != INVALID_HANDLE_VALUE && H(handle) != nullptr;
+}
+
+void CloseQuietly(std::intptr_t& handle) {
+    if (IsOpen(handle))
+        ::CloseHandle(H(handle));
+    handle = -1;
+}
+
+std::wstring Wide(const QString& path) {
+    return QDir::toNativeSeparators(path).toStdWString();
+}
+
+QString InFolder(const QString& folder, const QString& name) {
+    QString path = QDir::toNativeSeparators(folder);
+    if (!path.endsWith(QLatin1Char('\\')))
+        path += QLatin1Char('\\');
+    return path + name;
+}
+
+// A failure with the system's own words for a Windows error code.
+Failure WindowsFailure(const QString& path, DWORD error) {
+    wchar_t* text = nullptr;
+    ::FormatMessageW(FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM |
+                         FORMAT_MESSAGE_IGNORE_INSERTS,
+                     nullptr, error, 0, reinterpret_cast<LPWSTR>(&text), 0, nullptr);
+    QString reason = text ? QString::fromWCharArray(text).trimmed()
+                          : QStringLiteral("System error %1").arg(error);
+    if (text)
+        ::LocalFree(text);
+    if (reason.endsWith(QLatin1Char('.')))
+        reason.chop(1);
+    return Failure(report::CodeForSystemError(std::error_code(int(error), std::system_category())),
+                   path, reason);
+}
+
+Failure LastFailure(const QString& path) {
+    return WindowsFailure(path, ::GetLastError());
+}
+
+// A step that a test may make fail: false with the error set, as the call
+// would.
+bool Faulted(Fault fault) {
+    if (const int error = TakeFault(fault)) {
+        ::SetLastError(DWORD(error));
+        return true;
+    }
+    return false;
+}
+
+FileIdentity IdentityOf(const BY_HANDLE_FILE_INFORMATION& info) {
+    return {quint64(info.dwVolumeSerialNumber),
+            (quint64(info.nFileIndexHigh) << 32) | quint64(info.nFileIndexLow)};
+}
+
+bool InformationOf(HANDLE handle, BY_HANDLE_FILE_INFORMATION& info) {
+    return ::GetFileInformationByHandle(handle, &info) != 0;
+}
+
+// Opens a file or folder only to look at it; a link is looked at itself.
+HANDLE OpenToLookAt(const QString& path) {
+    return ::CreateFileW(Wide(path).c_str(), FILE_READ_ATTRIBUTES,
+                         FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                         OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS | FILE_FLAG_OPEN_REPARSE_POINT,
+                         nullptr);
+}
+
+bool IdentityOfPath(const QString& path, FileIdentity& identity) {
+    const HANDLE handle = OpenToLookAt(path);
+    if (handle == INVALID_HANDLE_VALUE)
+        return false;
+    BY_HANDLE_FILE_INFORMATION info{};
+    const bool ok = InformationOf(handle, info);
+    ::CloseHandle(handle);
+    if (ok)
+        identity = IdentityOf(info);
+    return ok;
+}
+
+QString TemporaryName() {
+    static constexpr char kAlphabet[] = "abcdefghijklmnopqrstuvwxyz0123456789";
+    QString name = QStringLiteral(".lw");
+    for (int i = 0; i < 10; ++i)
+        name += QLatin1Char(kAlphabet[QRandomGenerator::global()->bounded(36)]);
+    return name;
+}
+
+bool ReadAt(HANDLE handle, qint64 offset, char* into, DWORD max, DWORD& got) {
+    OVERLAPPED at{};
+    at.Offset = DWORD(quint64(offset) & 0xFFFFFFFFu);
+    at.OffsetHigh = DWORD(quint64(offset) >> 32);
+    got = 0;
+    if (::ReadFile(handle, into, max, &got, &at))
+        return true;
+    return ::GetLastError() == ERROR_HANDLE_EOF;
+}
+
+bool WriteAll(HANDLE handle, const char* data, qint64 size) {
+    while (size > 0) {
+        if (Faulted(Fault::Write))
+            return false;
+        const DWORD want = DWORD(qMin<qint64>(size, kCopyChunk));
+        DWORD put = 0;
+        if (!::WriteFile(handle, data, want, &put, nullptr))
+            return false;
+        data += put;
+        size -= put;
+    }
+    return true;
+}
+
+// Copies `length` bytes of `from` at `offset` to the current position of
+// `to`. Answers the bytes copied (fewer only at the end of `from`), or -1 with
+// the error set.
+qint64 CopyRange(HANDLE from, qint64 offset, HANDLE to, qint64 length) {
+    QByteArray buffer(qsizetype(qMin<qint64>(qMax<qint64>(length, 1), kCopyChunk)),
+                      Qt::Uninitialized);
+    qint64 done = 0;
+    while (done < length) {
+        DWORD got = 0;
+        if (!ReadAt(from, offset + done, buffer.data(),
+                    DWORD(qMin<qint64>(length - done, buffer.size())), got))
+            return -1;
+        if (got == 0)
+            return done;
+        if (!WriteAll(to, buffer.constData(), got))
+            return -1;
+        done += got;
+    }
+    return done;
+}
+
+bool Rewind(HANDLE handle) {
+    LARGE_INTEGER zero{};
+    return ::SetFilePointerEx(handle, zero, nullptr, FILE_BEGIN) != 0;
+}
+
+} // namespace
+
+SourceFile::SourceFile(const QString& path) : path_(path) {
+    if (path.isEmpty())
+        throw SystemFailure(path, ENOENT);
+    const DWORD attributes = ::GetFileAttributesW(Wide(path).c_str());
+    if (attributes == INVALID_FILE_ATTRIBUTES)
+        throw LastFailure(path);
+    if (attributes & FILE_ATTRIBUTE_DIRECTORY)
+        throw SystemFailure(path, EISDIR);
+    const HANDLE handle = ::CreateFileW(
+        Wide(path).c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+        nullptr, OPEN_EXISTING, FILE_FLAG_SEQUENTIAL_SCAN, nullptr);
+    if (handle == INVALID_HANDLE_VALUE)
+        throw LastFailure(path);
+    handle_ = Handle(handle);
+    BY_HANDLE_FILE_INFORMATION info{};
+    if (::GetFileType(handle) != FILE_TYPE_DISK) {
+        CloseQuietly(handle_);
+        throw NotRegularFailure(path);
+    }
+    if (!InformationOf(handle, info)) {
+        const Failure failure = LastFailure(path);
+        CloseQuietly(handle_);
+        throw failure;
+    }
+    size_ = qint64((quint64(info.nFileSizeHigh) << 32) | quint64(info.nFileSizeLow));
+    identity_ = IdentityOf(info);
+    links_ = qint64(info.nNumberOfLinks);
+    // Windows keeps a read-only flag, not permission bits.
+    permissions_ = (info.dwFileAttributes & FILE_ATTRIBUTE_READONLY) ? 0444u : 0644u;
+}
+
+SourceFile::~SourceFile() {
+    CloseQuietly(handle_);
+}
+
+qsizetype SourceFile::readAt(qint64 offset, char* into, qsizetype max) const {
+    DWORD got = 0;
+    if (!ReadAt(H(handle_), offset, into, DWORD(qMin<qsizetype>(max, kCopyChunk)), got))
+        throw LastFailure(path_);
+    return qsizetype(got);
+}
+
+OutputFolder::OutputFolder(const QString& path) : path_(path) {
+    const DWORD attributes =
+        path.isEmpty() ? INVALID_FILE_ATTRIBUTES : ::GetFileAttributesW(Wide(path).c_str());
+    if (attributes == INVALID_FILE_ATTRIBUTES)
+        throw path.isEmpty() ? SystemFailure(path, ENOENT) : LastFailure(path);
+    if (!(attributes & FILE_ATTRIBUTE_DIRECTORY))
+        throw SystemFailure(path, ENOTDIR);
+    // Held open so that it is not renamed away while files are put into it.
+    const HANDLE handle = ::CreateFileW(Wide(path).c_str(), FILE_READ_ATTRIBUTES,
+                                        FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_EXISTING,
+                                        FILE_FLAG_BACKUP_SEMANTICS, nullptr);
+    if (handle == INVALID_HANDLE_VALUE)
+        throw LastFailure(path);
+    handle_ = Handle(handle);
+    BY_HANDLE_FILE_INFORMATION info{};
+    if (InformationOf(handle, info))
+        identity_ = IdentityOf(info);
+    namelessFiles_ = false;
+}
+
+OutputFolder::~OutputFolder() {
+    CloseQuietly(handle_);
+}
+
+// Each new file is flushed before it takes its name: Windows has no flush of
+// a whole file system that a user may ask for.
+void OutputFolder::flushFileSystem() const {}
+
+void OutputFolder::checkWritable(const QString& shownPath) const {
+    const HANDLE probe = ::CreateFileW(Wide(InFolder(path_, TemporaryName())).c_str(),
+                                       GENERIC_WRITE, 0, nullptr, CREATE_NEW,
+                                       FILE_ATTRIBUTE_TEMPORARY | FILE_FLAG_DELETE_ON_CLOSE, nullptr);
+    if (probe == INVALID_HANDLE_VALUE)
+        throw LastFailure(shownPath);
+    ::CloseHandle(probe);
+}
+
+OutputEntry ExamineOutputEntry(const OutputFolder& folder, const QString& name) {
+    const QString path = InFolder(folder.path(), name);
+    OutputEntry entry;
+    const DWORD attributes = ::GetFileAttributesW(Wide(path).c_str());
+    if (attributes == INVALID_FILE_ATTRIBUTES) {
+        const DWORD error = ::GetLastError();
+        if (error == ERROR_FILE_NOT_FOUND || error == ERROR_PATH_NOT_FOUND)
+            return entry;
+        throw WindowsFailure(path, error);
+    }
+    IdentityOfPath(path, entry.identity);
+    if (attributes & FILE_ATTRIBUTE_REPARSE_POINT)
+        entry.kind = OutputEntry::Kind::Link;
+    else if (attributes & FILE_ATTRIBUTE_DIRECTORY)
+        entry.kind = OutputEntry::Kind::Folder;
+    else if (attributes & FILE_ATTRIBUTE_DEVICE)
+        entry.kind = OutputEntry::Kind::Other;
+    else
+        entry.kind = OutputEntry::Kind::File;
+    entry.mayReplace = !(attributes & FILE_ATTRIBUTE_READONLY);
+    return entry;
+}
+
+bool IsFolderOf(const QString& sourcePath, const OutputFolder& folder) {
+    const QString parent = paths::GetFolderFromPath(paths::NormalizeBackslashes(sourcePath));
+    FileIdentity identity;
+    return !parent.isEmpty() && IdentityOfPath(parent, identity) && identity == folder.identity();
+}
+
+NewFile::NewFile(const OutputFolder& folder, const QString& shownPath, unsigned permissions)
+    : folder_(folder), shownPath_(shownPath) {
+    Q_UNUSED(permissions); // a new file on Windows takes the folder's permissions
+    // Windows makes no file without a name.
+    folder.noteNoNamelessFiles();
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        const QString name = TemporaryName();
+        const HANDLE handle = ::CreateFileW(Wide(InFolder(folder.path(), name)).c_str(),
+                                            GENERIC_READ | GENERIC_WRITE, FILE_SHARE_READ, nullptr,
+                                            CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr);
+        if (handle != INVALID_HANDLE_VALUE) {
+            handle_ = Handle(handle);
+            tempName_ = name.toLatin1();
+            return;
+        }
+        if (::GetLastError() != ERROR_FILE_EXISTS)
+            throw LastFailure(shownPath);
+    }
+    throw SystemFailure(shownPath, EEXIST);
+}
+
+NewFile::~NewFile() {
+    CloseQuietly(handle_);
+    if (!committed_ && !tempName_.isEmpty())
+        ::DeleteFileW(Wide(InFolder(folder_.path(), QString::fromLatin1(tempName_))).c_str());
+}
+
+void NewFile::write(const char* data, qsizetype size) {
+    if (!WriteAll(H(handle_), data, size))
+        throw LastFailure(shownPath_);
+    size_ += size;
+}
+
+void NewFile::copyFrom(const SourceFile& source, qint64 offset, qint64 length) {
+    if (length <= 0)
+        return;
+    const qint64 done = CopyRange(H(source.handle()), offset, H(handle_), length);
+    if (done < 0)
+        throw LastFailure(shownPath_);
+    size_ += done;
+    if (done != length)
+        throw ChangedMeanwhile(source.path());
+}
+
+void NewFile::restart() {
+    if (!Rewind(H(handle_)) || !::SetEndOfFile(H(handle_)))
+        throw LastFailure(shownPath_);
+    size_ = 0;
+}
+
+void NewFile::takeNewName(const QString& name) {
+    if (!::FlushFileBuffers(H(handle_)))
+        throw LastFailure(shownPath_);
+    CloseQuietly(handle_);
+    const std::wstring from = Wide(InFolder(folder_.path(), QString::fromLatin1(tempName_)));
+    const std::wstring to = Wide(InFolder(folder_.path(), name));
+    if (::MoveFileExW(from.c_str(), to.c_str(), MOVEFILE_WRITE_THROUGH)) {
+        committed_ = true;
+        return;
+    }
+    const DWORD error = ::GetLastError();
+    // Something took the name since it was looked at: it is replaced.
+    if (error != ERROR_ALREADY_EXISTS && error != ERROR_FILE_EXISTS)
+        throw WindowsFailure(shownPath_, error);
+    replace(name);
+}
+
+void NewFile::replace(const QString& name) {
+    if (IsOpen(handle_)) {
+        if (!::FlushFileBuffers(H(handle_)))
+            throw LastFailure(shownPath_);
+        CloseQuietly(handle_);
+    }
+    const std::wstring from = Wide(InFolder(folder_.path(), QString::fromLatin1(tempName_)));
+    const std::wstring to = Wide(InFolder(folder_.path(), name));
+    // A link at the name is replaced itself, never followed.
+    if (!::MoveFileExW(from.c_str(), to.c_str(),
+                       MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH))
+        throw LastFailure(shownPath_);
+    committed_ = true;
+}
+
+bool NewFile::takeOwnerOf(const SourceFile& source) {
+    Q_UNUSED(source);
+    return false;
+}
+
+void NewFile::replaceInPlace(const QString& name, const SourceFile& source) {
+    FileIdentity identity;
+    if (!IdentityOfPath(InFolder(folder_.path(), name), identity) ||
+        identity != source.identity())
+        throw ChangedMeanwhile(shownPath_);
+    replace(name);
+}
+
+void NewFile::overwrite(const QString& name, const SourceFile& source) {
+    // The old content, flushed, beside the file until the new one is on disk.
+    QString backupName;
+    HANDLE backup = INVALID_HANDLE_VALUE;
+    for (int attempt = 0; attempt < 100 && backup == INVALID_HANDLE_VALUE; ++attempt) {
+        backupName = TemporaryName();
+        backup = ::CreateFileW(Wide(InFolder(folder_.path(), backupName)).c_str(),
+                               GENERIC_READ | GENERIC_WRITE, 0, nullptr, CREATE_NEW,
+                               FILE_ATTRIBUTE_NORMAL, nullptr);
+        if (backup == INVALID_HANDLE_VALUE && ::GetLastError() != ERROR_FILE_EXISTS)
+            throw LastFailure(shownPath_);
+    }
+    if (backup == INVALID_HANDLE_VALUE)
+        throw SystemFailure(shownPath_, EEXIST);
+    const std::wstring backupPath = Wide(InFolder(folder_.path(), backupName));
+    const auto dropBackup = [&] {
+        ::CloseHandle(backup);
+        ::DeleteFileW(backupPath.c_str());
+    };
+    if (CopyRange(H(source.handle()), 0, backup, source.size()) != source.size() ||
+        !::FlushFileBuffers(backup)) {
+        const Failure failure = LastFailure(shownPath_);
+        dropBackup();
+        throw failure;
+    }
+
+    const HANDLE target = ::CreateFileW(
+        Wide(InFolder(folder_.path(), name)).c_str(), GENERIC_WRITE,
+        FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr, OPEN_EXISTING,
+        FILE_FLAG_OPEN_REPARSE_POINT, nullptr);
+    if (target == INVALID_HANDLE_VALUE) {
+        const Failure failure = LastFailure(shownPath_);
+        dropBackup();
+        throw failure;
+    }
+    BY_HANDLE_FILE_INFORMATION info{};
+    if (!InformationOf(target, info) || IdentityOf(info) != source.identity() ||
+        (info.dwFileAttributes & FILE_ATTRIBUTE_REPARSE_POINT)) {
+        ::CloseHandle(target);
+        dropBackup();
+        throw ChangedMeanwhile(shownPath_);
+    }
+    const auto fill = [&](Fault step, HANDLE from, qint64 length) {
+        return !Faulted(step) && Rewind(target) && CopyRange(from, 0, target, length) == length &&
+               ::SetEndOfFile(target) && ::FlushFileBuffers(target);
+    };
+    if (!fill(Fault::Overwrite, H(handle_), size_)) {
+        const DWORD error = ::GetLastError();
+        // Put the old content back; keep the copy beside it if even that fails.
+        const bool restored = fill(Fault::Restore, backup, source.size());
+        ::CloseHandle(target);
+        if (restored) {
+            dropBackup();
+            throw WindowsFailure(shownPath_, error);
+        }
+        ::CloseHandle(backup);
+        const Failure failure = WindowsFailure(shownPath_, error);
+        throw Failure(failure.code(), failure.path(),
+                      failure.reason() + QLatin1String("; its old content is kept in ") +
+                          InFolder(folder_.path(), backupName));
+    }
+    ::CloseHandle(target);
+    dropBackup();
+    committed_ = true;
+}
+
+} // namespace lw::output
