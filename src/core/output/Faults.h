@@ -7,12 +7,12 @@
 namespace lw::output {
 
 enum class Fault {
-    NamelessFile,  // making a file that has no name (file systems without it)
-    ProcSelf,      // naming such a file through /proc (systems without /proc)
-    KernelCopy,    // copying inside the system (across file systems, say)
-    Write,         // writing the new file
-    Overwrite,     // writing the new content over the listed file in place
-    Restore,       // putting its old content back after that failed
+    NamelessFile, // making a file that has no name (file systems without it)
+    ProcSelf,     // naming such a file through /proc (systems without /proc)
+    KernelCopy,   // copying inside the system (across file systems, say)
+    Write,        // writing the new file
+    Overwrite,    // writing the new content over the listed file in place
+    Restore,      // putting its old content back after that failed
 };
 
 // From now on the step fails with the system error `error` (an errno value,

@@ -31,6 +31,11 @@ QByteArray Encoded(const QString& path) {
     return QFile::encodeName(path);
 }
 
+// A name in a folder, with one separator between them.
+QString InFolder(const QString& folder, const QString& name) {
+    return folder.endsWith(QLatin1Char('/')) ? folder + name : folder + QLatin1Char('/') + name;
+}
+
 FileIdentity IdentityOf(const struct stat& st) {
     return {quint64(st.st_dev), quint64(st.st_ino)};
 }
@@ -223,7 +228,7 @@ OutputEntry ExamineOutputEntry(const OutputFolder& folder, const QString& name) 
     if (::fstatat(dir, encoded.constData(), &st, AT_SYMLINK_NOFOLLOW) != 0) {
         if (errno == ENOENT)
             return entry;
-        throw SystemFailure(folder.path() + QLatin1Char('/') + name, errno);
+        throw SystemFailure(InFolder(folder.path(), name), errno);
     }
     entry.identity = IdentityOf(st);
     if (S_ISLNK(st.st_mode)) {
@@ -234,8 +239,8 @@ OutputEntry ExamineOutputEntry(const OutputFolder& folder, const QString& name) 
         entry.kind = OutputEntry::Kind::File;
         // The owner-write bit first: a read-only file stays as it is even
         // for a user whom the system would let replace it.
-        entry.mayReplace = (st.st_mode & S_IWUSR) &&
-                           ::faccessat(dir, encoded.constData(), W_OK, AT_EACCESS) == 0;
+        entry.mayReplace =
+            (st.st_mode & S_IWUSR) && ::faccessat(dir, encoded.constData(), W_OK, AT_EACCESS) == 0;
     } else {
         entry.kind = OutputEntry::Kind::Other;
     }
@@ -418,7 +423,8 @@ void NewFile::overwrite(const QString& name, const SourceFile& source) {
         ::unlinkat(dir, backupName.constData(), 0);
     };
     const int sourceFd = Fd(source.handle());
-    if (CopyRange(sourceFd, 0, backup, source.size()) != source.size() || ::fdatasync(backup) != 0) {
+    if (CopyRange(sourceFd, 0, backup, source.size()) != source.size() ||
+        ::fdatasync(backup) != 0) {
         const int error = errno;
         dropBackup();
         throw SystemFailure(shownPath_, error);
@@ -440,8 +446,8 @@ void NewFile::overwrite(const QString& name, const SourceFile& source) {
     }
     const auto fill = [&](Fault step, int from, qint64 length) {
         return !Faulted(step) && ::lseek(target, 0, SEEK_SET) == 0 &&
-               CopyRange(from, 0, target, length) == length &&
-               ::ftruncate(target, length) == 0 && ::fdatasync(target) == 0;
+               CopyRange(from, 0, target, length) == length && ::ftruncate(target, length) == 0 &&
+               ::fdatasync(target) == 0;
     };
     if (!fill(Fault::Overwrite, Fd(handle_), size_)) {
         const int error = errno;
@@ -456,8 +462,8 @@ void NewFile::overwrite(const QString& name, const SourceFile& source) {
         const Failure failure = SystemFailure(shownPath_, error);
         throw Failure(failure.code(), failure.path(),
                       failure.reason() + QLatin1String("; its old content is kept in ") +
-                          QDir::toNativeSeparators(folder_.path() + QLatin1Char('/') +
-                                                   QString::fromLocal8Bit(backupName)));
+                          QDir::toNativeSeparators(
+                              InFolder(folder_.path(), QString::fromLocal8Bit(backupName))));
     }
     CloseQuietly(target);
     dropBackup();

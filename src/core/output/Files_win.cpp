@@ -186,9 +186,9 @@ SourceFile::SourceFile(const QString& path) : path_(path) {
         throw LastFailure(path);
     if (attributes & FILE_ATTRIBUTE_DIRECTORY)
         throw SystemFailure(path, EISDIR);
-    const HANDLE handle = ::CreateFileW(
-        Wide(path).c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
-        nullptr, OPEN_EXISTING, FILE_FLAG_SEQUENTIAL_SCAN, nullptr);
+    const HANDLE handle = ::CreateFileW(Wide(path).c_str(), GENERIC_READ,
+                                        FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                                        nullptr, OPEN_EXISTING, FILE_FLAG_SEQUENTIAL_SCAN, nullptr);
     if (handle == INVALID_HANDLE_VALUE)
         throw LastFailure(path);
     handle_ = Handle(handle);
@@ -228,9 +228,9 @@ OutputFolder::OutputFolder(const QString& path) : path_(path) {
     if (!(attributes & FILE_ATTRIBUTE_DIRECTORY))
         throw SystemFailure(path, ENOTDIR);
     // Held open so that it is not renamed away while files are put into it.
-    const HANDLE handle = ::CreateFileW(Wide(path).c_str(), FILE_READ_ATTRIBUTES,
-                                        FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_EXISTING,
-                                        FILE_FLAG_BACKUP_SEMANTICS, nullptr);
+    const HANDLE handle =
+        ::CreateFileW(Wide(path).c_str(), FILE_READ_ATTRIBUTES, FILE_SHARE_READ | FILE_SHARE_WRITE,
+                      nullptr, OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
     if (handle == INVALID_HANDLE_VALUE)
         throw LastFailure(path);
     handle_ = Handle(handle);
@@ -249,9 +249,9 @@ OutputFolder::~OutputFolder() {
 void OutputFolder::flushFileSystem() const {}
 
 void OutputFolder::checkWritable(const QString& shownPath) const {
-    const HANDLE probe = ::CreateFileW(Wide(InFolder(path_, TemporaryName())).c_str(),
-                                       GENERIC_WRITE, 0, nullptr, CREATE_NEW,
-                                       FILE_ATTRIBUTE_TEMPORARY | FILE_FLAG_DELETE_ON_CLOSE, nullptr);
+    const HANDLE probe =
+        ::CreateFileW(Wide(InFolder(path_, TemporaryName())).c_str(), GENERIC_WRITE, 0, nullptr,
+                      CREATE_NEW, FILE_ATTRIBUTE_TEMPORARY | FILE_FLAG_DELETE_ON_CLOSE, nullptr);
     if (probe == INVALID_HANDLE_VALUE)
         throw LastFailure(shownPath);
     ::CloseHandle(probe);
@@ -293,9 +293,9 @@ NewFile::NewFile(const OutputFolder& folder, const QString& shownPath, unsigned 
     folder.noteNoNamelessFiles();
     for (int attempt = 0; attempt < 100; ++attempt) {
         const QString name = TemporaryName();
-        const HANDLE handle = ::CreateFileW(Wide(InFolder(folder.path(), name)).c_str(),
-                                            GENERIC_READ | GENERIC_WRITE, FILE_SHARE_READ, nullptr,
-                                            CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr);
+        const HANDLE handle =
+            ::CreateFileW(Wide(InFolder(folder.path(), name)).c_str(), GENERIC_READ | GENERIC_WRITE,
+                          FILE_SHARE_READ, nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr);
         if (handle != INVALID_HANDLE_VALUE) {
             handle_ = Handle(handle);
             tempName_ = name.toLatin1();
@@ -375,8 +375,7 @@ bool NewFile::takeOwnerOf(const SourceFile& source) {
 
 void NewFile::replaceInPlace(const QString& name, const SourceFile& source) {
     FileIdentity identity;
-    if (!IdentityOfPath(InFolder(folder_.path(), name), identity) ||
-        identity != source.identity())
+    if (!IdentityOfPath(InFolder(folder_.path(), name), identity) || identity != source.identity())
         throw ChangedMeanwhile(shownPath_);
     replace(name);
 }
@@ -407,10 +406,10 @@ void NewFile::overwrite(const QString& name, const SourceFile& source) {
         throw failure;
     }
 
-    const HANDLE target = ::CreateFileW(
-        Wide(InFolder(folder_.path(), name)).c_str(), GENERIC_WRITE,
-        FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr, OPEN_EXISTING,
-        FILE_FLAG_OPEN_REPARSE_POINT, nullptr);
+    const HANDLE target =
+        ::CreateFileW(Wide(InFolder(folder_.path(), name)).c_str(), GENERIC_WRITE,
+                      FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                      OPEN_EXISTING, FILE_FLAG_OPEN_REPARSE_POINT, nullptr);
     if (target == INVALID_HANDLE_VALUE) {
         const Failure failure = LastFailure(shownPath_);
         dropBackup();

@@ -106,7 +106,8 @@ Row OpenRow(const QString& sourcePath, const QString& outputPath, OutputFolders&
     row.source = std::make_unique<SourceFile>(paths::NormalizeBackslashes(sourcePath));
     const QString folderPath = paths::GetFolderFromPath(outputPath);
     const QString name = paths::GetFileNameFromPath(outputPath);
-    const OutputFolder& folder = folders.open(folderPath.isEmpty() ? QStringLiteral(".") : folderPath);
+    const OutputFolder& folder =
+        folders.open(folderPath.isEmpty() ? QStringLiteral(".") : folderPath);
     const OutputEntry entry = ExamineOutputEntry(folder, name);
     WriteFacts facts;
     facts.standing = entry.kind;
