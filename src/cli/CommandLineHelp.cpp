@@ -90,6 +90,15 @@ QString RoffOptions() {
     return rows.join(QLatin1Char('\n'));
 }
 
+// The usage of table[i], and of the row after it where the two are written
+// as one; `i` is left at the last row used.
+QString PairUsage(std::span<const OptionRow> table, std::size_t& i) {
+    QString usage = table[i].usage();
+    if (table[i].withNext)
+        usage += QLatin1Char(' ') + table[++i].usage();
+    return usage;
+}
+
 QString Quoted(const QStringList& words) {
     return QLatin1Char('\'') + words.join(QLatin1Char(' ')) + QLatin1Char('\'');
 }
@@ -105,9 +114,7 @@ QStringList CommandLineSynopsis() {
             continue;
         if (row.synopsisBreak && !lines.last().isEmpty())
             lines << QString();
-        QString item = row.usage();
-        if (row.withNext)
-            item += QLatin1Char(' ') + table[++i].usage();
+        QString item = PairUsage(table, i);
         if (row.synopsis != Synopsis::Plain)
             item = QLatin1Char('[') + item + QLatin1Char(']');
         if (row.synopsis == Synopsis::Repeated)
@@ -133,10 +140,7 @@ std::vector<OptionHelp> CommandLineOptionHelp() {
                  QString::fromUtf8(choice.text)});
         if (!row.text)
             continue;
-        QString usage = row.usage();
-        if (row.withNext)
-            usage += QLatin1Char(' ') + table[++i].usage();
-        rows.push_back({usage, QString::fromUtf8(row.text)});
+        rows.push_back({PairUsage(table, i), QString::fromUtf8(row.text)});
     }
     return rows;
 }
