@@ -9,11 +9,8 @@
 #include "report/ErrorReport.h"
 #include "report/Locations.h"
 
-#include <QFile>
-#include <QFileInfo>
 #include <QJsonDocument>
 #include <QSaveFile>
-#include <QStringDecoder>
 #include <QTextStream>
 
 #include <memory>
@@ -25,52 +22,6 @@ using namespace lw::batch;
 namespace {
 
 constexpr const char* kProgram = "lineweft-batch";
-
-std::optional<lw::engine::InsertionMode> ModeNamed(const QString& name) {
-    if (name == QLatin1String("after"))
-        return lw::engine::InsertionMode::AfterX;
-    if (name == QLatin1String("before"))
-        return lw::engine::InsertionMode::BeforeX;
-    if (name == QLatin1String("first"))
-        return lw::engine::InsertionMode::FirstLine;
-    if (name == QLatin1String("last"))
-        return lw::engine::InsertionMode::LastLine;
-    return std::nullopt;
-}
-
-// The whole file as UTF-8 text, a byte-order mark dropped; nothing else is
-// changed, a final line break included. Only a regular file of at most
-// kMaxTextFileBytes is read, so that a device or a pipe cannot make the
-// program read without end. Empty with `error` set on failure.
-QString ReadUtf8File(const QString& path, QString& error) {
-    const QFileInfo info(path);
-    if (info.exists() && !info.isFile()) {
-        error = path + QLatin1String(": not a regular file");
-        return {};
-    }
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        error = path + QLatin1String(": ") + file.errorString();
-        return {};
-    }
-    // One byte more than allowed tells a file that grew past the limit.
-    const QByteArray bytes = file.read(kMaxTextFileBytes + 1);
-    if (file.error() != QFileDevice::NoError) {
-        error = path + QLatin1String(": ") + file.errorString();
-        return {};
-    }
-    if (bytes.size() > kMaxTextFileBytes) {
-        error = path + QStringLiteral(": larger than %1 bytes").arg(kMaxTextFileBytes);
-        return {};
-    }
-    QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-    QString text = decoder.decode(bytes);
-    if (decoder.hasError()) {
-        error = path + QLatin1String(": not valid UTF-8");
-        return {};
-    }
-    return text;
-}
 
 // Prints messages, reports and the progress line instead of showing them.
 // The inputs are the parsed options; the rows are fixed before the run.
@@ -178,131 +129,27 @@ QString CommandLineUsage() {
     QString usage = QStringLiteral("Usage: ") + QLatin1String(kProgram);
     const QString synopsisIndent(usage.size(), QLatin1Char(' '));
     bool firstLine = true;
-    for (const char* line : CommandLineSynopsis()) {
+    for (const QString& line : CommandLineSynopsis()) {
         if (!firstLine)
             usage += synopsisIndent;
-        usage += QLatin1Char(' ') + QString::fromUtf8(line) + QLatin1Char('\n');
+        usage += QLatin1Char(' ') + line + QLatin1Char('\n');
         firstLine = false;
     }
     usage +=
         QLatin1Char('\n') + QString::fromUtf8(CommandLineDescription()) + QLatin1String("\n\n");
     for (const OptionHelp& option : CommandLineOptionHelp()) {
-        QString column = QLatin1String("  ") + QString::fromUtf8(option.usage);
+        QString column = QLatin1String("  ") + option.usage;
         if (column.size() + 2 > kTextColumn) {
             usage += column + QLatin1Char('\n');
             column.clear();
         }
-        for (const QString& line : QString::fromUtf8(option.text).split(QLatin1Char('\n'))) {
+        for (const QString& line : option.text.split(QLatin1Char('\n'))) {
             usage += column.leftJustified(kTextColumn) + line + QLatin1Char('\n');
             column.clear();
         }
     }
     return usage + QLatin1String("\nExit status: ") + QString::fromUtf8(CommandLineExitStatus()) +
            QLatin1Char('\n');
-}
-
-CommandLineOptions ParseCommandLine(const QStringList& arguments) {
-    using Action = CommandLineOptions::Action;
-    CommandLineOptions options;
-    auto misuse = [&](const QString& why) {
-        options.action = Action::Misuse;
-        options.error = why;
-        return options;
-    };
-
-    bool modeGiven = false;
-    bool optionsEnded = false;
-    for (qsizetype i = 0; i < arguments.size(); ++i) {
-        const QString& argument = arguments[i];
-        if (optionsEnded || !argument.startsWith(QLatin1Char('-')) ||
-            argument == QLatin1String("-")) {
-            options.sources.push_back({argument, QString(), false});
-            continue;
-        }
-        if (argument == QLatin1String("--")) {
-            optionsEnded = true;
-            continue;
-        }
-        if (argument == QLatin1String("--help") || argument == QLatin1String("-h")) {
-            options.action = Action::Help;
-            return options;
-        }
-        if (argument == QLatin1String("--version")) {
-            options.action = Action::Version;
-            return options;
-        }
-        if (argument == QLatin1String("--dry-run")) {
-            options.dryRun = true;
-            continue;
-        }
-
-        // "--name value" or "--name=value".
-        QString name = argument;
-        QString value;
-        bool hasValue = false;
-        if (const qsizetype eq = argument.indexOf(QLatin1Char('=')); eq > 0) {
-            name = argument.left(eq);
-            value = argument.mid(eq + 1);
-            hasValue = true;
-        }
-        static const QStringList kWithValue{
-            QStringLiteral("--mode"),   QStringLiteral("--lines"),  QStringLiteral("--lines-file"),
-            QStringLiteral("--x"),      QStringLiteral("--x-file"), QStringLiteral("--output"),
-            QStringLiteral("--folder"), QStringLiteral("--ext"),    QStringLiteral("--report")};
-        if (!kWithValue.contains(name))
-            return misuse(QStringLiteral("unknown option '%1'").arg(name));
-        if (!hasValue) {
-            if (i + 1 >= arguments.size())
-                return misuse(QStringLiteral("option '%1' needs a value").arg(name));
-            value = arguments[++i];
-        }
-
-        QString error;
-        if (name == QLatin1String("--mode")) {
-            options.mode = ModeNamed(value);
-            if (!options.mode)
-                return misuse(
-                    QStringLiteral("unknown mode '%1' (after, before, first or last)").arg(value));
-            modeGiven = true;
-        } else if (name == QLatin1String("--lines")) {
-            options.linesText = value;
-        } else if (name == QLatin1String("--lines-file")) {
-            options.linesText = ReadUtf8File(value, error);
-        } else if (name == QLatin1String("--x")) {
-            options.xText = value;
-        } else if (name == QLatin1String("--x-file")) {
-            options.xText = ReadUtf8File(value, error);
-        } else if (name == QLatin1String("--output")) {
-            options.outputFolder = value;
-        } else if (name == QLatin1String("--report")) {
-            if (value.isEmpty())
-                return misuse(
-                    QStringLiteral("'--report' needs a file name (- for standard output)"));
-            options.reportPath = value;
-        } else if (name == QLatin1String("--folder")) {
-            // A folder goes with the extension right after it.
-            const bool extFollows =
-                i + 1 < arguments.size() && (arguments[i + 1] == QLatin1String("--ext") ||
-                                             arguments[i + 1].startsWith(QLatin1String("--ext=")));
-            if (!extFollows)
-                return misuse(
-                    QStringLiteral("'--folder %1' must be followed by '--ext EXT'").arg(value));
-            options.sources.push_back({value, QString(), true});
-        } else if (name == QLatin1String("--ext")) {
-            if (options.sources.empty() || !options.sources.back().isFolder ||
-                !options.sources.back().extension.isEmpty())
-                return misuse(QStringLiteral("'--ext' must follow '--folder DIR'"));
-            // What would find nothing at all is a typing error.
-            if (value.isEmpty() || lw::folders::CleanExtension(value).isEmpty())
-                return misuse(QStringLiteral("'--ext' needs an extension (* for every file)"));
-            options.sources.back().extension = value;
-        }
-        if (!error.isEmpty())
-            return misuse(error);
-    }
-    if (!modeGiven)
-        return misuse(QStringLiteral("'--mode after|before|first|last' is required"));
-    return options;
 }
 
 int RunCommandLine(const QStringList& arguments, CommandLineConsole& console) {

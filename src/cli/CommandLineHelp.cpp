@@ -1,51 +1,24 @@
 #include "CommandLineHelp.h"
 
 #include "BuildInfo.h"
+#include "CommandLineTable.h"
 
 #include <QRegularExpression>
 #include <QStringList>
 
-#include <map>
 #include <vector>
 
 namespace lw::cli {
 
 namespace {
 
-constexpr const char* kSynopsis[] = {
-    "--mode after|before|first|last --lines TEXT [--x TEXT]",
-    "--output DIR [--folder DIR --ext EXT]... [--report FILE] [--dry-run]",
-    "[FILE]...",
-};
+// What follows the options in the synopsis.
+constexpr const char* kOperands = "[FILE]...";
 
 constexpr const char* kDescription =
     "Reads every FILE, and every file that a --folder DIR --ext EXT pair finds,\n"
     "and writes it with the lines inserted into the output folder under its own\n"
     "name, as \"Start Inserting\" does. The files are processed in the order given.";
-
-// One row per option; a new option of the parser gets its row here.
-constexpr OptionHelp kOptions[] = {
-    {"--mode after", "insert after each X (case-insensitive)"},
-    {"--mode before", "insert before each X"},
-    {"--mode first", "insert as the first line of each file"},
-    {"--mode last", "insert as the last line of each file"},
-    {"--lines TEXT", "the lines to insert; [newline] stands for a line break"},
-    {"--lines-file FILE", "the lines to insert, read from a UTF-8 file as it is\n"
-                          "(a byte-order mark at its start is dropped); a\n"
-                          "regular file of at most 1 MiB"},
-    {"--x TEXT", "X, the text to search for; [newline] works here too"},
-    {"--x-file FILE", "X, read from a UTF-8 file in the same way"},
-    {"--output DIR", "the output folder; it must exist"},
-    {"--folder DIR --ext EXT", "every file in DIR and its sub-folders whose name ends in\n"
-                               "\".EXT\" (\"*\" takes every file); may be repeated"},
-    {"--report FILE", "write one JSON object per file to FILE (JSON Lines;\n"
-                      "- for standard output, which then holds nothing else)"},
-    {"--dry-run", "check and run everything but write nothing; print what\n"
-                  "would become of every file, and the summary"},
-    {"--help", "show this text and exit"},
-    {"--version", "show the version and exit"},
-    {"--", "everything after it is a FILE"},
-};
 
 constexpr const char* kExitStatus =
     "0 when every file was done, 1 when a failure was reported for\n"
@@ -74,8 +47,8 @@ QString RoffText(QString text) {
 }
 
 // A help text as roff input, line for line; roff fills the lines.
-QString RoffLines(const char* text) {
-    QStringList lines = QString::fromUtf8(text).split(QLatin1Char('\n'));
+QString RoffLines(const QString& text) {
+    QStringList lines = text.split(QLatin1Char('\n'));
     for (QString& line : lines)
         line = RoffText(line);
     return lines.join(QLatin1Char('\n'));
@@ -104,24 +77,27 @@ QString RoffUsage(const QString& usage) {
 
 QString RoffSynopsis() {
     QString roff = QStringLiteral(".SY lineweft\\-batch\n");
-    for (const char* line : kSynopsis)
-        roff += RoffUsage(QString::fromUtf8(line)) + QLatin1Char('\n');
+    for (const QString& line : CommandLineSynopsis())
+        roff += RoffUsage(line) + QLatin1Char('\n');
     return roff + QLatin1String(".YS");
 }
 
 QString RoffOptions() {
     QStringList rows;
-    for (const OptionHelp& option : kOptions)
-        rows << QLatin1String(".TP\n") + RoffUsage(QString::fromUtf8(option.usage)) +
-                    QLatin1Char('\n') + RoffLines(option.text);
+    for (const OptionHelp& option : CommandLineOptionHelp())
+        rows << QLatin1String(".TP\n") + RoffUsage(option.usage) + QLatin1Char('\n') +
+                    RoffLines(option.text);
     return rows.join(QLatin1Char('\n'));
 }
 
-// What the completion offers after an option.
-struct OptionValues {
-    QStringList words; // typed as they are
-    QString pathKind;  // "-f" or "-d" for compgen; empty: nothing offered
-};
+// The usage of table[i], and of the row after it where the two are written
+// as one; `i` is left at the last row used.
+QString PairUsage(std::span<const OptionRow> table, std::size_t& i) {
+    QString usage = table[i].usage();
+    if (table[i].withNext)
+        usage += QLatin1Char(' ') + table[++i].usage();
+    return usage;
+}
 
 QString Quoted(const QStringList& words) {
     return QLatin1Char('\'') + words.join(QLatin1Char(' ')) + QLatin1Char('\'');
@@ -129,16 +105,44 @@ QString Quoted(const QStringList& words) {
 
 } // namespace
 
-std::span<const char* const> CommandLineSynopsis() {
-    return kSynopsis;
+QStringList CommandLineSynopsis() {
+    QStringList lines{QString()};
+    const std::span<const OptionRow> table = CommandLineTable();
+    for (std::size_t i = 0; i < table.size(); ++i) {
+        const OptionRow& row = table[i];
+        if (row.synopsis == Synopsis::Hidden)
+            continue;
+        if (row.synopsisBreak && !lines.last().isEmpty())
+            lines << QString();
+        QString item = PairUsage(table, i);
+        if (row.synopsis != Synopsis::Plain)
+            item = QLatin1Char('[') + item + QLatin1Char(']');
+        if (row.synopsis == Synopsis::Repeated)
+            item += QLatin1String("...");
+        QString& line = lines.last();
+        line += (line.isEmpty() ? QString() : QStringLiteral(" ")) + item;
+    }
+    return lines << QString::fromUtf8(kOperands);
 }
 
 const char* CommandLineDescription() {
     return kDescription;
 }
 
-std::span<const OptionHelp> CommandLineOptionHelp() {
-    return kOptions;
+std::vector<OptionHelp> CommandLineOptionHelp() {
+    std::vector<OptionHelp> rows;
+    const std::span<const OptionRow> table = CommandLineTable();
+    for (std::size_t i = 0; i < table.size(); ++i) {
+        const OptionRow& row = table[i];
+        for (const OptionChoice& choice : row.choices)
+            rows.push_back(
+                {QString::fromUtf8(row.name) + QLatin1Char(' ') + QString::fromUtf8(choice.word),
+                 QString::fromUtf8(choice.text)});
+        if (!row.text)
+            continue;
+        rows.push_back({PairUsage(table, i), QString::fromUtf8(row.text)});
+    }
+    return rows;
 }
 
 const char* CommandLineExitStatus() {
@@ -149,38 +153,16 @@ QString ManPage(const QString& roffTemplate) {
     QString page = roffTemplate;
     page.replace(QLatin1String("@VERSION@"), QLatin1String(LINEWEFT_VERSION));
     page.replace(QLatin1String("@SYNOPSIS@"), RoffSynopsis());
-    page.replace(QLatin1String("@DESCRIPTION@"), RoffLines(kDescription));
+    page.replace(QLatin1String("@DESCRIPTION@"), RoffLines(QString::fromUtf8(kDescription)));
     page.replace(QLatin1String("@OPTIONS@"), RoffOptions());
-    page.replace(QLatin1String("@EXIT_STATUS@"), RoffLines(kExitStatus));
+    page.replace(QLatin1String("@EXIT_STATUS@"), RoffLines(QString::fromUtf8(kExitStatus)));
     return page;
 }
 
 QString BashCompletion() {
-    // Each option once, in table order, with what may follow it.
+    // Each option in table order; options with the same completion of their
+    // value share a case.
     QStringList names;
-    std::map<QString, OptionValues> values;
-    QStringList noValue;
-    for (const OptionHelp& option : kOptions) {
-        const QStringList words = QString::fromUtf8(option.usage).split(QLatin1Char(' '));
-        for (qsizetype i = 0; i < words.size(); ++i) {
-            if (!IsOption(words[i]))
-                continue;
-            if (!names.contains(words[i]))
-                names << words[i];
-            if (i + 1 >= words.size() || IsOption(words[i + 1]))
-                continue;
-            OptionValues& after = values[words[i]];
-            const QString& value = words[i + 1];
-            if (!IsPlaceholder(value))
-                after.words << value;
-            else if (value == QLatin1String("FILE"))
-                after.pathKind = QStringLiteral("-f");
-            else if (value == QLatin1String("DIR"))
-                after.pathKind = QStringLiteral("-d");
-        }
-    }
-
-    // Options with the same completion share a case.
     std::vector<std::pair<QString, QStringList>> cases;
     auto addCase = [&](const QString& action, const QString& name) {
         for (auto& [existing, options] : cases) {
@@ -191,19 +173,23 @@ QString BashCompletion() {
         }
         cases.push_back({action, {name}});
     };
-    for (const QString& name : names) {
-        const auto found = values.find(name);
-        if (found == values.end())
-            continue;
-        const OptionValues& after = found->second;
-        if (!after.words.isEmpty())
-            addCase(
-                QStringLiteral("COMPREPLY=($(compgen -W %1 -- \"$cur\"))").arg(Quoted(after.words)),
-                name);
-        else if (!after.pathKind.isEmpty())
-            addCase(QStringLiteral("_lineweft_batch_paths %1").arg(after.pathKind), name);
-        else
+    for (const OptionRow& row : CommandLineTable()) {
+        const QString name = QString::fromUtf8(row.name);
+        const QLatin1String placeholder(row.placeholder);
+        names << name;
+        if (!row.choices.empty()) {
+            QStringList words;
+            for (const OptionChoice& choice : row.choices)
+                words << QString::fromUtf8(choice.word);
+            addCase(QStringLiteral("COMPREPLY=($(compgen -W %1 -- \"$cur\"))").arg(Quoted(words)),
+                    name);
+        } else if (placeholder == QLatin1String("FILE")) {
+            addCase(QStringLiteral("_lineweft_batch_paths -f"), name);
+        } else if (placeholder == QLatin1String("DIR")) {
+            addCase(QStringLiteral("_lineweft_batch_paths -d"), name);
+        } else if (row.placeholder) {
             addCase(QString(), name); // a free text: nothing to offer
+        }
     }
     QString caseLines;
     for (const auto& [action, options] : cases) {

@@ -1,5 +1,6 @@
 #include "BuildInfo.h"
 #include "CommandLine.h"
+#include "CommandLineTable.h"
 #include "TestFiles.h"
 #include "WindowFixture.h"
 #include "engine/AddRemove.h"
@@ -92,6 +93,8 @@ private Q_SLOTS:
     void checks();
     void usage_data();
     void usage();
+    void everyOptionIsParsedAndListed_data();
+    void everyOptionIsParsedAndListed();
     void failingFileAmongGoodOnes();
     void folderWithExtension_data();
     void folderWithExtension();
@@ -296,6 +299,49 @@ void TestCli::usage() {
     QVERIFY2(error.isEmpty() ? r.err.isEmpty() : r.err.startsWith(error), qPrintable(r.err));
     QCOMPARE(r.status, status);
     QCOMPARE(FilesIn(out()), QStringList());
+}
+
+// Whatever row the option table gets, the parser knows its names, wants its
+// value where it takes one, and --help lists it.
+void TestCli::everyOptionIsParsedAndListed_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("value"); // empty: a flag
+    QTest::addColumn<bool>("listed");
+    for (const lw::cli::OptionRow& row : lw::cli::CommandLineTable()) {
+        QString value;
+        if (!row.choices.empty())
+            value = QString::fromUtf8(row.choices.front().word);
+        else if (row.placeholder)
+            value = QStringLiteral("v");
+        QTest::newRow(row.name) << QString::fromUtf8(row.name) << value << true;
+        if (row.alias)
+            QTest::newRow(row.alias) << QString::fromUtf8(row.alias) << value << false;
+    }
+}
+
+void TestCli::everyOptionIsParsedAndListed() {
+    QFETCH(QString, name);
+    QFETCH(QString, value);
+    QFETCH(bool, listed);
+    // Refused, if at all, for what it says, not for how it was written.
+    QStringList args{name};
+    if (!value.isEmpty())
+        args << value;
+    const lw::cli::CommandLineOptions parsed = lw::cli::ParseCommandLine(args);
+    QVERIFY2(!parsed.error.startsWith(QLatin1String("unknown option")), qPrintable(parsed.error));
+    QVERIFY2(!parsed.error.contains(QLatin1String("needs a value")), qPrintable(parsed.error));
+
+    const lw::cli::CommandLineOptions wrong =
+        lw::cli::ParseCommandLine({value.isEmpty() ? name + QLatin1String("=v") : name});
+    QCOMPARE(wrong.action, lw::cli::CommandLineOptions::Action::Misuse);
+    QCOMPARE(wrong.error, value.isEmpty() ? QStringLiteral("unknown option '%1'").arg(name)
+                                          : QStringLiteral("option '%1' needs a value").arg(name));
+
+    QStringList columns;
+    for (const QString& line : lw::cli::CommandLineUsage().split(QLatin1Char('\n')))
+        if (line.startsWith(QLatin1String("  -")))
+            columns << line.section(QStringLiteral("  "), 1, 1).split(QLatin1Char(' '));
+    QCOMPARE(columns.contains(name), listed);
 }
 
 void TestCli::failingFileAmongGoodOnes() {

@@ -1,0 +1,288 @@
+#include "CommandLineTable.h"
+
+#include "folders/AddAll.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QStringDecoder>
+#include <QStringList>
+
+#include <iterator>
+#include <vector>
+
+namespace lw::cli {
+
+namespace {
+
+using lw::engine::InsertionMode;
+
+// The whole file as UTF-8 text, a byte-order mark dropped; nothing else is
+// changed, a final line break included. Only a regular file of at most
+// kMaxTextFileBytes is read, so that a device or a pipe cannot make the
+// program read without end. Empty with `error` set on failure.
+QString ReadUtf8File(const QString& path, QString& error) {
+    const QFileInfo info(path);
+    if (info.exists() && !info.isFile()) {
+        error = path + QLatin1String(": not a regular file");
+        return {};
+    }
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        error = path + QLatin1String(": ") + file.errorString();
+        return {};
+    }
+    // One byte more than allowed tells a file that grew past the limit.
+    const QByteArray bytes = file.read(kMaxTextFileBytes + 1);
+    if (file.error() != QFileDevice::NoError) {
+        error = path + QLatin1String(": ") + file.errorString();
+        return {};
+    }
+    if (bytes.size() > kMaxTextFileBytes) {
+        error = path + QStringLiteral(": larger than %1 bytes").arg(kMaxTextFileBytes);
+        return {};
+    }
+    QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    QString text = decoder.decode(bytes);
+    if (decoder.hasError()) {
+        error = path + QLatin1String(": not valid UTF-8");
+        return {};
+    }
+    return text;
+}
+
+// A text option read from a file; one that cannot be read refuses the
+// command line.
+void ReadTextFile(OptionParse& parse, const QString& path, QString& text) {
+    QString error;
+    text = ReadUtf8File(path, error);
+    if (!error.isEmpty())
+        parse.refuse(error);
+}
+
+// In InsertionMode's order, which is the mode selector's.
+constexpr OptionChoice kModes[] = {
+    {"after", "insert after each X (case-insensitive)"},
+    {"before", "insert before each X"},
+    {"first", "insert as the first line of each file"},
+    {"last", "insert as the last line of each file"},
+};
+static_assert(std::size(kModes) == std::size_t(InsertionMode::LastLine) + 1);
+
+// `word` is one of kModes: the parser took no other.
+InsertionMode ModeNamed(const QString& word) {
+    std::size_t index = 0;
+    while (index + 1 < std::size(kModes) && word != QLatin1String(kModes[index].word))
+        ++index;
+    return InsertionMode(index);
+}
+
+constexpr OptionRow kRows[] = {
+    {.name = "--mode",
+     .choices = kModes,
+     .handle = [](OptionParse& parse,
+                  const QString& value) { parse.options.mode = ModeNamed(value); },
+     .synopsis = Synopsis::Plain,
+     .required = true},
+    {.name = "--lines",
+     .placeholder = "TEXT",
+     .handle = [](OptionParse& parse, const QString& value) { parse.options.linesText = value; },
+     .text = "the lines to insert; [newline] stands for a line break",
+     .synopsis = Synopsis::Plain},
+    {.name = "--lines-file",
+     .placeholder = "FILE",
+     .handle = [](OptionParse& parse,
+                  const QString& value) { ReadTextFile(parse, value, parse.options.linesText); },
+     .text = "the lines to insert, read from a UTF-8 file as it is\n"
+             "(a byte-order mark at its start is dropped); a\n"
+             "regular file of at most 1 MiB"},
+    {.name = "--x",
+     .placeholder = "TEXT",
+     .handle = [](OptionParse& parse, const QString& value) { parse.options.xText = value; },
+     .text = "X, the text to search for; [newline] works here too",
+     .synopsis = Synopsis::Optional},
+    {.name = "--x-file",
+     .placeholder = "FILE",
+     .handle = [](OptionParse& parse,
+                  const QString& value) { ReadTextFile(parse, value, parse.options.xText); },
+     .text = "X, read from a UTF-8 file in the same way"},
+    {.name = "--output",
+     .placeholder = "DIR",
+     .handle = [](OptionParse& parse, const QString& value) { parse.options.outputFolder = value; },
+     .text = "the output folder; it must exist",
+     .synopsis = Synopsis::Plain,
+     .synopsisBreak = true},
+    {.name = "--folder",
+     .placeholder = "DIR",
+     .handle =
+         [](OptionParse& parse, const QString& value) {
+             parse.options.sources.push_back({value, QString(), true});
+         },
+     .text = "every file in DIR and its sub-folders whose name ends in\n"
+             "\".EXT\" (\"*\" takes every file); may be repeated",
+     .synopsis = Synopsis::Repeated,
+     .withNext = true},
+    {.name = "--ext",
+     .placeholder = "EXT",
+     .handle =
+         [](OptionParse& parse, const QString& value) {
+             // What would find nothing at all is a typing error.
+             if (lw::folders::CleanExtension(value).isEmpty())
+                 parse.refuse(QStringLiteral("'--ext' needs an extension (* for every file)"));
+             else
+                 parse.options.sources.back().extension = value;
+         }},
+    {.name = "--report",
+     .placeholder = "FILE",
+     .handle =
+         [](OptionParse& parse, const QString& value) {
+             if (value.isEmpty())
+                 parse.refuse(
+                     QStringLiteral("'--report' needs a file name (- for standard output)"));
+             else
+                 parse.options.reportPath = value;
+         },
+     .text = "write one JSON object per file to FILE (JSON Lines;\n"
+             "- for standard output, which then holds nothing else)",
+     .synopsis = Synopsis::Optional},
+    {.name = "--dry-run",
+     .handle = [](OptionParse& parse, const QString&) { parse.options.dryRun = true; },
+     .text = "check and run everything but write nothing; print what\n"
+             "would become of every file, and the summary",
+     .synopsis = Synopsis::Optional},
+    {.name = "--help",
+     .alias = "-h",
+     .handle = [](OptionParse& parse,
+                  const QString&) { parse.options.action = CommandLineOptions::Action::Help; },
+     .text = "show this text and exit"},
+    {.name = "--version",
+     .handle = [](OptionParse& parse,
+                  const QString&) { parse.options.action = CommandLineOptions::Action::Version; },
+     .text = "show the version and exit"},
+    {.name = "--",
+     .handle = [](OptionParse& parse, const QString&) { parse.optionsEnded = true; },
+     .text = "everything after it is a FILE"},
+};
+
+const OptionRow* RowNamed(QStringView typed) {
+    for (const OptionRow& row : CommandLineTable())
+        if (row.isNamed(typed))
+            return &row;
+    return nullptr;
+}
+
+// "after, before, first or last".
+QString Alternatives(std::span<const OptionChoice> choices) {
+    QString words;
+    for (std::size_t i = 0; i < choices.size(); ++i) {
+        if (i > 0)
+            words += QLatin1String(i + 1 < choices.size() ? ", " : " or ");
+        words += QString::fromUtf8(choices[i].word);
+    }
+    return words;
+}
+
+bool IsChoice(std::span<const OptionChoice> choices, const QString& value) {
+    for (const OptionChoice& choice : choices)
+        if (value == QLatin1String(choice.word))
+            return true;
+    return false;
+}
+
+// True when `argument` is the option of `row`, with or without "=value".
+bool Names(const OptionRow& row, const QString& argument) {
+    const qsizetype eq = argument.indexOf(QLatin1Char('='));
+    return row.isNamed(eq < 0 ? QStringView(argument) : QStringView(argument).first(eq));
+}
+
+// "--mode" as the messages say it: "mode".
+QString Bare(const char* name) {
+    QString bare = QString::fromUtf8(name);
+    while (bare.startsWith(QLatin1Char('-')))
+        bare.remove(0, 1);
+    return bare;
+}
+
+} // namespace
+
+QString OptionRow::usage() const {
+    QString usage = QString::fromUtf8(name);
+    if (placeholder)
+        usage += QLatin1Char(' ') + QString::fromUtf8(placeholder);
+    if (!choices.empty()) {
+        QStringList words;
+        for (const OptionChoice& choice : choices)
+            words << QString::fromUtf8(choice.word);
+        usage += QLatin1Char(' ') + words.join(QLatin1Char('|'));
+    }
+    return usage;
+}
+
+std::span<const OptionRow> CommandLineTable() {
+    return kRows;
+}
+
+CommandLineOptions ParseCommandLine(const QStringList& arguments) {
+    using Action = CommandLineOptions::Action;
+    const std::span<const OptionRow> table = CommandLineTable();
+    OptionParse parse;
+    auto misuse = [&](const QString& why) {
+        parse.refuse(why);
+        return parse.options;
+    };
+
+    std::vector<bool> given(table.size(), false);
+    const OptionRow* previous = nullptr; // the option just before, if any
+    for (qsizetype i = 0; i < arguments.size(); ++i) {
+        const QString& argument = arguments[i];
+        if (parse.optionsEnded || !argument.startsWith(QLatin1Char('-')) ||
+            argument == QLatin1String("-")) {
+            parse.options.sources.push_back({argument, QString(), false});
+            previous = nullptr;
+            continue;
+        }
+
+        // "--name value" or "--name=value".
+        QString name = argument;
+        QString value;
+        bool hasValue = false;
+        if (const qsizetype eq = argument.indexOf(QLatin1Char('=')); eq > 0) {
+            name = argument.left(eq);
+            value = argument.mid(eq + 1);
+            hasValue = true;
+        }
+        const OptionRow* row = RowNamed(name);
+        if (!row || (hasValue && !row->takesValue()))
+            return misuse(QStringLiteral("unknown option '%1'").arg(name));
+        if (row->takesValue() && !hasValue) {
+            if (i + 1 >= arguments.size())
+                return misuse(QStringLiteral("option '%1' needs a value").arg(name));
+            value = arguments[++i];
+        }
+        if (!row->choices.empty() && !IsChoice(row->choices, value))
+            return misuse(QStringLiteral("unknown %1 '%2' (%3)")
+                              .arg(Bare(row->name), value, Alternatives(row->choices)));
+
+        // The two options of a pair go together, the second right after the
+        // first.
+        const std::size_t index = std::size_t(row - table.data());
+        if (index > 0 && table[index - 1].withNext && previous != &table[index - 1])
+            return misuse(
+                QStringLiteral("'%1' must follow '%2'").arg(name, table[index - 1].usage()));
+        if (row->withNext &&
+            !(i + 1 < arguments.size() && Names(table[index + 1], arguments[i + 1])))
+            return misuse(QStringLiteral("'%1 %2' must be followed by '%3'")
+                              .arg(name, value, table[index + 1].usage()));
+
+        row->handle(parse, value);
+        if (parse.options.action != Action::Run)
+            return parse.options;
+        given[index] = true;
+        previous = row;
+    }
+    for (std::size_t index = 0; index < table.size(); ++index)
+        if (table[index].required && !given[index])
+            return misuse(QStringLiteral("'%1' is required").arg(table[index].usage()));
+    return parse.options;
+}
+
+} // namespace lw::cli
