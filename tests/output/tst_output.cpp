@@ -2,6 +2,7 @@
 // the branches that only a failing system reaches, driven through the fault
 // seam.
 
+#include "FakeBatchHost.h"
 #include "RecordingSink.h"
 #include "TestFiles.h"
 #include "engine/AddRemove.h"
@@ -14,11 +15,13 @@
 
 #include <cerrno>
 #include <csignal>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 using namespace lw::output;
+using lw::engine::InsertionMode;
 using Kind = OutputEntry::Kind;
 
 Q_DECLARE_METATYPE(Kind)
@@ -27,13 +30,6 @@ Q_DECLARE_METATYPE(Refusal)
 Q_DECLARE_METATYPE(Fault)
 
 namespace {
-
-// Every name in the folder, hidden ones too: a temporary name left behind
-// shows here.
-QStringList EntriesIn(const QString& folder) {
-    return QDir(folder).entryList(
-        QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
-}
 
 bool IsTemporaryName(const QString& name) {
     return name.size() == 13 && name.startsWith(QLatin1String(".lw"));
@@ -72,7 +68,18 @@ RowRun RunRow(const QString& source, const QString& output, bool firstLine,
 class TestOutput : public QObject {
     Q_OBJECT
 private Q_SLOTS:
+    void init();
     void cleanup() { ClearFaults(); }
+    void whatStandsAtTheOutputPath_data();
+    void whatStandsAtTheOutputPath();
+    void linkSwappedInBeforeTheResultIsNamed();
+    void inPlaceKeepsLinksOwnerAndMode_data();
+    void inPlaceKeepsLinksOwnerAndMode();
+    void newOutputsFollowTheUmask_data();
+    void newOutputsFollowTheUmask();
+    void longestNameWorks();
+    void fileSizeLimitIsNamedAndLeavesNothing();
+    void pipeInTheListIsNotRead();
 
     void plan_data();
     void plan();
@@ -80,7 +87,290 @@ private Q_SLOTS:
     void faults();
     void killLeavesOldOrComplete_data();
     void killLeavesOldOrComplete();
+
+private:
+    QString src(const QString& name = QString()) {
+        return dir_->filePath(QStringLiteral("src/") + name);
+    }
+    QString out(const QString& name = QString()) {
+        return dir_->filePath(QStringLiteral("out/") + name);
+    }
+    void run(const lw::engine::EngineOptions& options = {}) {
+        bool running = false;
+        lw::batch::RunBatch(host_, running, options);
+        QVERIFY(!running);
+        QVERIFY(!host_.hourglass);
+    }
+
+    std::unique_ptr<QTemporaryDir> dir_;
+    FakeHost host_;
 };
+
+void TestOutput::init() {
+    dir_ = std::make_unique<QTemporaryDir>();
+    QDir().mkpath(src());
+    QDir().mkpath(out());
+    host_ = FakeHost();
+}
+
+void TestOutput::whatStandsAtTheOutputPath_data() {
+    QTest::addColumn<QString>("standing"); // what is made at out/a.txt first
+    QTest::addColumn<QString>("report");   // the end of the report's first line; empty: none
+    QTest::newRow("nothing") << ""
+                             << "";
+    QTest::newRow("an older output") << "file"
+                                     << "";
+    QTest::newRow("a link to an unrelated file") << "link-victim"
+                                                 << "";
+    QTest::newRow("a link to the listed file") << "link-source"
+                                               << "";
+    QTest::newRow("a dangling link") << "link-nowhere"
+                                     << "";
+    QTest::newRow("a hard link of the listed file") << "hardlink-source"
+                                                    << "";
+    QTest::newRow("a read-only file") << "read-only"
+                                      << ": Permission denied (the file is read-only)";
+    QTest::newRow("a folder") << "folder"
+                              << ": Is a directory";
+    QTest::newRow("a pipe") << "pipe"
+                            << ": Not a regular file";
+}
+
+// A link at the output path is replaced, never followed; the listed file
+// and any other file stay as they were.
+void TestOutput::whatStandsAtTheOutputPath() {
+    QFETCH(QString, standing);
+    QFETCH(QString, report);
+    const QString source = src(QStringLiteral("a.txt"));
+    const QString victim = dir_->filePath(QStringLiteral("victim.txt"));
+    const QString output = out(QStringLiteral("a.txt"));
+    WriteBytes(source, "one needle\n");
+    WriteBytes(victim, "victim\n");
+    if (standing == QLatin1String("file") || standing == QLatin1String("read-only"))
+        WriteBytes(output, "older\n");
+    if (standing == QLatin1String("read-only"))
+        QFile::setPermissions(output, QFileDevice::ReadOwner);
+    if (standing == QLatin1String("link-victim"))
+        QVERIFY(QFile::link(victim, output));
+    if (standing == QLatin1String("link-source"))
+        QVERIFY(QFile::link(source, output));
+    if (standing == QLatin1String("link-nowhere"))
+        QVERIFY(QFile::link(dir_->filePath(QStringLiteral("nowhere.txt")), output));
+    if (standing == QLatin1String("hardlink-source"))
+        QCOMPARE(
+            ::link(QFile::encodeName(source).constData(), QFile::encodeName(output).constData()),
+            0);
+    if (standing == QLatin1String("folder"))
+        QVERIFY(QDir().mkpath(output));
+    if (standing == QLatin1String("pipe"))
+        QCOMPARE(::mkfifo(QFile::encodeName(output).constData(), 0644), 0);
+    host_.rows << source;
+    host_.currentMode = InsertionMode::AfterX;
+    host_.x = QStringLiteral("needle");
+    host_.lines = QStringLiteral("!");
+    host_.output = out();
+    RecordingSink sink;
+    run();
+    QCOMPARE(ReadBytes(source), QByteArray("one needle\n"));
+    QCOMPARE(ReadBytes(victim), QByteArray("victim\n"));
+    QVERIFY(!QFileInfo::exists(dir_->filePath(QStringLiteral("nowhere.txt"))));
+    QCOMPARE(EntriesIn(out()), QStringList{QStringLiteral("a.txt")});
+    if (report.isEmpty()) {
+        QCOMPARE(sink.reports, QStringList());
+        QVERIFY(IsPlainFile(output));
+        QCOMPARE(ReadBytes(output), QByteArray("one needle!\n"));
+        return;
+    }
+    QCOMPARE(sink.reports.size(), 1);
+    QVERIFY2(sink.reports[0].startsWith(output + report +
+                                        QLatin1String("\r\nin Weftline2021/08/31."
+                                                      "Form1.PushButton2_Click "
+                                                      "at line 144")),
+             qPrintable(sink.reports[0]));
+    if (standing == QLatin1String("read-only")) {
+        QCOMPARE(ReadBytes(output), QByteArray("older\n"));
+        QFile::setPermissions(output, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    }
+}
+
+// Someone who may write into the output folder swaps a link in at the output
+// path after the listed file was read: the result replaces the link.
+void TestOutput::linkSwappedInBeforeTheResultIsNamed() {
+    const QString source = src(QStringLiteral("a.txt"));
+    const QString victim = dir_->filePath(QStringLiteral("victim.txt"));
+    const QString output = out(QStringLiteral("a.txt"));
+    WriteBytes(source, "a needle\n");
+    WriteBytes(victim, "victim\n");
+    WriteBytes(output, "older\n");
+    host_.rows << source;
+    host_.currentMode = InsertionMode::FirstLine;
+    host_.lines = QStringLiteral("top");
+    host_.output = out();
+    lw::engine::EngineOptions options;
+    QStringList whileWriting;
+    options.beforeCommit = [&] {
+        // The result has no name yet: nothing new shows in the folder.
+        whileWriting = EntriesIn(out());
+        QVERIFY(QFile::remove(output));
+        QVERIFY(QFile::link(victim, output));
+    };
+    RecordingSink sink;
+    run(options);
+    QCOMPARE(whileWriting, QStringList{QStringLiteral("a.txt")});
+    QCOMPARE(sink.reports, QStringList());
+    QVERIFY(IsPlainFile(output));
+    QCOMPARE(ReadBytes(output), QByteArray("topa needle\n"));
+    QCOMPARE(ReadBytes(victim), QByteArray("victim\n"));
+    QCOMPARE(EntriesIn(out()), QStringList{QStringLiteral("a.txt")});
+}
+
+void TestOutput::inPlaceKeepsLinksOwnerAndMode_data() {
+    QTest::addColumn<bool>("hardLink");
+    QTest::addColumn<bool>("otherOwner"); // as root: a file of another user
+    QTest::newRow("one name") << false << false;
+    QTest::newRow("two names") << true << false;
+    QTest::newRow("another user's file") << false << true;
+    QTest::newRow("another user's file with two names") << true << true;
+}
+
+// The output folder is the file's own: the file is changed in place and
+// keeps everything it is but its content.
+void TestOutput::inPlaceKeepsLinksOwnerAndMode() {
+    QFETCH(bool, hardLink);
+    QFETCH(bool, otherOwner);
+    if (otherOwner && ::geteuid() != 0)
+        QSKIP("giving a file to another user needs root");
+    const QString source = src(QStringLiteral("a.txt"));
+    const QString second = dir_->filePath(QStringLiteral("second-name.txt"));
+    WriteBytes(source, "a needle\n");
+    QCOMPARE(::chmod(QFile::encodeName(source).constData(), 0640), 0);
+    if (hardLink)
+        QCOMPARE(
+            ::link(QFile::encodeName(source).constData(), QFile::encodeName(second).constData()),
+            0);
+    if (otherOwner)
+        QCOMPARE(::chown(QFile::encodeName(source).constData(), 65534, 65534), 0);
+    const struct stat before = StatOf(source);
+    const mode_t mask = ::umask(077);
+    host_.rows << source;
+    host_.currentMode = InsertionMode::AfterX;
+    host_.x = QStringLiteral("needle");
+    host_.lines = QStringLiteral("!");
+    host_.output = src();
+    RecordingSink sink;
+    run();
+    ::umask(mask);
+    QCOMPARE(sink.reports, QStringList());
+    QCOMPARE(ReadBytes(source), QByteArray("a needle!\n"));
+    const struct stat after = StatOf(source);
+    QCOMPARE(after.st_mode, before.st_mode);
+    QCOMPARE(after.st_uid, before.st_uid);
+    QCOMPARE(after.st_gid, before.st_gid);
+    QCOMPARE(after.st_nlink, before.st_nlink);
+    if (hardLink) {
+        QCOMPARE(after.st_ino, before.st_ino);
+        QCOMPARE(ReadBytes(second), QByteArray("a needle!\n"));
+    }
+    QCOMPARE(EntriesIn(src()), QStringList{QStringLiteral("a.txt")});
+}
+
+void TestOutput::newOutputsFollowTheUmask_data() {
+    QTest::addColumn<int>("sourceMode");
+    QTest::addColumn<int>("mask");
+    QTest::addColumn<int>("outputMode");
+    QTest::newRow("666, mask 022") << 0666 << 022 << 0644;
+    QTest::newRow("666, mask 077") << 0666 << 077 << 0600;
+    QTest::newRow("444, mask 022: writable by its owner") << 0444 << 022 << 0644;
+    QTest::newRow("755, mask 002") << 0755 << 002 << 0755;
+}
+
+void TestOutput::newOutputsFollowTheUmask() {
+    QFETCH(int, sourceMode);
+    QFETCH(int, mask);
+    QFETCH(int, outputMode);
+    const QString source = src(QStringLiteral("a.txt"));
+    WriteBytes(source, "a\n");
+    QCOMPARE(::chmod(QFile::encodeName(source).constData(), mode_t(sourceMode)), 0);
+    const mode_t old = ::umask(mode_t(mask));
+    host_.rows << source;
+    host_.currentMode = InsertionMode::LastLine;
+    host_.lines = QStringLiteral("z");
+    host_.output = out();
+    RecordingSink sink;
+    run();
+    ::umask(old);
+    QCOMPARE(sink.reports, QStringList());
+    QCOMPARE(int(StatOf(out(QStringLiteral("a.txt"))).st_mode & 07777), outputMode);
+}
+
+void TestOutput::longestNameWorks() {
+    const QString name = QString(251, QLatin1Char('n')) + QStringLiteral(".txt");
+    WriteBytes(src(name), "a\n");
+    WriteBytes(out(name), "older\n");
+    host_.rows << src(name);
+    host_.currentMode = InsertionMode::FirstLine;
+    host_.lines = QStringLiteral("top");
+    host_.output = out();
+    RecordingSink sink;
+    run();
+    QCOMPARE(sink.reports, QStringList());
+    QCOMPARE(ReadBytes(out(name)), QByteArray("topa\n"));
+    QCOMPARE(EntriesIn(out()), QStringList{name});
+}
+
+// In a child under a file-size limit: the failure names the system's reason
+// and the older output stays whole.
+void TestOutput::fileSizeLimitIsNamedAndLeavesNothing() {
+    const QString source = src(QStringLiteral("a.txt"));
+    WriteBytes(source, QByteArray(64 * 1024, 'a'));
+    WriteBytes(out(QStringLiteral("a.txt")), "older\n");
+    WriteBytes(src(QStringLiteral("small.txt")), "s\n");
+    host_.rows << source << src(QStringLiteral("small.txt"));
+    host_.currentMode = InsertionMode::FirstLine;
+    host_.lines = QStringLiteral("top");
+    host_.output = out();
+    const pid_t child = fork();
+    if (child == 0) {
+        const rlimit cap{16 * 1024, 16 * 1024};
+        ::setrlimit(RLIMIT_FSIZE, &cap);
+        RecordingSink sink;
+        bool running = false;
+        lw::batch::RunBatch(host_, running);
+        const bool named =
+            sink.reports.size() == 1 &&
+            sink.reports[0].startsWith(out(QStringLiteral("a.txt")) +
+                                       QLatin1String(": File too large\r\nin Weftline2021/08/31."
+                                                     "AddRemove.InsertTextAtBeginningInFile at "
+                                                     "line 102"));
+        _exit(named ? 0 : 1);
+    }
+    int status = 0;
+    QCOMPARE(::waitpid(child, &status, 0), child);
+    QVERIFY(WIFEXITED(status));
+    QCOMPARE(WEXITSTATUS(status), 0);
+    QCOMPARE(ReadBytes(out(QStringLiteral("a.txt"))), QByteArray("older\n"));
+    QCOMPARE(ReadBytes(out(QStringLiteral("small.txt"))), QByteArray("tops\n"));
+    QCOMPARE(EntriesIn(out()), (QStringList{"a.txt", "small.txt"}));
+}
+
+void TestOutput::pipeInTheListIsNotRead() {
+    const QString pipe = src(QStringLiteral("pipe.txt"));
+    QCOMPARE(::mkfifo(QFile::encodeName(pipe).constData(), 0644), 0);
+    WriteBytes(src(QStringLiteral("b.txt")), "b");
+    host_.rows << pipe << src(QStringLiteral("b.txt"));
+    host_.currentMode = InsertionMode::FirstLine;
+    host_.lines = QStringLiteral("top");
+    host_.output = out();
+    RecordingSink sink;
+    run();
+    QCOMPARE(sink.reports.size(), 1);
+    QVERIFY2(sink.reports[0].startsWith(
+                 pipe + QLatin1String(": Not a regular file\r\nin Weftline2021/08/31.Form1."
+                                      "PushButton2_Click at line 144")),
+             qPrintable(sink.reports[0]));
+    QCOMPARE(EntriesIn(out()), QStringList{QStringLiteral("b.txt")});
+    QCOMPARE(ReadBytes(out(QStringLiteral("b.txt"))), QByteArray("topb"));
+}
 
 void TestOutput::plan_data() {
     QTest::addColumn<Kind>("standing");
