@@ -6,39 +6,78 @@
 
 #include <QDir>
 
-#include <filesystem>
+#include <optional>
 
 #include <windows.h>
 
 namespace lw::folders {
 
-namespace fs = std::filesystem;
-
 const qsizetype kPathLimit = MAX_PATH;
 const Qt::CaseSensitivity kPathCase = Qt::CaseInsensitive;
 
+namespace {
+
+// Where a link leads: the attribute word of its target, or nothing when the
+// target is not there.
+std::optional<DWORD> TargetAttributes(const QString& path) {
+    const HANDLE handle = CreateFileW(reinterpret_cast<LPCWSTR>(path.utf16()), 0,
+                                      FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                                      nullptr, OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
+    if (handle == INVALID_HANDLE_VALUE)
+        return std::nullopt;
+    BY_HANDLE_FILE_INFORMATION info{};
+    const bool known = GetFileInformationByHandle(handle, &info) != 0;
+    CloseHandle(handle);
+    if (!known)
+        return std::nullopt;
+    return info.dwFileAttributes;
+}
+
+} // namespace
+
+// The listing gives every entry's attribute word; a symbolic link or a
+// junction is one with the reparse-point bit and such a tag.
 std::vector<FolderEntry> ReadFolder(const QString& folder, bool missingIsEmpty) {
     std::vector<FolderEntry> entries;
-    std::error_code error;
-    fs::directory_iterator it(lw::paths::FsPath(folder), error);
-    if (error) {
-        if (missingIsEmpty &&
-            (error == std::errc::no_such_file_or_directory || error == std::errc::not_a_directory))
+    QString native = QDir::toNativeSeparators(folder);
+    if (!native.endsWith(u'\\'))
+        native += u'\\';
+    const QString pattern = native + u'*';
+    WIN32_FIND_DATAW found{};
+    const HANDLE find =
+        FindFirstFileExW(reinterpret_cast<LPCWSTR>(pattern.utf16()), FindExInfoBasic, &found,
+                         FindExSearchNameMatch, nullptr, FIND_FIRST_EX_LARGE_FETCH);
+    if (find == INVALID_HANDLE_VALUE) {
+        const DWORD error = GetLastError();
+        if (error == ERROR_FILE_NOT_FOUND) // a drive root with nothing in it
             return {};
-        throw PathFailure(folder, error);
+        if (missingIsEmpty && (error == ERROR_PATH_NOT_FOUND || error == ERROR_DIRECTORY))
+            return {};
+        throw PathFailure(folder, std::error_code(int(error), std::system_category()));
     }
-    for (const fs::directory_iterator end; it != end;) {
-        std::error_code typeError;
+    do {
+        const QString name = QString::fromWCharArray(found.cFileName);
+        if (name == QLatin1String(".") || name == QLatin1String(".."))
+            continue;
+        const DWORD attributes = found.dwFileAttributes;
         FolderEntry entry;
-        entry.name = QString::fromStdWString(it->path().filename().wstring());
-        entry.regular = it->is_regular_file(typeError);
-        entry.folder = it->is_directory(typeError);
-        entry.link = it->is_symlink(typeError);
+        entry.link = (attributes & FILE_ATTRIBUTE_REPARSE_POINT) &&
+                     (found.dwReserved0 == IO_REPARSE_TAG_SYMLINK ||
+                      found.dwReserved0 == IO_REPARSE_TAG_MOUNT_POINT);
+        std::optional<DWORD> kind = attributes;
+        if (entry.link)
+            kind = TargetAttributes(native + name);
+        if (!kind || (*kind & FILE_ATTRIBUTE_DEVICE))
+            continue;
+        entry.folder = (*kind & FILE_ATTRIBUTE_DIRECTORY) != 0;
+        entry.regular = !entry.folder;
+        entry.name = name;
         entries.push_back(std::move(entry));
-        it.increment(error);
-        if (error)
-            throw PathFailure(folder, error);
-    }
+    } while (FindNextFileW(find, &found));
+    const DWORD error = GetLastError();
+    FindClose(find);
+    if (error != ERROR_NO_MORE_FILES)
+        throw PathFailure(folder, std::error_code(int(error), std::system_category()));
     return entries;
 }
 
