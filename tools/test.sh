@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Builds Lineweft and runs every test headless.
+# Builds Lineweft and runs every test headless, the compile of the sources
+# for Windows (windows_compile) among them.
 # LINEWEFT_SANITIZE=1 builds into build-asan with AddressSanitizer and
 # UndefinedBehaviorSanitizer instead.
 set -euo pipefail

@@ -1,55 +1,35 @@
 #include "folders/AddFolder.h"
+#include "folders/AddFolderPlatform.h"
 #include "report/Locations.h"
 
-#include "engine/CodePage.h"
 #include "paths/Paths.h"
 #include "report/ErrorReport.h"
 
 #include <QCoreApplication>
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <QHash>
 #include <QSet>
 
 #include <algorithm>
-#include <filesystem>
+#include <optional>
 #include <system_error>
 #include <vector>
 
-#ifdef Q_OS_WIN
-#include <windows.h>
-#else
-#include <cerrno>
-#include <dirent.h>
-#include <fcntl.h>
-#include <sys/stat.h>
-#endif
-
 namespace lw::folders {
-
-namespace fs = std::filesystem;
-
-namespace {
-
-// Longest path the platform handles; a folder path this long or longer is
-// kept but not looked into, a name this long is skipped.
-#ifdef Q_OS_WIN
-constexpr qsizetype kPathLimit = 260;
-#else
-constexpr qsizetype kPathLimit = 4096;
-#endif
-
-// Hidden system folders, without and with the reparse-point bit: the walk
-// leaves them out. The test is on the whole word, not on bits.
-constexpr int kHiddenSystemFolder = kAttrDirectory | kAttrSystem | kAttrHidden;
-constexpr int kHiddenSystemLink = kHiddenSystemFolder | kAttrReparsePoint;
 
 lw::report::Failure PathFailure(const QString& path, const std::error_code& error) {
     return lw::report::Failure(lw::report::CodeForSystemError(error),
                                QDir::toNativeSeparators(path) + QLatin1String(": ") +
                                    QString::fromLocal8Bit(error.message()));
 }
+
+namespace {
+
+// Hidden system folders, without and with the reparse-point bit: the walk
+// leaves them out. The test is on the whole word, not on bits.
+constexpr int kHiddenSystemFolder = kAttrDirectory | kAttrSystem | kAttrHidden;
+constexpr int kHiddenSystemLink = kHiddenSystemFolder | kAttrReparsePoint;
 
 void YieldToEventLoop() {
     if (QCoreApplication::instance())
@@ -112,47 +92,6 @@ bool MatchesPattern(QStringView nameKey, QStringView patternKey) {
            WildcardMatch(nameKey, patternKey.chopped(2));
 }
 
-int AttributeWord(const QString& path, std::error_code& error) {
-#ifdef Q_OS_WIN
-    const DWORD word =
-        GetFileAttributesW(reinterpret_cast<LPCWSTR>(QDir::toNativeSeparators(path).utf16()));
-    if (word == INVALID_FILE_ATTRIBUTES) {
-        error = std::error_code(int(GetLastError()), std::system_category());
-        return -1;
-    }
-    return int(word);
-#else
-    // A trailing separator would make the look-up follow a link.
-    QString own = path;
-    while (own.size() > 1 && own.endsWith(u'/'))
-        own.chop(1);
-    const fs::path fsPath = lw::paths::FsPath(own);
-    const fs::file_status status = fs::symlink_status(fsPath, error);
-    if (error || !fs::exists(status)) {
-        if (!error)
-            error = std::make_error_code(std::errc::no_such_file_or_directory);
-        return -1;
-    }
-    const bool link = fs::is_symlink(status);
-    std::error_code targetError;
-    const bool folder =
-        link ? fs::is_directory(fs::status(fsPath, targetError)) : fs::is_directory(status);
-    int word = folder ? kAttrDirectory : kAttrArchive;
-    // The permission bits, not what the caller may do: root may write anything.
-    if ((status.permissions() & fs::perms::owner_write) == fs::perms::none)
-        word |= kAttrReadOnly;
-    const QString name = own.mid(own.lastIndexOf(u'/') + 1);
-    if (name.startsWith(u'.') && name != QLatin1String(".") && name != QLatin1String("..")) {
-        word |= kAttrHidden;
-        if (folder)
-            word |= kAttrSystem;
-    }
-    if (link)
-        word |= kAttrReparsePoint;
-    return word;
-#endif
-}
-
 QString RealLocation(const QString& path) {
     return QFileInfo(path).canonicalFilePath();
 }
@@ -184,96 +123,11 @@ bool Accepts(const FolderObject& folder) {
            (folder.attributes != kHiddenSystemFolder && folder.attributes != kHiddenSystemLink);
 }
 
-// One entry of a folder as the listing gives it.
-struct Entry {
-    QString name;
-    bool regular = false; // a regular file, or a link to one
-    bool folder = false;  // a folder, or a link to one
-    bool link = false;
-};
-
-// The entries of `folder`, each looked at once: by the type the listing
-// gives, and by a look-up only for a link (where it leads) or where the file
-// system gives no type. Names whose bytes are no text in the file-name
-// encoding are left out: they could never be opened again by their text.
-// Throws when the folder cannot be read; with `missingIsEmpty`, a folder that
-// is not there holds nothing.
-std::vector<Entry> ReadFolder(const QString& folder, bool missingIsEmpty) {
-    std::vector<Entry> entries;
-#ifdef Q_OS_WIN
-    std::error_code error;
-    fs::directory_iterator it(lw::paths::FsPath(folder), error);
-    if (error) {
-        if (missingIsEmpty &&
-            (error == std::errc::no_such_file_or_directory || error == std::errc::not_a_directory))
-            return {};
-        throw PathFailure(folder, error);
-    }
-    for (const fs::directory_iterator end; it != end;) {
-        std::error_code typeError;
-        Entry entry;
-        entry.name = QString::fromStdWString(it->path().filename().wstring());
-        entry.regular = it->is_regular_file(typeError);
-        entry.folder = it->is_directory(typeError);
-        entry.link = it->is_symlink(typeError);
-        entries.push_back(std::move(entry));
-        it.increment(error);
-        if (error)
-            throw PathFailure(folder, error);
-    }
-#else
-    DIR* dir = ::opendir(QFile::encodeName(folder).constData());
-    if (!dir) {
-        if (missingIsEmpty && (errno == ENOENT || errno == ENOTDIR))
-            return {};
-        throw PathFailure(folder, std::error_code(errno, std::generic_category()));
-    }
-    const int fd = ::dirfd(dir);
-    for (;;) {
-        errno = 0;
-        const dirent* item = ::readdir(dir);
-        if (!item) {
-            const int error = errno;
-            ::closedir(dir);
-            if (error)
-                throw PathFailure(folder, std::error_code(error, std::generic_category()));
-            break;
-        }
-        const char* raw = item->d_name;
-        if (raw[0] == '.' && (raw[1] == 0 || (raw[1] == '.' && raw[2] == 0)))
-            continue;
-        unsigned char type = item->d_type;
-        struct stat st {};
-        if (type == DT_UNKNOWN && ::fstatat(fd, raw, &st, AT_SYMLINK_NOFOLLOW) == 0)
-            type = S_ISREG(st.st_mode)   ? DT_REG
-                   : S_ISDIR(st.st_mode) ? DT_DIR
-                   : S_ISLNK(st.st_mode) ? DT_LNK
-                                         : DT_UNKNOWN;
-        Entry entry;
-        entry.link = type == DT_LNK;
-        entry.regular = type == DT_REG;
-        entry.folder = type == DT_DIR;
-        if (entry.link && ::fstatat(fd, raw, &st, 0) == 0) {
-            entry.regular = S_ISREG(st.st_mode);
-            entry.folder = S_ISDIR(st.st_mode);
-        }
-        if (!entry.regular && !entry.folder)
-            continue;
-        const QByteArray bytes(raw);
-        entry.name = QFile::decodeName(bytes);
-        if (QFile::encodeName(entry.name) != bytes)
-            continue;
-        entries.push_back(std::move(entry));
-    }
-#endif
-    return entries;
-}
-
 // The sub-folders of `folder` (links to folders included) in NTFS order.
 // Throws when the folder cannot be listed.
 std::vector<Listed> ListSubFolders(const QString& folder) {
     std::vector<Listed> found;
-    for (Entry& entry : ReadFolder(folder, false))
+    for (FolderEntry& entry : ReadFolder(folder, false))
         if (entry.folder)
             found.push_back({NtfsKey(entry.name), std::move(entry.name), entry.link});
     SortAsNtfs(found);
@@ -293,16 +147,11 @@ struct WalkState {
     bool started = false;
 
     bool inWalkedTree(const QString& real) const {
-#ifdef Q_OS_WIN
-        constexpr Qt::CaseSensitivity cs = Qt::CaseInsensitive;
-#else
-        constexpr Qt::CaseSensitivity cs = Qt::CaseSensitive;
-#endif
         for (const QString& tree : trees) {
-            if (real.compare(tree, cs) == 0)
+            if (real.compare(tree, kPathCase) == 0)
                 return true;
             const QString inside = tree.endsWith(u'/') ? tree : tree + u'/';
-            if (real.startsWith(inside, cs))
+            if (real.startsWith(inside, kPathCase))
                 return true;
         }
         return false;
@@ -468,14 +317,7 @@ bool IsDriveRoot(const QString& path) {
 
 bool HasUnusableCharacters(const QString& name) {
     for (const QChar c : name) {
-#ifdef Q_OS_WIN
-        int code = lw::engine::CodePageByte(c.unicode());
-        if (code < 0)
-            code = '?';
-#else
-        // Linux names are Unicode: only control characters and "?" are unusable.
-        const int code = c.unicode();
-#endif
+        const int code = NameCharacterCode(c);
         if (code < 32 || (code >= 127 && code <= 159) || code == '?')
             return true;
     }
@@ -496,19 +338,15 @@ FileNameArray GetFilesInFolder(const QString& folder, const QString& pattern) {
     const QString patternKey = NtfsKey(pattern);
     std::vector<Listed> found;
     // Like a wildcard search, a folder that is not there finds nothing.
-    std::vector<Entry> entries = ReadFolder(f, true);
+    std::vector<FolderEntry> entries = ReadFolder(f, true);
     // Regular files only (links to them included): no folders, and no pipes
     // or devices, which are not text files and may block when opened.
-    for (Entry& entry : entries) {
+    for (FolderEntry& entry : entries) {
         if (!entry.regular)
             continue;
         QString key = NtfsKey(entry.name);
-#ifdef Q_OS_WIN
-        // The listing hands names over in the code page; one it cannot hold
-        // would never open again.
-        if (lw::engine::FirstUnencodableInCodePage(entry.name) >= 0)
+        if (!KeepsFileName(entry.name))
             continue;
-#endif
         if (MatchesPattern(key, patternKey))
             found.push_back({std::move(key), std::move(entry.name), entry.link});
     }
@@ -518,18 +356,10 @@ FileNameArray GetFilesInFolder(const QString& folder, const QString& pattern) {
     std::vector<bool> hiddenArchive;
     names.reserve(qsizetype(found.size()));
     for (const Listed& entry : found) {
-#ifdef Q_OS_WIN
-        if (!lw::paths::IsExistingFile(f + entry.name))
+        const std::optional<bool> word34 = IsHiddenArchive(f, entry.name, entry.link);
+        if (!word34)
             continue;
-        hiddenArchive.push_back(FileAttributes(f + entry.name) == (kAttrHidden | kAttrArchive));
-#else
-        // Hidden + archive alone is a dot-file, not a link, that its owner may
-        // write; only a dot-file needs a look at its permission bits.
-        bool word34 = false;
-        if (!entry.link && entry.name.startsWith(QLatin1Char('.')))
-            word34 = FileAttributes(f + entry.name) == (kAttrHidden | kAttrArchive);
-        hiddenArchive.push_back(word34);
-#endif
+        hiddenArchive.push_back(*word34);
         names.append(entry.name);
     }
     FileNameArray result;

@@ -1,10 +1,9 @@
 #include "paths/Paths.h"
+#include "paths/PathsPlatform.h"
 
 #include "report/ErrorReport.h"
 
-#include <QByteArray>
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 
 #include <filesystem>
@@ -26,26 +25,7 @@ QString CollapsePairs(QStringView text, QChar sep) {
     return out;
 }
 
-// Windows has no file names with wildcards; keeping them out here also keeps
-// the platform from ever matching them as a pattern.
-bool HasWildcard(const QString& path) {
-#ifdef Q_OS_WIN
-    return path.contains(u'*') || path.contains(u'?');
-#else
-    Q_UNUSED(path);
-    return false;
-#endif
-}
-
 } // namespace
-
-std::filesystem::path FsPath(const QString& path) {
-#ifdef Q_OS_WIN
-    return std::filesystem::path(path.toStdWString());
-#else
-    return std::filesystem::path(QFile::encodeName(path).toStdString());
-#endif
-}
 
 QChar Separator(PathStyle style) {
     return style == PathStyle::Windows ? QLatin1Char('\\') : QLatin1Char('/');

@@ -14,11 +14,8 @@
 namespace lw::paths {
 
 enum class PathStyle { Windows, Posix };
-#ifdef Q_OS_WIN
-inline constexpr PathStyle kNativeStyle = PathStyle::Windows;
-#else
-inline constexpr PathStyle kNativeStyle = PathStyle::Posix;
-#endif
+// The style of the platform built for (Paths_posix.cpp, Paths_win.cpp).
+extern const PathStyle kNativeStyle;
 
 QChar Separator(PathStyle style = kNativeStyle);
 

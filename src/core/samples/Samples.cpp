@@ -1,6 +1,6 @@
 #include "samples/Samples.h"
+#include "samples/SamplesPlatform.h"
 
-#include "engine/CodePage.h"
 #include "folders/AddFolder.h"
 #include "paths/Paths.h"
 #include "report/ErrorReport.h"
@@ -13,64 +13,17 @@
 
 namespace lw::samples {
 
-namespace {
-
-[[noreturn]] void FailInvalid(const QString& why) {
+void FailInvalid(const QString& why) {
     throw lw::report::Failure(lw::report::kErrInvalidArgument,
                               QStringLiteral("Invalid procedure call or argument (%1)").arg(why));
 }
+
+namespace {
 
 void CheckLength(qsizetype codes) {
     if (codes > kMaxScrambleLength)
         throw lw::report::Failure(lw::report::kErrOverflow, QStringLiteral("Overflow"));
 }
-
-#ifdef Q_OS_WIN
-// Windows keeps the ANSI code page for both forms, one character per code.
-QByteArray CodePageCodes(const QString& text) {
-    const qsizetype bad = lw::engine::FirstUnencodableInCodePage(text);
-    if (bad >= 0)
-        FailInvalid(QStringLiteral("the character U+%1 has no code in %2")
-                        .arg(int(text.at(bad).unicode()), 4, 16, QLatin1Char('0'))
-                        .arg(lw::engine::CodePageName()));
-    QByteArray codes;
-    lw::engine::EncodeCodePage(text, codes);
-    return codes;
-}
-
-QByteArray PlainCodes(const QString& text) {
-    return CodePageCodes(text);
-}
-QString PlainText(const QByteArray& codes) {
-    return lw::engine::DecodeCodePage(codes);
-}
-QByteArray StoredCodes(const QString& text) {
-    return CodePageCodes(text);
-}
-QString StoredText(const QByteArray& codes) {
-    return lw::engine::DecodeCodePage(codes);
-}
-#else
-// A Linux path is any run of bytes; its UTF-8 form keeps every one of them.
-// The scrambled bytes are stored one character each, U+0000..U+00FF.
-QByteArray PlainCodes(const QString& text) {
-    return text.toUtf8();
-}
-QString PlainText(const QByteArray& codes) {
-    return QString::fromUtf8(codes);
-}
-
-QByteArray StoredCodes(const QString& text) {
-    for (QChar c : text)
-        if (c.unicode() > 0xFF)
-            FailInvalid(QStringLiteral("the stored character U+%1 is not a scrambled code")
-                            .arg(int(c.unicode()), 4, 16, QLatin1Char('0')));
-    return text.toLatin1();
-}
-QString StoredText(const QByteArray& codes) {
-    return QString::fromLatin1(codes);
-}
-#endif
 
 // The walk itself: key position K from the first key code, wrapping round.
 QByteArray Walk(const QByteArray& codes, const QByteArray& key, int (*step)(int, int)) {

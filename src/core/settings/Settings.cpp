@@ -1,4 +1,5 @@
 #include "settings/Settings.h"
+#include "settings/SettingsPlatform.h"
 
 #include "report/ErrorReport.h"
 
@@ -7,7 +8,6 @@
 #include <QFileInfo>
 #include <QSettings>
 #include <QStringList>
-#include <QTemporaryFile>
 #include <QVariant>
 
 namespace lw::settings {
@@ -26,26 +26,6 @@ Failure CannotSave(const QSettings& settings) {
     return Failure(kErrPermissionDenied,
                    settings.fileName() +
                        QLatin1String(": The settings cannot be saved (access denied)"));
-}
-
-// Qt keeps a write it could not save in the store it shares between objects
-// and tries it again whenever another object is made, which then reports the
-// failed write as its own status. So a write that cannot succeed is not
-// handed to Qt: the file must open for writing, and its folder must take the
-// lock file and the temporary copy that Qt writes beside it.
-bool StoreTakesWrites(const QString& fileName) {
-#ifdef Q_OS_WIN
-    Q_UNUSED(fileName);
-    return true;
-#else
-    const QFileInfo info(fileName);
-    if (!QFileInfo(info.absolutePath()).isDir())
-        return true; // Qt makes the folder; let it try
-    if (info.exists() && !QFile(fileName).open(QIODevice::ReadWrite))
-        return false;
-    QTemporaryFile probe(info.absolutePath() + QLatin1String("/.lineweft-XXXXXX"));
-    return probe.open();
-#endif
 }
 
 void CheckStatus(const QSettings& settings, bool writing) {

@@ -9,6 +9,7 @@ using lw::app::ExactTextEdit;
 #include "ui_Form1.h"
 
 #include "BuildInfo.h"
+#include "app/AllFilesFilter.h"
 #include "app/Browse.h"
 #include "app/ModeEntries.h"
 #include "batch/BatchRun.h"
@@ -440,14 +441,9 @@ void Form1::PushButton1_Click() {
     lw::report::Guard guard(lw::report::loc::kPushButton1, lw::report::GuardKind::AddFiles);
     QStringList chosen;
     guard.step(112, [&] {
-    // "*.*" would hide names without a dot on Linux.
-#ifdef Q_OS_WIN
-        const QString filter = QStringLiteral("All Files (*.*)");
-#else
-        const QString filter = QStringLiteral("All Files (*)");
-#endif
         chosen = dialogs_->openFileNames(
-            QStringLiteral("Add File(s) - Hold Ctrl or Shift to select multiple files"), filter);
+            QStringLiteral("Add File(s) - Hold Ctrl or Shift to select multiple files"),
+            AllFilesFilter());
     });
     bool cancelled = false;
     guard.step(114, [&] { cancelled = chosen.isEmpty(); });

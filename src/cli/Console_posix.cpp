@@ -1,0 +1,40 @@
+#include "Console.h"
+
+#include <signal.h>
+#include <sys/ioctl.h>
+#include <unistd.h>
+
+namespace lw::cli {
+
+namespace {
+
+// A signal handler can reach nothing but a static flag.
+volatile std::sig_atomic_t g_interrupted = 0;
+
+void OnInterrupt(int) {
+    g_interrupted = 1;
+}
+
+} // namespace
+
+const volatile std::sig_atomic_t* CatchInterrupts() {
+    struct sigaction action {};
+    action.sa_handler = OnInterrupt;
+    action.sa_flags = SA_RESETHAND;
+    sigemptyset(&action.sa_mask);
+    sigaction(SIGINT, &action, nullptr);
+    sigaction(SIGTERM, &action, nullptr);
+    return &g_interrupted;
+}
+
+void SetUpTerminal(CommandLineConsole& console) {
+    console.outTerminal = isatty(STDOUT_FILENO);
+    if (isatty(STDERR_FILENO)) {
+        console.progressLine = true;
+        winsize size{};
+        if (ioctl(STDERR_FILENO, TIOCGWINSZ, &size) == 0)
+            console.columns = size.ws_col;
+    }
+}
+
+} // namespace lw::cli

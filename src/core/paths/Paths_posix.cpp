@@ -1,0 +1,19 @@
+#include "paths/Paths.h"
+#include "paths/PathsPlatform.h"
+
+#include <QFile>
+
+namespace lw::paths {
+
+const PathStyle kNativeStyle = PathStyle::Posix;
+
+bool HasWildcard(const QString& path) {
+    Q_UNUSED(path);
+    return false;
+}
+
+std::filesystem::path FsPath(const QString& path) {
+    return std::filesystem::path(QFile::encodeName(path).toStdString());
+}
+
+} // namespace lw::paths
