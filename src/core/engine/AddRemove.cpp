@@ -1,5 +1,6 @@
 #include "engine/AddRemove.h"
 
+#include "engine/Codec.h"
 #include "engine/Detect.h"
 #include "engine/Scan.h"
 #include "engine/Search.h"
@@ -157,9 +158,7 @@ Outcome InsertAtEachX(const char* location, Side side, const lw::output::SourceF
             writer.copy(in, bodyFrom, in.size() - bodyFrom);
         } else {
             const TextEncoding encoding = examined.form.encoding;
-            const bool eightBit = encoding == TextEncoding::CodePage ||
-                                  encoding == TextEncoding::Utf8 ||
-                                  encoding == TextEncoding::Undecided;
+            const bool eightBit = CodecOf(encoding).unitBytes == 1;
             const bool folding = HasKOrS(search);
             if (eightBit && IsAscii(search) && !(examined.foldsToAscii && folding)) {
                 Utf8Validator validator;
