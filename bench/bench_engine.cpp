@@ -5,7 +5,7 @@
 //   bench_engine [MiB] [folder]
 
 #include "engine/AddRemove.h"
-#include "output/Files.h"
+#include "output/NewFile.h"
 #include "report/ErrorReport.h"
 
 #include <QCoreApplication>

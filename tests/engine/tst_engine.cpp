@@ -6,8 +6,9 @@
 #include "TestFiles.h"
 #include "engine/AddRemove.h"
 #include "engine/CodePage.h"
+#include "engine/Search.h"
 #include "engine/TextFile.h"
-#include "output/Files.h"
+#include "output/SourceFile.h"
 
 #include <QRandomGenerator>
 #include <QStringDecoder>
@@ -242,6 +243,8 @@ private Q_SLOTS:
     void emptyFile();
     void largerThanMemoryAllows();
     void searchFoldsCaseLikeQt();
+    void vectorAndPlainSearchAgree_data();
+    void vectorAndPlainSearchAgree();
     void sameAsTheWholeTextModel();
 
 private:
@@ -683,6 +686,74 @@ void TestEngine::searchFoldsCaseLikeQt() {
                          random.bounded(2) ? search.toUpper() : search);
         QVERIFY2(check(text, search), qPrintable(text + QStringLiteral(" / ") + search));
     }
+}
+
+void TestEngine::vectorAndPlainSearchAgree_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("x");
+    // X as the text spells it, at the edges of the 8- and 16-unit blocks and
+    // at the very end: one unit, first or last no letter, the characters
+    // beyond ASCII that fold to k and s, mixed case.
+    const std::pair<QString, QStringList> spellings[] = {
+        {"k", {"K", "\u212A"}},
+        {"1s", {"1S", "1\u017F"}},
+        {"@a`", {"@A`"}},
+        {"NeedLe", {"nEEDlE", "needle"}},
+    };
+    const qsizetype length = 33;
+    for (const auto& [x, spelt] : spellings)
+        for (const QString& spelling : spelt)
+            for (const qsizetype at :
+                 {qsizetype(0), qsizetype(7), qsizetype(8), qsizetype(9), qsizetype(15),
+                  qsizetype(16), qsizetype(17), length - x.size()}) {
+                QString text(length, u'.');
+                text.replace(at, x.size(), spelling);
+                QTest::addRow("%s as %s at %d", qPrintable(x), qPrintable(spelling), int(at))
+                    << text << x;
+            }
+    QTest::newRow("k and s folded from beyond ASCII")
+        << QStringLiteral("\u212Aiss \u017Fki\u212A\u017F K\u017FS, kS, Ks, ks, "
+                          "\u212A\u212A\u017F\u017F\u212A\u017F")
+        << "ks";
+    QTest::newRow("overlapping, every block") << QString(40, u'a') << "aA";
+    // '@' and '`' differ in the bit that tells a letter's case.
+    QTest::newRow("no letter, other case bit")
+        << QStringLiteral("`A@ `a` @A@ @a` `A` ..............@A`") << "@a`";
+    QTest::newRow("units that only look alike")
+        << QStringLiteral("\u014B\u016B\u004B\u006B\u010B\u212B\u017E\u0153k.s.\u0073\u0053")
+        << "k";
+}
+
+// The vector filter finds what the plain loop finds, at both widths; at
+// 16-bit width both find what Qt's case folding finds.
+void TestEngine::vectorAndPlainSearchAgree() {
+    QFETCH(QString, text);
+    QFETCH(QString, x);
+    const auto all = [](const auto* units, qsizetype size, const auto& folded, Filter filter) {
+        std::vector<qsizetype> found;
+        const qsizetype n = qsizetype(folded.size());
+        for (qsizetype at = FindFolded(units, size, 0, folded.data(), n, filter); at >= 0;
+             at = FindFolded(units, size, at + 1, folded.data(), n, filter))
+            found.push_back(at);
+        return found;
+    };
+    const char16_t* units = QStringView(text).utf16();
+    const std::vector<char16_t> wide = FoldedAscii<char16_t>(x);
+    const std::vector<qsizetype> inUnits = all(units, text.size(), wide, Filter::Simd);
+    QCOMPARE(inUnits, all(units, text.size(), wide, Filter::Plain));
+    std::vector<qsizetype> byQt;
+    const QStringMatcher matcher(x, Qt::CaseInsensitive);
+    for (qsizetype at = matcher.indexIn(text, 0); at >= 0; at = matcher.indexIn(text, at + 1))
+        byQt.push_back(at);
+    QCOMPARE(inUnits, byQt);
+
+    const QByteArray bytes = text.toUtf8();
+    const std::vector<char> narrow = FoldedAscii<char>(x);
+    const std::vector<qsizetype> inBytes =
+        all(bytes.constData(), bytes.size(), narrow, Filter::Simd);
+    QCOMPARE(inBytes, all(bytes.constData(), bytes.size(), narrow, Filter::Plain));
+    if (IsAscii(text))
+        QCOMPARE(inBytes, inUnits);
 }
 
 // Generated files of every form, line break and mode, read in tiny chunks,

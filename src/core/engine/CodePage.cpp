@@ -1,10 +1,8 @@
 #include "engine/CodePage.h"
 
-#include <array>
+#include "engine/SystemCodePage.h"
 
-#ifdef Q_OS_WIN
-#include <windows.h>
-#endif
+#include <array>
 
 namespace lw::engine {
 
@@ -25,19 +23,7 @@ struct Table {
         name = QStringLiteral("Windows-1252");
         for (int b = 0; b < 256; ++b)
             toUnicode[b] = b >= 0x80 && b < 0xA0 ? kCp1252High[b - 0x80] : char16_t(b);
-#ifdef Q_OS_WIN
-        // The ANSI code page, when it is a single-byte one.
-        CPINFOEXW info{};
-        if (GetCPInfoExW(CP_ACP, 0, &info) && info.MaxCharSize == 1) {
-            for (int b = 0; b < 256; ++b) {
-                const char byte = char(b);
-                wchar_t wide = 0;
-                if (MultiByteToWideChar(CP_ACP, MB_ERR_INVALID_CHARS, &byte, 1, &wide, 1) == 1)
-                    toUnicode[b] = char16_t(wide);
-            }
-            name = QStringLiteral("code page %1").arg(GetACP());
-        }
-#endif
+        LoadSystemCodePage(toUnicode, name);
     }
 
     int byteFor(char16_t c) const {

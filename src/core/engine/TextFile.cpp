@@ -1,10 +1,10 @@
 #include "engine/TextFile.h"
 
 #include "engine/CodePage.h"
+#include "engine/Codec.h"
 #include "report/ErrorReport.h"
 
 #include <QFileInfo>
-#include <QStringEncoder>
 
 #include <cstring>
 
@@ -74,14 +74,6 @@ QString LineBreakName(QStringView lineBreak) {
     return QStringLiteral("LF");
 }
 
-QString DefaultLineBreak() {
-#ifdef Q_OS_WIN
-    return QStringLiteral("\r\n");
-#else
-    return QStringLiteral("\n");
-#endif
-}
-
 bool IsAscii(QStringView text) {
     for (const QChar c : text)
         if (c.unicode() >= 0x80)
@@ -142,31 +134,8 @@ void CheckEncodable(QStringView text, TextEncoding encoding) {
 QByteArray EncodeText(QStringView text, TextEncoding encoding) {
     CheckEncodable(text, encoding);
     QByteArray out;
-    switch (encoding) {
-    case TextEncoding::CodePage:
-        lw::engine::EncodeCodePage(text, out);
-        break;
-    case TextEncoding::Undecided:
-        out = text.toLatin1();
-        break;
-    case TextEncoding::Utf8: {
-        QStringEncoder encoder(QStringEncoder::Utf8, QStringEncoder::Flag::Stateless);
-        out = encoder.encode(text);
-        break;
-    }
-    case TextEncoding::Utf16LE:
-    case TextEncoding::Utf16BE: {
-        out.resize(text.size() * 2);
-        const bool le = encoding == TextEncoding::Utf16LE;
-        auto* dst = reinterpret_cast<unsigned char*>(out.data());
-        for (qsizetype i = 0; i < text.size(); ++i) {
-            const char16_t u = text[i].unicode();
-            dst[2 * i] = (le ? u : u >> 8) & 0xFF;
-            dst[2 * i + 1] = (le ? u >> 8 : u) & 0xFF;
-        }
-        break;
-    }
-    }
+    const Codec& codec = CodecOf(encoding);
+    codec.encode(codec, text, out);
     return out;
 }
 

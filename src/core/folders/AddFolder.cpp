@@ -19,9 +19,8 @@
 namespace lw::folders {
 
 lw::report::Failure PathFailure(const QString& path, const std::error_code& error) {
-    return lw::report::Failure(lw::report::CodeForSystemError(error),
-                               QDir::toNativeSeparators(path) + QLatin1String(": ") +
-                                   QString::fromLocal8Bit(error.message()));
+    return lw::report::Failure(lw::report::CodeForSystemError(error), path,
+                               QString::fromLocal8Bit(error.message()));
 }
 
 namespace {

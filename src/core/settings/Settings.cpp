@@ -23,9 +23,8 @@ QSettings Store() {
 }
 
 Failure CannotSave(const QSettings& settings) {
-    return Failure(kErrPermissionDenied,
-                   settings.fileName() +
-                       QLatin1String(": The settings cannot be saved (access denied)"));
+    return Failure(kErrPermissionDenied, settings.fileName(),
+                   QStringLiteral("The settings cannot be saved (access denied)"));
 }
 
 void CheckStatus(const QSettings& settings, bool writing) {
@@ -41,15 +40,13 @@ void CheckStatus(const QSettings& settings, bool writing) {
         if (const QString file = settings.fileName();
             !QFileInfo::exists(file) || QFile(file).open(QIODevice::ReadOnly))
             return;
-        throw Failure(kErrPermissionDenied,
-                      settings.fileName() +
-                          QLatin1String(": The settings cannot be read (access denied)"));
+        throw Failure(kErrPermissionDenied, settings.fileName(),
+                      QStringLiteral("The settings cannot be read (access denied)"));
     case QSettings::FormatError:
         // Qt keeps what it could read; the next save writes the store afresh.
-        throw Failure(kErrPathFileAccess,
-                      settings.fileName() +
-                          QLatin1String(": The settings file is damaged and could not be read "
-                                        "completely"));
+        throw Failure(kErrPathFileAccess, settings.fileName(),
+                      QStringLiteral("The settings file is damaged and could not be read "
+                                     "completely"));
     }
 }
 
@@ -71,9 +68,8 @@ QString ReadSetting(const QString& key, const QString& defaultText) {
     default:
         if (value.canConvert<QString>())
             return value.toString();
-        throw Failure(kErrInvalidArgument, settings.fileName() +
-                                               QLatin1String(": The value of \"") + key +
-                                               QLatin1String("\" is not text"));
+        throw Failure(kErrInvalidArgument, settings.fileName(),
+                      QLatin1String("The value of \"") + key + QLatin1String("\" is not text"));
     }
 }
 

@@ -1,0 +1,34 @@
+#pragma once
+
+// The pass over a file's body: the text between occurrences of X is written
+// as it was, each occurrence as the replacement.
+
+#include "engine/Stream.h"
+#include "engine/TextFile.h"
+#include "report/ErrorReport.h"
+
+#include <optional>
+
+namespace lw::engine {
+
+// A replacement that the file's encoding cannot hold stops the search at the
+// first occurrence: only then would it be written.
+struct Replacement {
+    QByteArray bytes;
+    std::optional<lw::report::Failure> unencodable;
+};
+
+// A body in a one-byte form (UTF-8 or the code page) for an ASCII X, searched
+// as bytes: the bytes between occurrences are written as they are.
+// `validator`, when given, is fed the whole body.
+qint64 ScanBytes(const Reader& reader, qint64 from, QStringView x, const Replacement& replacement,
+                 Writer& out, qsizetype chunk, Utf8Validator* validator);
+
+// A body as text, for every case the byte scan cannot take: UTF-16, an X
+// beyond ASCII, a UTF-8 file with characters that fold to ASCII letters. The
+// text between occurrences is written back in the file's own encoding, which
+// gives its bytes back unchanged.
+qint64 ScanUnits(const Reader& reader, qint64 from, TextEncoding encoding, const QString& x,
+                 const Replacement& replacement, Writer& out, qsizetype chunk);
+
+} // namespace lw::engine
