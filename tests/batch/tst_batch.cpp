@@ -186,10 +186,10 @@ void TestBatch::modes_data() {
     QTest::addColumn<int>("mode");
     QTest::addColumn<QByteArray>("expectedA");
     QTest::addColumn<QByteArray>("expectedB");
-    QTest::newRow("after X") << 0 << QByteArray("one two\r\nINSERTED LINE\r\nthree")
-                             << QByteArray("two\nINSERTED LINE\ntwo\nINSERTED LINE\n");
-    QTest::newRow("before X") << 1 << QByteArray("one INSERTED LINE\r\ntwo\r\nthree")
-                              << QByteArray("INSERTED LINE\ntwo\nINSERTED LINE\ntwo\n");
+    QTest::newRow("after X") << 0 << QByteArray("one TWO\r\nINSERTED LINE\r\nthree")
+                             << QByteArray("two\nINSERTED LINE\nTwo\nINSERTED LINE\n");
+    QTest::newRow("before X") << 1 << QByteArray("one INSERTED LINE\r\nTWO\r\nthree")
+                              << QByteArray("INSERTED LINE\ntwo\nINSERTED LINE\nTwo\n");
     QTest::newRow("first line") << 2 << QByteArray("INSERTED LINE\r\none TWO\r\nthree")
                                 << QByteArray("INSERTED LINE\ntwo\nTwo\n");
     QTest::newRow("last line") << 3 << QByteArray("one TWO\r\nthree\r\nINSERTED LINE")

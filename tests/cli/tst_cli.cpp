@@ -132,8 +132,8 @@ void TestCli::modes_data() {
         const char* mode;
         QByteArray expected;
     } modes[] = {
-        {"after", "one needle\r\nLine 1\r\nLine 2 two\r\nthree\r\n"},
-        {"before", "one Line 1\r\nLine 2\r\nneedle two\r\nthree\r\n"},
+        {"after", "one NeEdLe\r\nLine 1\r\nLine 2 two\r\nthree\r\n"},
+        {"before", "one Line 1\r\nLine 2\r\nNeEdLe two\r\nthree\r\n"},
         {"first", "Line 1\r\nLine 2\r\none NeEdLe two\r\nthree\r\n"},
         {"last", "one NeEdLe two\r\nthree\r\n\r\nLine 1\r\nLine 2"},
     };
@@ -612,7 +612,7 @@ void TestCli::theExecutable() {
     QCOMPARE(process.readAllStandardError(), QByteArray());
     QCOMPARE(process.readAllStandardOutput(), QByteArray("Done.\n"));
     QCOMPARE(process.exitCode(), 0);
-    QCOMPARE(ReadBytes(out(QStringLiteral("a.txt"))), QByteArray("a NEEDLEL"));
+    QCOMPARE(ReadBytes(out(QStringLiteral("a.txt"))), QByteArray("a needleL"));
 
     process.start(QStringLiteral(LINEWEFT_BATCH_EXE), {"--mode", "after", "--output", out()});
     QVERIFY(process.waitForFinished(30000));

@@ -117,6 +117,7 @@ struct Model {
     QByteArray bytes;
     bool failed = false; // a character the file cannot hold would be written
     qint64 insertions = 0;
+    bool binary = false; // left byte for byte
 };
 
 bool IsUtf8(const QByteArray& bytes) {
@@ -127,6 +128,11 @@ bool IsUtf8(const QByteArray& bytes) {
 }
 
 Model ModelOf(const QByteArray& file, Mode mode, const QString& x, const QString& linesText) {
+    // A NUL byte outside UTF-16 makes the file binary: it is left as it is.
+    const bool utf16 =
+        file.size() % 2 == 0 && (file.startsWith("\xFF\xFE") || file.startsWith("\xFE\xFF"));
+    if (!utf16 && file.left(64 << 10).contains('\0'))
+        return {file, false, 0, true};
     QByteArray mark;
     QByteArray body = file;
     enum { CodePage, Utf8, Le, Be } encoding = Utf8;
@@ -187,11 +193,12 @@ Model ModelOf(const QByteArray& file, Mode mode, const QString& x, const QString
         model.insertions = 1;
     } else {
         const QString search = ApplyTokenRule(x, lineBreak);
-        const QString replacement =
-            mode == After ? search + separator + lines : lines + separator + search;
         for (qsizetype i = 0; i < text.size();) {
             if (QStringView(text).sliced(i).startsWith(search, Qt::CaseInsensitive)) {
-                result += replacement;
+                // The occurrence stays as the file has it.
+                const QString occurrence = text.mid(i, search.size());
+                result +=
+                    mode == After ? occurrence + separator + lines : lines + separator + occurrence;
                 i += search.size();
                 ++model.insertions;
             } else {
@@ -374,8 +381,9 @@ void TestEngine::operations_data() {
                                        << "abc" << QByteArray("one abctwo\r\nthree four");
     QTest::newRow("three occurrences") << After << QByteArray("x-x-x") << "x"
                                        << "!" << QByteArray("x!-x!-x!");
-    QTest::newRow("case-insensitive, X as typed") << After << QByteArray("TWO Two tWo") << "two"
-                                                  << "!" << QByteArray("two! two! two!");
+    QTest::newRow("case-insensitive, occurrence kept")
+        << After << QByteArray("TWO Two tWo") << "two"
+        << "!" << QByteArray("TWO! Two! tWo!");
     QTest::newRow("X across a break")
         << After << QByteArray("two three\r\ntwo\r\nthree four") << "two[newline]three" << twelve
         << QByteArray("two three\r\ntwo\r\nthree\r\nABCDEFGHIJKL four");
@@ -393,12 +401,14 @@ void TestEngine::operations_data() {
                                             << QByteArray("\xC3\x9C"
                                                           "ber")
                                             << "\u00FC"
-                                            << "!" << QByteArray("\xC3\xBC!ber");
+                                            << "!" << QByteArray("\xC3\x9C!ber");
     QTest::newRow("KELVIN SIGN is a k in UTF-8") << After
                                                  << QByteArray("\xE2\x84\xAA"
                                                                "ey, key")
                                                  << "key"
-                                                 << "!" << QByteArray("key!, key!");
+                                                 << "!"
+                                                 << QByteArray("\xE2\x84\xAA"
+                                                               "ey!, key!");
     QTest::newRow("KELVIN SIGN bytes in the code page are not") << After
                                                                 << QByteArray("\xE2\x84\xAA"
                                                                               "ey, key\xE9")
@@ -418,7 +428,7 @@ void TestEngine::operations_data() {
                                << "ab"
                                << "\u00FC"
                                << QByteArray("\xFF\xFE") +
-                                      Utf16(QStringLiteral("ab\u00FC ab\u00FC\r\n"), true);
+                                      Utf16(QStringLiteral("Ab\u00FC ab\u00FC\r\n"), true);
     QTest::newRow("UTF-16 BE, pair kept whole")
         << Before << QByteArray("\xFE\xFF") + Utf16(QStringLiteral("\U0001D11Ex"), false) << "x"
         << "-" << QByteArray("\xFE\xFF") + Utf16(QStringLiteral("\U0001D11E-x"), false);
@@ -490,9 +500,10 @@ void TestEngine::roundTripUnchanged() {
     }
 }
 
+// Every byte value but NUL, which would make the file binary.
 void TestEngine::allByteValuesRoundTrip() {
     QByteArray bytes;
-    for (int b = 0; b < 256; ++b)
+    for (int b = 1; b < 256; ++b)
         bytes.append(char(b));
     const QString path = file(QStringLiteral("all.bin"));
     WriteBytes(path, bytes);
@@ -759,9 +770,10 @@ void TestEngine::vectorAndPlainSearchAgree() {
 // Generated files of every form, line break and mode, read in tiny chunks,
 // against the whole-text model.
 void TestEngine::sameAsTheWholeTextModel() {
-    const QStringList pieces = {
-        "ne", "NE", "edle",   "needle", "k",      "K",      "s",      "S",          " ", "\r\n",
-        "\n", "\r", "\u00E9", "\u212A", "\u017F", "\u20AC", "\uFEFF", "\U0001F600", "[", "x"};
+    QStringList pieces = {"ne",     "NE",     "edle",   "needle",     "k",  "K",      "s",
+                          "S",      " ",      "\r\n",   "\n",         "\r", "\u00E9", "\u212A",
+                          "\u017F", "\u20AC", "\uFEFF", "\U0001F600", "[",  "x"};
+    pieces << QString(QChar(u'\0'));
     const QStringList searches = {"needle", "ne",      "k", "Sk",       "e[newline]n",
                                   "\u00E9", "\u00C9e", "x", "[newline]"};
     const QStringList lineTexts = {"L", "twelve chars", "\u00E9", "\u0142!", "a\nb", "[newline]"};
@@ -820,6 +832,7 @@ void TestEngine::sameAsTheWholeTextModel() {
                                        .arg(QString::fromLatin1(r.bytes.toHex(' ')),
                                             QString::fromLatin1(model.bytes.toHex(' ')))));
         QVERIFY2(r.outcome.insertions == model.insertions, qPrintable(what));
+        QVERIFY2((r.outcome.status == Outcome::Status::Binary) == model.binary, qPrintable(what));
     }
 }
 

@@ -65,7 +65,7 @@ void TestRun::init() {
 void TestRun::modes_data() {
     QTest::addColumn<int>("mode");
     QTest::addColumn<QByteArray>("expected");
-    QTest::newRow("after X") << 0 << QByteArray("one two\r\nINSERTED LINE\r\nthree");
+    QTest::newRow("after X") << 0 << QByteArray("one TWO\r\nINSERTED LINE\r\nthree");
     QTest::newRow("last line") << 3 << QByteArray("one TWO\r\nthree\r\nINSERTED LINE");
 }
 

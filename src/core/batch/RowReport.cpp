@@ -41,6 +41,8 @@ QString StatusWord(Outcome::Status status) {
         return QStringLiteral("changed");
     case Outcome::Status::Unchanged:
         return QStringLiteral("unchanged");
+    case Outcome::Status::Binary:
+        return QStringLiteral("binary");
     case Outcome::Status::Failed:
         return QStringLiteral("failed");
     }
@@ -63,6 +65,9 @@ QString DescribeRow(const RowResult& result, bool usesX) {
             .arg(usesX ? QStringLiteral("X not found, copied unchanged")
                        : QStringLiteral("Copied unchanged"),
                  Native(result.source), Native(result.output), form);
+    case Outcome::Status::Binary:
+        return QStringLiteral("Binary file, left as it was: %1 -> %2")
+            .arg(Native(result.source), Native(result.output));
     case Outcome::Status::Failed:
         return QStringLiteral("Failed: %1: %2")
             .arg(Native(result.source), FirstLine(ReportText(outcome)));
@@ -99,6 +104,9 @@ void RunTally::add(const RowResult& result) {
     case Outcome::Status::Unchanged:
         ++unchanged;
         break;
+    case Outcome::Status::Binary:
+        ++binary;
+        break;
     case Outcome::Status::Failed:
         ++failed;
         break;
@@ -107,12 +115,14 @@ void RunTally::add(const RowResult& result) {
 
 QString SummaryLine(const RunTally& tally, bool usesX, bool stopped) {
     QString line =
-        QStringLiteral("%1: %2 changed, %3 %4, %5 failed")
+        QStringLiteral("%1: %2 changed, %3 %4, ")
             .arg(Files(tally.total()))
             .arg(tally.changed)
             .arg(tally.unchanged)
-            .arg(usesX ? QStringLiteral("without X") : QStringLiteral("copied unchanged"))
-            .arg(tally.failed);
+            .arg(usesX ? QStringLiteral("without X") : QStringLiteral("copied unchanged"));
+    if (tally.binary > 0)
+        line += QStringLiteral("%1 binary left as it was, ").arg(tally.binary);
+    line += QStringLiteral("%1 failed").arg(tally.failed);
     if (stopped)
         line += QStringLiteral(" (stopped before the end of the list)");
     return line;

@@ -23,14 +23,16 @@ QJsonObject RowToJson(const RowResult& result);
 struct RunTally {
     int changed = 0;
     int unchanged = 0;
+    int binary = 0;
     int failed = 0;
     void add(const RowResult& result);
-    int total() const { return changed + unchanged + failed; }
+    int total() const { return changed + unchanged + binary + failed; }
 };
 
 // "12 files: 9 changed, 2 without X, 1 failed" (in the first-line and
-// last-line modes "copied unchanged" instead of "without X"), with a note
-// when the run was stopped before its end.
+// last-line modes "copied unchanged" instead of "without X"; binary files,
+// where there are any, before the failures), with a note when the run was
+// stopped before its end.
 QString SummaryLine(const RunTally& tally, bool usesX, bool stopped);
 
 } // namespace lw::batch

@@ -65,6 +65,22 @@ Outcome Finish(Outcome outcome, const lw::report::Guard& guard, bool ok) {
     return outcome;
 }
 
+// A file that is no text is left byte for byte: copied as it is where the
+// result goes elsewhere, not touched in place.
+Outcome LeaveBinary(Outcome outcome, lw::report::Guard& guard, int step,
+                    const lw::output::SourceFile& in, Output& out) {
+    const bool ok = guard.step(step, [&] {
+        Writer writer(out, 0);
+        writer.copy(in, 0, in.size());
+        writer.flush();
+        out.commit(false);
+        outcome.status = Outcome::Status::Binary;
+    });
+    if (!ok)
+        outcome.readFailed = guard.lastReportStep() == kReadStep;
+    return Finish(outcome, guard, ok);
+}
+
 enum class Where { Beginning, Last };
 
 Outcome InsertAtEnd(const char* location, Where where, const lw::output::SourceFile& in,
@@ -74,14 +90,17 @@ Outcome InsertAtEnd(const char* location, Where where, const lw::output::SourceF
     Outcome outcome;
     Examined examined;
     // Nothing is written from a file that could not be read.
-    if (!guard.step(kReadStep,
-                    [&] { examined = Examine(reader, !IsAscii(linesText), options.chunkBytes); })) {
+    if (!guard.step(kReadStep, [&] {
+            examined = Examine(reader, !IsAscii(linesText), options.chunkBytes, !options.allText);
+        })) {
         outcome.readFailed = true;
         return Finish(outcome, guard, false);
     }
     outcome.examined = true;
     outcome.form = examined.form;
     outcome.lineBreak = examined.lineBreak;
+    if (examined.binary)
+        return LeaveBinary(outcome, guard, kBuildStep, in, out);
     const bool ok = guard.step(kBuildStep, [&] {
         const QString lineBreak =
             examined.lineBreak.isEmpty() ? DefaultLineBreak() : examined.lineBreak;
@@ -124,7 +143,8 @@ Outcome InsertAtEachX(const char* location, Side side, const lw::output::SourceF
     Outcome outcome;
     Examined examined;
     if (!guard.step(kReadStep, [&] {
-            examined = Examine(reader, !IsAscii(linesText) || !IsAscii(x), options.chunkBytes);
+            examined = Examine(reader, !IsAscii(linesText) || !IsAscii(x), options.chunkBytes,
+                               !options.allText);
         })) {
         outcome.readFailed = true;
         return Finish(outcome, guard, false);
@@ -132,9 +152,10 @@ Outcome InsertAtEachX(const char* location, Side side, const lw::output::SourceF
     outcome.examined = true;
     outcome.form = examined.form;
     outcome.lineBreak = examined.lineBreak;
+    if (examined.binary)
+        return LeaveBinary(outcome, guard, 104, in, out);
 
     QString search;
-    QString built;
     Replacement replacement;
     guard.step(kBuildStep, [&] {
         const QString lineBreak =
@@ -142,9 +163,13 @@ Outcome InsertAtEachX(const char* location, Side side, const lw::output::SourceF
         search = ApplyTokenRule(x, lineBreak);
         const QString lines = ApplyTokenRule(linesText, lineBreak);
         const QString separator = JoiningBreak(linesText, lineBreak);
-        built = side == Side::After ? search + separator + lines : lines + separator + search;
+        // Only the lines and their separator go in; each occurrence stays
+        // exactly as the file has it.
         try {
-            replacement.bytes = EncodeText(built, examined.form.encoding);
+            if (side == Side::After)
+                replacement.after = EncodeText(separator + lines, examined.form.encoding);
+            else
+                replacement.before = EncodeText(lines + separator, examined.form.encoding);
         } catch (...) {
             replacement.unencodable = lw::report::CurrentFailure();
         }

@@ -60,11 +60,15 @@ struct EngineOptions {
     // A test seam: runs when the result is complete, just before it takes
     // the output's place.
     std::function<void()> beforeCommit;
+    // Every file is text, as "grep -a" has it: none is left alone as binary.
+    bool allText = false;
 };
 
 // What an operation did with one file.
 struct Outcome {
-    enum class Status { Changed, Unchanged, Failed };
+    // Binary: the file holds a NUL byte and is no text; it was left byte for
+    // byte (copied as it is to another folder, not touched in place).
+    enum class Status { Changed, Unchanged, Binary, Failed };
     Status status = Status::Failed;
     qint64 insertions = 0;
     bool examined = false; // the file was looked at: its form and line break are known

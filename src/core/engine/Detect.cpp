@@ -60,7 +60,7 @@ private:
 
 } // namespace
 
-Examined Examine(Reader& reader, bool decide, qsizetype chunk) {
+Examined Examine(Reader& reader, bool decide, qsizetype chunk, bool tellBinary) {
     Examined found;
     const qint64 size = reader.size();
     if (size == 0)
@@ -77,6 +77,19 @@ Examined Examine(Reader& reader, bool decide, qsizetype chunk) {
         found.form = {Mark::Utf8, TextEncoding::Undecided};
     else
         found.form = {Mark::None, TextEncoding::Undecided};
+
+    if (tellBinary && found.form.mark != Mark::Utf16LE && found.form.mark != Mark::Utf16BE) {
+        const qsizetype look = qsizetype(qMin<qint64>(size, kBinaryLook));
+        QByteArray first = reader.head();
+        if (first.size() < look) {
+            first.resize(look);
+            first.resize(reader.read(0, first.data(), look));
+        }
+        if (std::memchr(first.constData(), 0, size_t(qMin(look, first.size())))) {
+            found.binary = true;
+            return found;
+        }
+    }
 
     const qint64 from = MarkBytes(found.form.mark);
     QByteArray buffer(qsizetype(qMin<qint64>(qMax<qint64>(chunk, 2), size - from + 1)),

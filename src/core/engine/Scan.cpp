@@ -13,12 +13,6 @@ namespace {
 
 using lw::report::StepFailure;
 
-void Emit(Writer& out, const Replacement& replacement) {
-    if (replacement.unencodable)
-        throw StepFailure{kBuildStep, *replacement.unencodable};
-    out.put(replacement.bytes);
-}
-
 // What one read gave: bytes of the file, units of the body.
 struct Piece {
     qsizetype bytes;
@@ -101,8 +95,12 @@ qint64 Scan(const Reader& reader, qint64 from, Body& body, const Replacement& re
         const qsizetype len = carried + got.units;
         qsizetype done = 0;
         for (qsizetype s = body.find(data, len, 0); s >= 0; s = body.find(data, len, done)) {
+            if (replacement.unencodable)
+                throw StepFailure{kBuildStep, *replacement.unencodable};
             body.put(out, data + done, s - done);
-            Emit(out, replacement);
+            out.put(replacement.before);
+            body.put(out, data + s, n);
+            out.put(replacement.after);
             ++count;
             done = s + n;
         }

@@ -1,7 +1,7 @@
 #pragma once
 
-// The pass over a file's body: the text between occurrences of X is written
-// as it was, each occurrence as the replacement.
+// The pass over a file's body: the text is written as it was, with the
+// replacement's pieces before and after each occurrence of X.
 
 #include "engine/Stream.h"
 #include "engine/TextFile.h"
@@ -11,10 +11,12 @@
 
 namespace lw::engine {
 
-// A replacement that the file's encoding cannot hold stops the search at the
-// first occurrence: only then would it be written.
+// What goes in at each occurrence, before and after it: the occurrence itself
+// stays as it stands in the file. Lines that the file's encoding cannot hold
+// stop the search at the first occurrence: only then would they be written.
 struct Replacement {
-    QByteArray bytes;
+    QByteArray before;
+    QByteArray after;
     std::optional<lw::report::Failure> unencodable;
 };
 
