@@ -50,8 +50,8 @@ struct RowRun {
 RowRun RunRow(const QString& source, const QString& output, bool firstLine,
               const lw::engine::EngineOptions& options = {}) {
     RecordingSink sink;
-    OutputFolders folders;
-    Row row = OpenRow(source, output, folders, false);
+    RunOutputs outputs;
+    Row row = OpenRow(source, output, outputs, false);
     lw::engine::Outcome outcome =
         firstLine
             ? lw::engine::InsertTextAtBeginningInFile(*row.source, *row.output, QStringLiteral("+"),

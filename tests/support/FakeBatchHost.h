@@ -38,6 +38,7 @@ public:
         calls << QStringLiteral("rowCount");
         return int(rows.size());
     }
+    QStringList listedFiles() override { return rows; }
     QString rowText(int row) override {
         calls << QStringLiteral("rowText %1").arg(row);
         return rows.value(row - 1);

@@ -68,9 +68,14 @@ void RunBatch(BatchHost& host, bool& running, const lw::engine::EngineOptions& o
 
     if (!stopped) {
         const bool dryRun = host.dryRun();
-        lw::output::OutputFolders folders;
+        lw::output::RunOutputs outputs;
         int n = 0;
-        guard.step(124, [&] { n = host.rowCount(); });
+        guard.step(124, [&] {
+            n = host.rowCount();
+            // No row's result may replace another listed file.
+            for (const QString& path : host.listedFiles())
+                outputs.addListed(path);
+        });
         int done = 0;
         for (int i = 1; i <= n && !host.stopRequested(); ++i) {
             guard.step(126, [&] { host.yield(); });
@@ -113,7 +118,9 @@ void RunBatch(BatchHost& host, bool& running, const lw::engine::EngineOptions& o
                                                     lw::paths::GetFileNameFromPath(current));
             });
             lw::output::Row row;
-            if (!guard.step(144, [&] { row = lw::output::OpenRow(current, result.output, folders, dryRun); })) {
+            if (!guard.step(144, [&] {
+                    row = lw::output::OpenRow(current, result.output, outputs, dryRun);
+                })) {
                 rowFailed();
                 continue;
             }
@@ -165,7 +172,7 @@ void RunBatch(BatchHost& host, bool& running, const lw::engine::EngineOptions& o
         }
         // Every output of the run is on the disk before the run says so.
         if (!dryRun)
-            guard.step(162, [&] { folders.flush(); });
+            guard.step(162, [&] { outputs.flush(); });
         guard.step(164, [&] { host.setHourglass(false); });
         guard.step(166, [&] { host.setProgress(0); });
         guard.step(168, [&] { host.setProgressIdle(); });

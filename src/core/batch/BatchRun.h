@@ -10,6 +10,7 @@
 #include "engine/Modes.h"
 
 #include <QString>
+#include <QStringList>
 
 #include <optional>
 
@@ -39,6 +40,13 @@ public:
     virtual ~BatchHost() = default;
     virtual int rowCount() = 0;
     virtual QString rowText(int row) = 0; // rows from 1
+    // Every row's text, as the run begins.
+    virtual QStringList listedFiles() {
+        QStringList files;
+        for (int row = 1, rows = rowCount(); row <= rows; ++row)
+            files << rowText(row);
+        return files;
+    }
     // The selected mode; none when no entry is selected or it is not one of
     // the four.
     virtual std::optional<lw::engine::InsertionMode> mode() = 0;

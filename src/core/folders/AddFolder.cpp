@@ -1,5 +1,6 @@
 #include "folders/AddFolder.h"
 #include "folders/AddFolderPlatform.h"
+#include "folders/UnusableNames.h"
 #include "report/Locations.h"
 
 #include "paths/Paths.h"
@@ -126,9 +127,14 @@ bool Accepts(const FolderObject& folder) {
 // Throws when the folder cannot be listed.
 std::vector<Listed> ListSubFolders(const QString& folder) {
     std::vector<Listed> found;
-    for (FolderEntry& entry : ReadFolder(folder, false))
-        if (entry.folder)
+    for (FolderEntry& entry : ReadFolder(folder, false)) {
+        if (!entry.folder)
+            continue;
+        if (!entry.unusable.isEmpty())
+            UnusableNames::Note(folder, entry.unusable);
+        else
             found.push_back({NtfsKey(entry.name), std::move(entry.name), entry.link});
+    }
     SortAsNtfs(found);
     return found;
 }
@@ -346,7 +352,11 @@ FileNameArray GetFilesInFolder(const QString& folder, const QString& pattern) {
         QString key = NtfsKey(entry.name);
         if (!KeepsFileName(entry.name))
             continue;
-        if (MatchesPattern(key, patternKey))
+        if (!MatchesPattern(key, patternKey))
+            continue;
+        if (!entry.unusable.isEmpty())
+            UnusableNames::Note(f, entry.unusable);
+        else
             found.push_back({std::move(key), std::move(entry.name), entry.link});
     }
     SortAsNtfs(found);

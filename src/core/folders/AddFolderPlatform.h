@@ -26,12 +26,16 @@ struct FolderEntry {
     bool regular = false; // a regular file, or a link to one
     bool folder = false;  // a folder, or a link to one
     bool link = false;
+    // The name's bytes where they are no text in the file-name encoding: no
+    // file can be opened by `name`, which stands for it only to be matched.
+    QByteArray unusable;
 };
 
 // The entries of `folder`, each looked at once: by the type the listing
 // gives, and by a look-up only for a link (where it leads) or where the file
 // system gives no type. Names whose bytes are no text in the file-name
-// encoding are left out: they could never be opened again by their text.
+// encoding are marked (`unusable`): they could never be opened again by their
+// text.
 // Throws when the folder cannot be read; with `missingIsEmpty`, a folder that
 // is not there holds nothing.
 std::vector<FolderEntry> ReadFolder(const QString& folder, bool missingIsEmpty);

@@ -61,7 +61,7 @@ std::vector<FolderEntry> ReadFolder(const QString& folder, bool missingIsEmpty) 
         const QByteArray bytes(raw);
         entry.name = QFile::decodeName(bytes);
         if (QFile::encodeName(entry.name) != bytes)
-            continue;
+            entry.unusable = bytes;
         entries.push_back(std::move(entry));
     }
     return entries;

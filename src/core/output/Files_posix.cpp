@@ -146,6 +146,13 @@ qint64 CopyRange(int from, qint64 offset, int to, qint64 length) {
 
 } // namespace
 
+std::optional<FileIdentity> IdentityOfFile(const QString& path) {
+    struct stat st {};
+    if (path.isEmpty() || ::stat(Encoded(path).constData(), &st) != 0)
+        return std::nullopt;
+    return IdentityOf(st);
+}
+
 SourceFile::SourceFile(const QString& path) : path_(path) {
     const QByteArray name = Encoded(path);
     struct stat st {};

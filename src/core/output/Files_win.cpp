@@ -178,6 +178,23 @@ bool Rewind(HANDLE handle) {
 
 } // namespace
 
+std::optional<FileIdentity> IdentityOfFile(const QString& path) {
+    if (path.isEmpty())
+        return std::nullopt;
+    const HANDLE handle =
+        ::CreateFileW(Wide(path).c_str(), FILE_READ_ATTRIBUTES,
+                      FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                      OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
+    if (handle == INVALID_HANDLE_VALUE)
+        return std::nullopt;
+    BY_HANDLE_FILE_INFORMATION info{};
+    const bool ok = InformationOf(handle, info);
+    ::CloseHandle(handle);
+    if (!ok)
+        return std::nullopt;
+    return IdentityOf(info);
+}
+
 SourceFile::SourceFile(const QString& path) : path_(path) {
     if (path.isEmpty())
         throw SystemFailure(path, ENOENT);

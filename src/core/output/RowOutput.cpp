@@ -5,16 +5,18 @@
 #include "output/WritePlan.h"
 #include "paths/Paths.h"
 
+#include <QDir>
+
 namespace lw::output {
 
-const OutputFolder& OutputFolders::open(const QString& path) {
+const OutputFolder& RunOutputs::open(const QString& path) {
     auto it = byPath_.find(path);
     if (it == byPath_.end())
         it = byPath_.emplace(path, std::make_unique<OutputFolder>(path)).first;
     return *it->second;
 }
 
-void OutputFolders::flush() const {
+void RunOutputs::flush() const {
     std::map<quint64, const OutputFolder*> devices;
     for (const auto& [path, folder] : byPath_)
         devices.emplace(folder->identity().device, folder.get());
@@ -22,15 +24,74 @@ void OutputFolders::flush() const {
         folder->flushFileSystem();
 }
 
+void RunOutputs::addListed(const QString& path) {
+    if (const auto identity = IdentityOfFile(paths::NormalizeBackslashes(path)))
+        listed_.emplace(*identity, path);
+}
+
+const QString* RunOutputs::listedAt(const OutputEntry& entry) const {
+    if (entry.kind != OutputEntry::Kind::File)
+        return nullptr;
+    const auto it = listed_.find(entry.identity);
+    return it == listed_.end() ? nullptr : &it->second;
+}
+
+const QString* RunOutputs::writtenAt(const OutputFolder& folder, const QString& name,
+                                     const OutputEntry& entry) const {
+    const FileIdentity at = folder.identity();
+    if (const auto names = writtenNames_.find({at.device, at.inode}); names != writtenNames_.end())
+        if (const auto it = names->second.find(name); it != names->second.end())
+            return &it->second;
+    // The same file under another spelling of its name, where the file
+    // system does not tell letter cases apart.
+    if (entry.kind == OutputEntry::Kind::File)
+        if (const auto it = writtenFiles_.find(entry.identity); it != writtenFiles_.end())
+            return &it->second;
+    return nullptr;
+}
+
+void RunOutputs::noteWritten(const OutputFolder& folder, const QString& name, const QString& source,
+                             const std::optional<FileIdentity>& identity) {
+    const FileIdentity at = folder.identity();
+    writtenNames_[{at.device, at.inode}].emplace(name, source);
+    if (identity)
+        writtenFiles_.emplace(*identity, source);
+}
+
 namespace {
+
+report::Failure WouldReplaceResult(const QString& outputPath, const QString& source,
+                                   const QString& other) {
+    if (source == other)
+        return report::Failure(report::kErrPathFileAccess, outputPath,
+                               QStringLiteral("Not written: %1 is in the list more than once; its "
+                                              "result was written from its first row")
+                                   .arg(QDir::toNativeSeparators(source)));
+    return report::Failure(
+        report::kErrPathFileAccess, outputPath,
+        QStringLiteral("Not written: the result of %1 would replace that of "
+                       "%2, written under this name earlier in this run")
+            .arg(QDir::toNativeSeparators(source), QDir::toNativeSeparators(other)));
+}
+
+report::Failure WouldReplaceListed(const QString& outputPath, const QString& source,
+                                   const QString& other) {
+    return report::Failure(
+        report::kErrPathFileAccess, outputPath,
+        QStringLiteral("Not written: the result of %1 would replace %2, "
+                       "which is in the list too")
+            .arg(QDir::toNativeSeparators(source), QDir::toNativeSeparators(other)));
+}
 
 // The row's result goes into one new file in the output folder, which takes
 // its place as the plan says once it is complete.
 class FileOutput : public engine::Output {
 public:
-    FileOutput(const OutputFolder& folder, const QString& name, const QString& shownPath,
-               const SourceFile& source, const WriteFacts& facts)
-        : source_(source), name_(name), shownPath_(shownPath), facts_(facts),
+    FileOutput(RunOutputs& outputs, const OutputFolder& folder, const QString& name,
+               const QString& shownPath, const QString& sourcePath, const SourceFile& source,
+               const WriteFacts& facts)
+        : outputs_(outputs), folder_(folder), sourcePath_(sourcePath), source_(source), name_(name),
+          shownPath_(shownPath), facts_(facts),
           // Permissions as the listed file's, less the file-creation mask
           // that the system applies, and writable by its owner.
           file_(folder, shownPath, (source.permissions() & 0777u) | 0200u) {}
@@ -52,23 +113,31 @@ public:
         case WriteWay::Refused:
             throw RefusalFailure(plan.refusal, shownPath_);
         case WriteWay::LeaveAsItIs:
-            return;
+            break;
         case WriteWay::NewName:
             file_.takeNewName(name_);
-            return;
+            break;
         case WriteWay::ReplaceByRename:
             if (facts.inPlace)
                 file_.replaceInPlace(name_, source_);
             else
                 file_.replace(name_);
-            return;
+            break;
         case WriteWay::OverwriteWithBackup:
             file_.overwrite(name_, source_);
-            return;
+            break;
         }
+        const OutputEntry written = ExamineOutputEntry(folder_, name_);
+        outputs_.noteWritten(folder_, name_, sourcePath_,
+                             written.kind == OutputEntry::Kind::File
+                                 ? std::optional<FileIdentity>(written.identity)
+                                 : std::nullopt);
     }
 
 private:
+    RunOutputs& outputs_;
+    const OutputFolder& folder_;
+    QString sourcePath_;
     const SourceFile& source_;
     QString name_;
     QString shownPath_;
@@ -80,8 +149,10 @@ private:
 // real run would refuse it.
 class NoOutput : public engine::Output {
 public:
-    NoOutput(const QString& shownPath, const WriteFacts& facts)
-        : shownPath_(shownPath), facts_(facts) {}
+    NoOutput(RunOutputs& outputs, const OutputFolder& folder, const QString& name,
+             const QString& shownPath, const QString& sourcePath, const WriteFacts& facts)
+        : outputs_(outputs), folder_(folder), name_(name), shownPath_(shownPath),
+          sourcePath_(sourcePath), facts_(facts) {}
     void write(const char*, qsizetype) override {}
     void copyFrom(const SourceFile&, qint64, qint64) override {}
     void restart() override {}
@@ -91,24 +162,34 @@ public:
         const WritePlan plan = PlanWrite(facts);
         if (plan.way == WriteWay::Refused)
             throw RefusalFailure(plan.refusal, shownPath_);
+        outputs_.noteWritten(folder_, name_, sourcePath_, std::nullopt);
     }
 
 private:
+    RunOutputs& outputs_;
+    const OutputFolder& folder_;
+    QString name_;
     QString shownPath_;
+    QString sourcePath_;
     WriteFacts facts_;
 };
 
 } // namespace
 
-Row OpenRow(const QString& sourcePath, const QString& outputPath, OutputFolders& folders,
+Row OpenRow(const QString& sourcePath, const QString& outputPath, RunOutputs& outputs,
             bool dryRun) {
     Row row;
     row.source = std::make_unique<SourceFile>(paths::NormalizeBackslashes(sourcePath));
     const QString folderPath = paths::GetFolderFromPath(outputPath);
     const QString name = paths::GetFileNameFromPath(outputPath);
     const OutputFolder& folder =
-        folders.open(folderPath.isEmpty() ? QStringLiteral(".") : folderPath);
+        outputs.open(folderPath.isEmpty() ? QStringLiteral(".") : folderPath);
     const OutputEntry entry = ExamineOutputEntry(folder, name);
+    if (const QString* other = outputs.writtenAt(folder, name, entry))
+        throw WouldReplaceResult(outputPath, sourcePath, *other);
+    if (entry.kind == OutputEntry::Kind::File && entry.identity != row.source->identity())
+        if (const QString* other = outputs.listedAt(entry))
+            throw WouldReplaceListed(outputPath, sourcePath, *other);
     WriteFacts facts;
     facts.standing = entry.kind;
     facts.mayReplace = entry.mayReplace;
@@ -125,9 +206,11 @@ Row OpenRow(const QString& sourcePath, const QString& outputPath, OutputFolders&
     }
     if (dryRun) {
         folder.checkWritable(outputPath);
-        row.output = std::make_unique<NoOutput>(outputPath, facts);
+        row.output =
+            std::make_unique<NoOutput>(outputs, folder, name, outputPath, sourcePath, facts);
     } else {
-        row.output = std::make_unique<FileOutput>(folder, name, outputPath, *row.source, facts);
+        row.output = std::make_unique<FileOutput>(outputs, folder, name, outputPath, sourcePath,
+                                                  *row.source, facts);
     }
     return row;
 }

@@ -12,19 +12,45 @@
 
 #include <map>
 #include <memory>
+#include <optional>
 
 namespace lw::output {
 
-// The output folders of one run, each opened once, and flushed to the disk
-// at the end of the run.
-class OutputFolders {
+// What one run writes into: its output folders, each opened once and flushed
+// to the disk at the end of the run, and what the run must not write over.
+// Within one run an output name is written at most once, and never onto a
+// listed file other than the row's own: two listed files with the same name
+// would otherwise leave one result, or replace a listed file with another's.
+class RunOutputs {
 public:
     const OutputFolder& open(const QString& path);
     // One flush per file system.
     void flush() const;
 
+    // A file of the run's list; one that cannot be looked at is skipped.
+    void addListed(const QString& path);
+
+    // The listed file that `entry` is, when it is one; null otherwise.
+    const QString* listedAt(const OutputEntry& entry) const;
+    // The listed file whose result was written under `name` in `folder`
+    // (or, after a real write, as the file `entry` is); null when none.
+    const QString* writtenAt(const OutputFolder& folder, const QString& name,
+                             const OutputEntry& entry) const;
+    // The result of `source` now stands under `name` in `folder`, as the
+    // file `identity` (none in a dry run).
+    void noteWritten(const OutputFolder& folder, const QString& name, const QString& source,
+                     const std::optional<FileIdentity>& identity);
+
 private:
+    struct IdentityLess {
+        bool operator()(const FileIdentity& a, const FileIdentity& b) const {
+            return a.device != b.device ? a.device < b.device : a.inode < b.inode;
+        }
+    };
     std::map<QString, std::unique_ptr<OutputFolder>> byPath_;
+    std::map<FileIdentity, QString, IdentityLess> listed_;
+    std::map<std::pair<quint64, quint64>, std::map<QString, QString>> writtenNames_;
+    std::map<FileIdentity, QString, IdentityLess> writtenFiles_;
 };
 
 struct Row {
@@ -34,10 +60,10 @@ struct Row {
 
 // Opens the listed file and prepares its output at `outputPath`. What stands
 // at the output name decides (PlanWrite): a row that would be refused in any
-// case throws here, before the file is read. A dry run writes nothing but
-// refuses what a real run would.
-Row OpenRow(const QString& sourcePath, const QString& outputPath, OutputFolders& folders,
-            bool dryRun);
+// case throws here, before the file is read, and so does a row whose result
+// would replace another row's result or another listed file. A dry run
+// writes nothing but refuses what a real run would.
+Row OpenRow(const QString& sourcePath, const QString& outputPath, RunOutputs& outputs, bool dryRun);
 
 // The listed file as it is, where no operation ran.
 void WriteCopy(Row& row);

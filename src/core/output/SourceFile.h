@@ -5,6 +5,7 @@
 #include <QString>
 
 #include <cstdint>
+#include <optional>
 
 namespace lw::output {
 
@@ -14,6 +15,10 @@ struct FileIdentity {
     quint64 inode = 0;
     bool operator==(const FileIdentity&) const = default;
 };
+
+// The file `path` leads to (following links, as opening it does); none when
+// it cannot be looked at. Never fails.
+std::optional<FileIdentity> IdentityOfFile(const QString& path);
 
 // A regular file opened for reading. Anything else (a folder, a pipe, a
 // device, a socket) is refused before it is read, so that nothing blocks.

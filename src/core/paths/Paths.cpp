@@ -54,6 +54,32 @@ QString NormalizeBackslashes(const QString& path, PathStyle style) {
     return lead + CollapsePairs(QStringView(path).sliced(k), sep);
 }
 
+QString ReadableName(const QByteArray& bytes) {
+    QString readable;
+    for (qsizetype i = 0; i < bytes.size();) {
+        const auto lead = uchar(bytes[i]);
+        const qsizetype length = lead < 0x80   ? 1
+                                 : lead < 0xC2 ? 0
+                                 : lead < 0xE0 ? 2
+                                 : lead < 0xF0 ? 3
+                                 : lead < 0xF5 ? 4
+                                               : 0;
+        if (length > 0 && i + length <= bytes.size()) {
+            const QByteArray piece = bytes.mid(i, length);
+            const QString text = QString::fromUtf8(piece);
+            if (text.toUtf8() == piece) {
+                readable += text;
+                i += length;
+                continue;
+            }
+        }
+        readable += QLatin1String("\\x") +
+                    QString::number(lead, 16).toUpper().rightJustified(2, QLatin1Char('0'));
+        ++i;
+    }
+    return readable;
+}
+
 bool PathExists(const QString& path) {
     if (path.isEmpty())
         return false;

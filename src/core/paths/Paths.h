@@ -27,6 +27,10 @@ QString NormalizeBackslashes(const QString& path, PathStyle style = kNativeStyle
 // The path as the standard library's file system calls take it.
 std::filesystem::path FsPath(const QString& path);
 
+// A file name's bytes as text a person can read: valid UTF-8 as it is, any
+// other byte as "\xNN".
+QString ReadableName(const QByteArray& bytes);
+
 // True when a file or a folder exists at `path`; never fails.
 bool PathExists(const QString& path);
 bool IsExistingFile(const QString& path);

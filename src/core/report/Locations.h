@@ -38,4 +38,9 @@ inline constexpr const char* kText1Change = "in Weftline2021/08/31.Form1.Text1_C
 inline constexpr const char* kText2Change = "in Weftline2021/08/31.Form1.Text2_Change ";
 inline constexpr const char* kText3Change = "in Weftline2021/08/31.Form1.Text3_Change ";
 
+// A dropped file or folder whose name cannot be listed is reported, naming
+// the drop handler.
+inline constexpr const char* kListView1DragDrop =
+    "in Weftline2021/08/31.Form1.ListView1_OLEDragDrop ";
+
 } // namespace lw::report::loc

@@ -18,6 +18,7 @@ using lw::app::ExactTextEdit;
 #include "filelist/FileList.h"
 #include "folders/AddAll.h"
 #include "folders/AddFolder.h"
+#include "folders/UnusableNames.h"
 #include "paths/Paths.h"
 #include "samples/Samples.h"
 #include "settings/Settings.h"
@@ -486,9 +487,13 @@ void Form1::PushButton3_Click() {
         return;
     guard.step(334, [&] { storeInCommand(lw::settings::kKeyLastFolder, folder); });
     guard.step(112, [&] { setWindowPointer(WindowPointer::Hourglass); });
+    const lw::folders::UnusableNames unusable;
     lw::folders::CollectFilesInFolderTree(
         folder, extension, [&](const QString& path) { lw::filelist::AddRow(ui_->ListView1, path); },
         &guard);
+    // A name that cannot be listed is said, not left out silently.
+    for (const QString& path : unusable.paths())
+        guard.step(132, [&] { throw lw::folders::UnusableNameFailure(path); });
     guard.step(136, [&] { setWindowPointer(WindowPointer::Default); });
 }
 
@@ -627,10 +632,19 @@ void Form1::ListView1_OLEDragDrop(QDropEvent* event) {
     if (!CarriesLocalFiles(event->mimeData()))
         return;
     QTreeWidget* list = ui_->ListView1;
+    lw::report::Guard guard(lw::report::loc::kListView1DragDrop);
+    const lw::folders::UnusableNames unusable;
     for (const QUrl& url : event->mimeData()->urls()) {
         if (!url.isLocalFile())
             continue;
         const QString p = QDir::toNativeSeparators(url.toLocalFile());
+        // A name whose bytes are no text here could never be opened again.
+        const QByteArray bytes =
+            QByteArray::fromPercentEncoding(url.path(QUrl::FullyEncoded).toLatin1());
+        if (QFile::encodeName(url.toLocalFile()) != bytes) {
+            lw::folders::UnusableNames::Note(QString(), bytes);
+            continue;
+        }
         const int attributes = lw::folders::FileAttributes(p);
         const bool folder =
             QFileInfo(p).isDir() && attributes >= 0 && (attributes & lw::folders::kAttrDirectory);
@@ -643,6 +657,8 @@ void Form1::ListView1_OLEDragDrop(QDropEvent* event) {
             p, QStringLiteral("*"), [&](const QString& path) { lw::filelist::AddRow(list, path); });
     }
     event->acceptProposedAction();
+    for (const QString& path : unusable.paths())
+        guard.run([&] { throw lw::folders::UnusableNameFailure(path); });
 }
 
 void Form1::setWindowPointer(WindowPointer pointer) {
