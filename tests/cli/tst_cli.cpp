@@ -368,34 +368,37 @@ void TestCli::failingFileAmongGoodOnes() {
 void TestCli::folderWithExtension_data() {
     QTest::addColumn<QStringList>("args");
     QTest::addColumn<QStringList>("files");
-    QTest::addColumn<QByteArray>("a"); // what out/a.txt holds
+    QTest::addColumn<QByteArray>("a");       // what out/a.txt holds
+    QTest::addColumn<QString>("notWritten"); // the a.txt whose result is refused
     const QStringList common{"--mode", "first", "--lines", "top", "--output", "{out}"};
     const QStringList txt{"a.txt", "c.txt", "d.txt"};
-    // Rows come in command-line order, so the later a.txt is what stays.
+    // Rows come in command-line order; of two files named a.txt the first
+    // one's result stays and the later one is not written.
     QTest::newRow("file, then folder")
         << common + QStringList{"{src}/single/a.txt", "--folder", "{src}/tree", "--ext", "txt"}
-        << txt << QByteArray("topa");
+        << txt << QByteArray("topother a") << "tree/a.txt";
     QTest::newRow("folder, then file")
         << common + QStringList{"--folder", "{src}/tree/", "--ext=txt", "{src}/single/a.txt"} << txt
-        << QByteArray("topother a");
+        << QByteArray("topa") << "single/a.txt";
     QTest::newRow("every file") << common + QStringList{"--folder", "{src}/tree", "--ext", "*"}
                                 << QStringList{"a.txt", "c.txt", "d.txt", "skip.dat"}
-                                << QByteArray("topa");
+                                << QByteArray("topa") << QString();
     QTest::newRow("two folders") << common +
                                         QStringList{"--folder", "{src}/tree/sub", "--ext", "txt",
                                                     "--folder", "{src}/single",   "--ext", "txt"}
-                                 << txt << QByteArray("topother a");
+                                 << txt << QByteArray("topa") << "single/a.txt";
     // The forms a user types for the same extension.
     for (const char* typed : {"*.txt", ".txt", " txt "})
         QTest::addRow("ext '%s'", typed)
             << common + QStringList{"--folder", "{src}/tree", "--ext", QString::fromLatin1(typed)}
-            << txt << QByteArray("topa");
+            << txt << QByteArray("topa") << QString();
 }
 
 void TestCli::folderWithExtension() {
     QFETCH(QStringList, args);
     QFETCH(QStringList, files);
     QFETCH(QByteArray, a);
+    QFETCH(QString, notWritten);
     WriteBytes(src(QStringLiteral("single/a.txt")), "other a");
     WriteBytes(src(QStringLiteral("tree/a.txt")), "a");
     WriteBytes(src(QStringLiteral("tree/skip.dat")), "s");
@@ -405,8 +408,14 @@ void TestCli::folderWithExtension() {
     if (QTest::currentDataTag() == QByteArray("two folders"))
         WriteBytes(src(QStringLiteral("tree/sub/a.txt")), "a");
     const Result r = Run(Expand(args, dir_->path()));
-    QCOMPARE(r.err, QString());
-    QCOMPARE(r.status, lw::cli::kExitDone);
+    if (notWritten.isEmpty()) {
+        QCOMPARE(r.err, QString());
+        QCOMPARE(r.status, lw::cli::kExitDone);
+    } else {
+        QVERIFY2(r.err.contains(QStringLiteral(": Not written: the result of ") + src(notWritten)),
+                 qPrintable(r.err));
+        QCOMPARE(r.status, lw::cli::kExitFileFailed);
+    }
     QCOMPARE(FilesIn(out()), files);
     QCOMPARE(ReadBytes(out(QStringLiteral("a.txt"))), a);
     QCOMPARE(ReadBytes(out(QStringLiteral("d.txt"))), QByteArray("topd"));
