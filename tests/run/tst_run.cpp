@@ -32,6 +32,7 @@ private Q_SLOTS:
     void closingStopsAfterTheCurrentFile();
     void escapeStopsAfterTheCurrentFile();
     void detailsOfTheRun();
+    void binaryFileIsLeftAndCounted();
 
 private:
     Controls& ui() { return fx_->ui(); }
@@ -218,6 +219,28 @@ void TestRun::detailsOfTheRun() {
                            .arg(src(QStringLiteral("b.txt")), out(QStringLiteral("b.txt"))));
     QCOMPARE(lines[4], QStringLiteral("Failed: %1: %1: No such file or directory")
                            .arg(src(QStringLiteral("missing.txt"))));
+}
+
+// A binary file changed in place is not touched, brings no box of its own,
+// and is counted in the details.
+void TestRun::binaryFileIsLeftAndCounted() {
+    const QByteArray image("\x89PNG\r\n\x1A\n\0\0\0\rIHDR needle", 25);
+    WriteBytes(src(QStringLiteral("a.png")), image);
+    WriteBytes(src(QStringLiteral("b.txt")), "a needle\n");
+    addRow(src(QStringLiteral("a.png")));
+    addRow(src(QStringLiteral("b.txt")));
+    setUp(0, QStringLiteral("line"), QStringLiteral("needle"), src());
+    ui().PushButton2->click();
+    QCOMPARE(fx_->dialogs.messages, QStringList{QStringLiteral("Done.")});
+    QCOMPARE(fx_->dialogs.reports, QStringList());
+    QCOMPARE(ReadBytes(src(QStringLiteral("a.png"))), image);
+    QCOMPARE(ReadBytes(src(QStringLiteral("b.txt"))), QByteArray("a needleline\n"));
+    const QStringList lines = fx_->dialogs.details.value(0).split(u'\n');
+    QCOMPARE(lines.value(0),
+             QStringLiteral("2 files: 1 changed, 0 without X, 1 binary left as it was, 0 failed"));
+    QCOMPARE(
+        lines.value(2),
+        QStringLiteral("Binary file, left as it was: %1 -> %1").arg(src(QStringLiteral("a.png"))));
 }
 
 QTEST_MAIN(TestRun)
