@@ -42,6 +42,11 @@ void Box(QWidget* owner, QMessageBox::Icon icon, const QString& caption, const Q
     QMessageBox box(icon, caption, lw::report::PlainLineBreaks(text), QMessageBox::Ok,
                     Owner(owner));
     box.setTextFormat(Qt::PlainText);
+    // The window is drawn afresh behind the box: during a run its progress
+    // bar names the file being processed, which it may not have been drawn
+    // with yet.
+    if (QWidget* window = Owner(owner))
+        window->update();
     const UsualPointer pointer;
     box.exec();
 }
