@@ -1,5 +1,6 @@
 #include "BuildInfo.h"
 #include "CommandLine.h"
+#include "CommandLineHelp.h"
 #include "CommandLineTable.h"
 #include "TestFiles.h"
 #include "WindowFixture.h"
@@ -11,6 +12,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextStream>
@@ -482,6 +484,16 @@ void TestCli::everyOptionIsParsedAndListed() {
                            .remove(QLatin1Char(','))
                            .split(QLatin1Char(' '));
     QCOMPARE(columns.contains(name), listed);
+
+    // The synopsis names every option by its long name.
+    if (name.startsWith(QLatin1String("--"))) {
+        const QString synopsis =
+            (lw::cli::CommandLineSynopsis() + lw::cli::CommandLineOtherForms()).join(u' ');
+        QVERIFY2(synopsis.contains(QRegularExpression(QStringLiteral("(^|[\\s\\[{|])") +
+                                                      QRegularExpression::escape(name) +
+                                                      QStringLiteral("($|[\\s\\]}|=])"))),
+                 qPrintable(synopsis));
+    }
 }
 
 void TestCli::failingFileAmongGoodOnes() {

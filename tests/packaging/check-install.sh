@@ -108,6 +108,11 @@ check_tree() {
       _lineweft_batch; echo "${COMPREPLY[*]}"' _ "$completion")
   [ "$modes" = "after before first last" ] || fail "completion of --mode offers \"$modes\""
 
+  # Both programs answer --version without a display.
+  [ "$(env -u DISPLAY -u WAYLAND_DISPLAY "$usr/bin/lineweft" --version)" = "lineweft $(
+    "$usr/bin/lineweft-batch" --version | sed 's/^lineweft-batch //')" ] ||
+    fail "lineweft --version does not answer on the terminal"
+
   # The installed program runs on the installed samples.
   mkdir "$work/out"
   if "$usr/bin/lineweft-batch" --mode first --lines 'Woven line' --output "$work/out" \
@@ -158,7 +163,7 @@ check_deb() {
     fail "lintian is not installed (bash tools/deps.sh installs it)"
     return
   fi
-  lintian --no-tag-display-limit "$deb" >"$work/lintian" 2>&1 || true
+  lintian --tag-display-limit 0 "$deb" >"$work/lintian" 2>&1 || true
   grep -E '^[EW]: ' "$work/lintian" >&2 || true
   if grep -qE '^E: ' "$work/lintian"; then fail "lintian reports errors"; fi
   if grep -qE ': hardening-no-(bindnow|fortify-functions|relro|pie)' "$work/lintian"; then
