@@ -79,10 +79,30 @@ QString RoffUsage(const QString& usage) {
     return roff + RoffText(usage.mid(done));
 }
 
+// A synopsis line whose bracketed items roff keeps whole: their blanks do
+// not break.
+QString RoffSynopsisLine(const QString& line) {
+    QStringList items{QString()};
+    int depth = 0;
+    for (const QChar c : line) {
+        if (c == u'[' || c == u'{')
+            ++depth;
+        else if (c == u']' || c == u'}')
+            --depth;
+        if (c == u' ' && depth == 0)
+            items << QString();
+        else
+            items.last() += c;
+    }
+    for (QString& item : items)
+        item = RoffUsage(item).replace(QLatin1Char(' '), QLatin1String("\\ "));
+    return items.join(QLatin1Char(' '));
+}
+
 QString RoffSynopsis() {
     QString roff = QStringLiteral(".SY lineweft\\-batch\n");
     for (const QString& line : CommandLineSynopsis())
-        roff += RoffUsage(line) + QLatin1Char('\n');
+        roff += RoffSynopsisLine(line) + QLatin1Char('\n');
     roff += QLatin1String(".YS");
     for (const QString& line : CommandLineOtherForms())
         roff +=

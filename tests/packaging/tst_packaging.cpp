@@ -19,6 +19,7 @@ namespace {
 QString PlainRoff(QString roff) {
     roff.remove(QRegularExpression(QStringLiteral(R"(\\f[BIR])")));
     roff.replace(QLatin1String("\\-"), QLatin1String("-"));
+    roff.replace(QLatin1String("\\ "), QLatin1String(" "));
     roff.replace(QLatin1String("\\&"), QString());
     roff.replace(QLatin1String("\\e"), QLatin1String("\\"));
     return roff;
