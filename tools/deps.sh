@@ -9,6 +9,8 @@ lineweft_packages=(cmake g++ make qt6-base-dev qt6-base-dev-tools libgl-dev font
 # tests validate the desktop entry and the AppStream metadata and render the
 # manual pages.
 lineweft_packages+=(dpkg-dev file desktop-file-utils appstream man-db)
+# The package's own check, as a distribution runs it.
+lineweft_packages+=(lintian)
 # The MinGW-w64 cross compiler: the windows_compile test compiles the sources
 # as the Windows build would, for syntax only.
 lineweft_packages+=(g++-mingw-w64-x86-64)

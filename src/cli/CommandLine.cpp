@@ -9,7 +9,10 @@
 #include "report/ErrorReport.h"
 #include "report/Locations.h"
 
+#include <QDir>
+#include <QFile>
 #include <QJsonDocument>
+#include <QRegularExpression>
 #include <QSaveFile>
 #include <QTextStream>
 
@@ -23,6 +26,67 @@ namespace {
 
 constexpr const char* kProgram = "lineweft-batch";
 
+// The --exclude patterns, each matched whole against a file's name, against
+// the folders between a scanned folder and the file, and against the path
+// below it and each of its leading folders, so that a pattern that matches a
+// folder leaves out what is in it. Any case matches, as --ext does.
+class Exclusions {
+public:
+    // Empty `error` when every pattern is one.
+    Exclusions(const QStringList& globs, QString& error) {
+        for (const QString& glob : globs) {
+            QRegularExpression pattern(QRegularExpression::wildcardToRegularExpression(glob),
+                                       QRegularExpression::CaseInsensitiveOption);
+            if (!pattern.isValid()) {
+                error = QStringLiteral("'--exclude %1' is no pattern").arg(glob);
+                return;
+            }
+            patterns_ << pattern;
+        }
+    }
+
+    // `below` is the path below the scanned folder, or the path as given; a
+    // path given from the root is matched by its name alone.
+    bool leavesOut(const QString& below) const {
+        if (patterns_.isEmpty())
+            return false;
+        QString path = QDir::fromNativeSeparators(below);
+        if (QDir::isAbsolutePath(path))
+            path = path.section(QLatin1Char('/'), -1);
+        const QStringList parts = path.split(QLatin1Char('/'), Qt::SkipEmptyParts);
+        QString leading;
+        for (const QString& part : parts) {
+            leading += (leading.isEmpty() ? QString() : QStringLiteral("/")) + part;
+            if (matches(part) || matches(leading))
+                return true;
+        }
+        return false;
+    }
+
+private:
+    bool matches(const QString& text) const {
+        for (const QRegularExpression& pattern : patterns_)
+            if (pattern.match(text).hasMatch())
+                return true;
+        return false;
+    }
+
+    QList<QRegularExpression> patterns_;
+};
+
+// The names a --files-from list holds: lines (a CR before the LF is the
+// line break's), or NUL-terminated names; empty ones are skipped.
+QStringList ListedNames(const QByteArray& bytes, bool nullSeparated) {
+    QStringList names;
+    for (QByteArray name : bytes.split(nullSeparated ? '\0' : '\n')) {
+        if (!nullSeparated && name.endsWith('\r'))
+            name.chop(1);
+        if (!name.isEmpty())
+            names << QFile::decodeName(name);
+    }
+    return names;
+}
+
 // Prints messages, reports and the progress line instead of showing them.
 // The inputs are the parsed options; the rows are fixed before the run.
 class CommandLineHost : public BatchHost, public lw::report::ReportSink {
@@ -32,7 +96,12 @@ public:
         : options_(options), rows_(rows), console_(console), reportFile_(reportFile) {}
 
     int rowCount() override { return int(rows_.size()); }
-    QString rowText(int row) override { return rows_.at(row - 1); }
+    QString rowText(int row) override {
+        // What a failure without a path of its own concerns.
+        concerning_ = QDir::toNativeSeparators(rows_.at(row - 1));
+        return rows_.at(row - 1);
+    }
+    void setConcerning(const QString& path) { concerning_ = QDir::toNativeSeparators(path); }
     std::optional<lw::engine::InsertionMode> mode() override { return options_.mode; }
     QString linesText() override { return options_.linesText; }
     QString xText() override { return options_.xText; }
@@ -45,7 +114,7 @@ public:
     void finished() override {
         clearProgressLine();
         // A dry run did nothing: its summary says what it would have done.
-        if (!options_.dryRun)
+        if (!options_.dryRun && !options_.quiet)
             say() << kDone << Qt::endl;
         done_ = true;
     }
@@ -54,7 +123,7 @@ public:
     void setProgress(double percent) override { percent_ = qRound(percent); }
     void setProgressIdle() override { clearProgressLine(); }
     void setProgressFile(const QString& fileName) override {
-        if (!console_.progressLine)
+        if (!console_.progressLine || options_.quiet)
             return;
         QString line = QStringLiteral("%1% ").arg(percent_, 3) + ProcessingCaption(fileName);
         if (console_.columns > 1 && line.size() >= console_.columns)
@@ -87,17 +156,25 @@ public:
     bool done() const { return done_; }
     const RunTally& tally() const { return tally_; }
 
+    // One line per failure, as a shell tool has it; --verbose adds where the
+    // window's report would say it was met.
     void showErrorReport(const lw::report::Report& report) override {
-        this->report(lw::report::ErrorReportText(report));
+        QString line = lw::report::FailureLine(report.failure, concerning_);
+        if (options_.verbose)
+            line +=
+                QStringLiteral(" (%1 at line %2)").arg(report.location.trimmed()).arg(report.step);
+        this->report(line);
     }
-    void showTooManyFiles() override { report(lw::report::TooManyFilesText()); }
+    void showTooManyFiles() override {
+        report(lw::report::OneLine(lw::report::PlainLineBreaks(lw::report::TooManyFilesText())));
+    }
 
     bool checkFailed() const { return checkFailed_; }
     int reports() const { return reports_; }
 
-    void report(const QString& text) {
+    void report(const QString& line) {
         clearProgressLine();
-        console_.err << lw::report::PlainLineBreaks(text) << Qt::endl;
+        console_.err << kProgram << ": " << line << Qt::endl;
         ++reports_;
     }
 
@@ -116,6 +193,7 @@ private:
     RunTally tally_;
     bool done_ = false;
     int percent_ = 0;
+    QString concerning_;
     bool progressShown_ = false;
     bool checkFailed_ = false;
     int reports_ = 0;
@@ -135,6 +213,9 @@ QString CommandLineUsage() {
         usage += QLatin1Char(' ') + line + QLatin1Char('\n');
         firstLine = false;
     }
+    for (const QString& line : CommandLineOtherForms())
+        usage += QLatin1String("  or:  ") + QLatin1String(kProgram) + QLatin1Char(' ') + line +
+                 QLatin1Char('\n');
     usage +=
         QLatin1Char('\n') + QString::fromUtf8(CommandLineDescription()) + QLatin1String("\n\n");
     for (const OptionHelp& option : CommandLineOptionHelp()) {
@@ -148,8 +229,15 @@ QString CommandLineUsage() {
             column.clear();
         }
     }
-    return usage + QLatin1String("\nExit status: ") + QString::fromUtf8(CommandLineExitStatus()) +
-           QLatin1Char('\n');
+    usage += QLatin1String("\nExit status:\n");
+    for (const ExitStatusHelp& status : CommandLineExitStatuses()) {
+        QString column = QStringLiteral("  %1").arg(status.status);
+        for (const QString& line : QString::fromUtf8(status.text).split(QLatin1Char('\n'))) {
+            usage += column.leftJustified(kTextColumn) + line + QLatin1Char('\n');
+            column.clear();
+        }
+    }
+    return usage;
 }
 
 int RunCommandLine(const QStringList& arguments, CommandLineConsole& console) {
@@ -163,11 +251,20 @@ int RunCommandLine(const QStringList& arguments, CommandLineConsole& console) {
         console.out << kProgram << ' ' << LINEWEFT_VERSION << Qt::endl;
         return kExitDone;
     case Action::Misuse:
-        console.err << kProgram << ": " << options.error << "\n\n"
-                    << CommandLineUsage() << Qt::flush;
+        // The error and where to read more; the whole text would bury it.
+        console.err << kProgram << ": " << options.error << "\nTry '" << kProgram << " --help'."
+                    << Qt::endl;
         return kExitBadInput;
     case Action::Run:
         break;
+    }
+
+    QString error;
+    const Exclusions exclusions(options.excludes, error);
+    if (!error.isEmpty()) {
+        console.err << kProgram << ": " << error << "\nTry '" << kProgram << " --help'."
+                    << Qt::endl;
+        return kExitBadInput;
     }
 
     // A folder that is not there is a typing error, not an empty tree.
@@ -176,6 +273,28 @@ int RunCommandLine(const QStringList& arguments, CommandLineConsole& console) {
             console.err << kProgram << ": " << source.path << ": No such folder" << Qt::endl;
             return kExitBadInput;
         }
+    }
+
+    // The lists are read before anything runs: one that cannot be read is
+    // bad input, like a folder that is not there.
+    std::vector<QStringList> listed;
+    for (const auto& source : options.sources) {
+        if (!source.isList)
+            continue;
+        QByteArray bytes;
+        if (source.path == QLatin1String("-")) {
+            if (console.in)
+                bytes = console.in->readAll();
+        } else {
+            QFile list(source.path);
+            if (!list.open(QIODevice::ReadOnly)) {
+                console.err << kProgram << ": " << source.path << ": " << list.errorString()
+                            << Qt::endl;
+                return kExitBadInput;
+            }
+            bytes = list.readAll();
+        }
+        listed.push_back(ListedNames(bytes, options.nullSeparated));
     }
 
     // The report file is written whole or not at all.
@@ -192,14 +311,35 @@ int RunCommandLine(const QStringList& arguments, CommandLineConsole& console) {
     QStringList rows;
     CommandLineHost host(options, rows, console, reportFile.get());
     const lw::report::ScopedReportSink sink(&host);
+    auto nextList = listed.begin();
     for (const auto& source : options.sources) {
-        if (!source.isFolder) {
-            rows << source.path;
+        if (source.isList) {
+            for (const QString& path : *nextList++)
+                if (!exclusions.leavesOut(path))
+                    rows << path;
             continue;
         }
+        if (!source.isFolder) {
+            if (!exclusions.leavesOut(source.path))
+                rows << source.path;
+            continue;
+        }
+        host.setConcerning(source.path);
+        // The walk gives paths that start with the folder as it was typed,
+        // give or take its separators.
+        const QString folder = QDir::cleanPath(QDir::fromNativeSeparators(source.path));
         lw::report::Guard guard(lw::report::loc::kPushButton3);
         lw::folders::CollectFilesInFolderTree(
-            source.path, source.extension, [&](const QString& path) { rows << path; }, &guard);
+            source.path, source.extension,
+            [&](const QString& path) {
+                const QString clean = QDir::fromNativeSeparators(path);
+                const QString below = clean.startsWith(folder + QLatin1Char('/'))
+                                          ? clean.mid(folder.size() + 1)
+                                          : QDir(folder).relativeFilePath(clean);
+                if (!exclusions.leavesOut(below))
+                    rows << path;
+            },
+            &guard);
     }
 
     bool running = false;
@@ -207,7 +347,8 @@ int RunCommandLine(const QStringList& arguments, CommandLineConsole& console) {
     if (host.checkFailed())
         return kExitBadInput;
     const bool stopped = host.stopRequested();
-    const bool toTerminal = console.outTerminal && options.reportPath != QLatin1String("-");
+    const bool toTerminal =
+        console.outTerminal && options.reportPath != QLatin1String("-") && !options.quiet;
     if (options.dryRun || toTerminal)
         host.say() << SummaryLine(host.tally(), host.usesX(), stopped) << Qt::endl;
     int status = host.reports() > 0 || host.tally().failed > 0 ? kExitFileFailed : kExitDone;

@@ -5,7 +5,8 @@
 // window's own (RunBatch), with messages and reports printed instead of shown.
 //
 //   lineweft-batch --mode after|before|first|last --lines TEXT [--x TEXT]
-//                  --output DIR [--folder DIR --ext EXT]... [FILE]...
+//                  --output DIR [--folder DIR --ext EXT]... [--files-from FILE]...
+//                  [--exclude GLOB]... [FILE]...
 
 #include "engine/Modes.h"
 
@@ -16,6 +17,7 @@
 #include <optional>
 #include <vector>
 
+class QIODevice;
 class QTextStream;
 
 namespace lw::cli {
@@ -31,12 +33,14 @@ inline constexpr int kExitInterrupted = 130;
 
 struct CommandLineOptions {
     enum class Action { Run, Help, Version, Misuse };
-    // One source of rows, in command-line order: a file, or a folder tree
-    // expanded as "Add All File(s) In Folder" does.
+    // One source of rows, in command-line order: a file, a folder tree
+    // expanded as "Add All File(s) In Folder" does, or a file that lists
+    // files ("-": standard input).
     struct Source {
         QString path;
         QString extension; // empty for a file
         bool isFolder = false;
+        bool isList = false;
     };
 
     Action action = Action::Run;
@@ -50,6 +54,15 @@ struct CommandLineOptions {
     QString reportPath;
     // Check and run everything, but write nothing.
     bool dryRun = false;
+    // Lists name their files one per line, or separated by NUL bytes.
+    bool nullSeparated = false;
+    // Files left out: shell patterns matched against names and the paths
+    // below a scanned folder.
+    QStringList excludes;
+    // Neither the progress line nor "Done." nor the summary.
+    bool quiet = false;
+    // Every failure line names the window's report location and step too.
+    bool verbose = false;
 };
 
 // `arguments` without the program name. Files named by --lines-file and
@@ -62,6 +75,8 @@ QString CommandLineUsage();
 struct CommandLineConsole {
     QTextStream& out; // "Done.", --help, --version
     QTextStream& err; // check messages, reports, misuse, the progress line
+    // Read for "--files-from -"; none: standard input is empty.
+    QIODevice* in = nullptr;
     // True when `err` is a terminal: the progress line is shown, updated in
     // place and cut to `columns` characters (0: no limit).
     bool progressLine = false;

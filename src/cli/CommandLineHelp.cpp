@@ -1,6 +1,7 @@
 #include "CommandLineHelp.h"
 
 #include "BuildInfo.h"
+#include "CommandLine.h"
 #include "CommandLineTable.h"
 
 #include <QRegularExpression>
@@ -16,14 +17,17 @@ namespace {
 constexpr const char* kOperands = "[FILE]...";
 
 constexpr const char* kDescription =
-    "Reads every FILE, and every file that a --folder DIR --ext EXT pair finds,\n"
-    "and writes it with the lines inserted into the output folder under its own\n"
-    "name, as \"Start Inserting\" does. The files are processed in the order given.";
+    "Reads every FILE, every file that a --folder DIR --ext EXT pair finds and\n"
+    "every file that a --files-from list names, and writes it with the lines\n"
+    "inserted into the output folder under its own name, as \"Start Inserting\"\n"
+    "does. The files are processed in the order given.";
 
-constexpr const char* kExitStatus =
-    "0 when every file was done, 1 when a failure was reported for\n"
-    "a file, 2 when the inputs are missing or wrong (nothing is written then),\n"
-    "130 when Ctrl-C stopped the run after the current file.";
+constexpr ExitStatusHelp kExitStatuses[] = {
+    {kExitDone, "every file was done"},
+    {kExitFileFailed, "a failure was reported for a file; the others were done"},
+    {kExitBadInput, "a wrong command line or input; nothing was written"},
+    {kExitInterrupted, "Ctrl-C stopped the run after the current file"},
+};
 
 bool IsOption(const QString& word) {
     return word.startsWith(QLatin1Char('-'));
@@ -57,7 +61,7 @@ QString RoffLines(const QString& text) {
 // An option column or synopsis line: options and typed values in bold,
 // placeholders in italics, brackets, bars and ellipses plain.
 QString RoffUsage(const QString& usage) {
-    static const QRegularExpression word(QStringLiteral("[^\\s\\[\\]|.]+|\\.+"));
+    static const QRegularExpression word(QStringLiteral("[^\\s\\[\\]{}|.,]+|\\.+"));
     QString roff;
     qsizetype done = 0;
     for (auto it = word.globalMatch(usage); it.hasNext();) {
@@ -75,11 +79,43 @@ QString RoffUsage(const QString& usage) {
     return roff + RoffText(usage.mid(done));
 }
 
+// A synopsis line whose bracketed items roff keeps whole: their blanks do
+// not break.
+QString RoffSynopsisLine(const QString& line) {
+    QStringList items{QString()};
+    int depth = 0;
+    for (const QChar c : line) {
+        if (c == u'[' || c == u'{')
+            ++depth;
+        else if (c == u']' || c == u'}')
+            --depth;
+        if (c == u' ' && depth == 0)
+            items << QString();
+        else
+            items.last() += c;
+    }
+    for (QString& item : items)
+        item = RoffUsage(item).replace(QLatin1Char(' '), QLatin1String("\\ "));
+    return items.join(QLatin1Char(' '));
+}
+
 QString RoffSynopsis() {
     QString roff = QStringLiteral(".SY lineweft\\-batch\n");
     for (const QString& line : CommandLineSynopsis())
-        roff += RoffUsage(line) + QLatin1Char('\n');
-    return roff + QLatin1String(".YS");
+        roff += RoffSynopsisLine(line) + QLatin1Char('\n');
+    roff += QLatin1String(".YS");
+    for (const QString& line : CommandLineOtherForms())
+        roff +=
+            QLatin1String("\n.SY lineweft\\-batch\n") + RoffUsage(line) + QLatin1String("\n.YS");
+    return roff;
+}
+
+QString RoffExitStatus() {
+    QStringList rows;
+    for (const ExitStatusHelp& status : kExitStatuses)
+        rows << QStringLiteral(".TP\n%1\n").arg(status.status) +
+                    RoffLines(QString::fromUtf8(status.text));
+    return rows.join(QLatin1Char('\n'));
 }
 
 QString RoffOptions() {
@@ -99,6 +135,12 @@ QString PairUsage(std::span<const OptionRow> table, std::size_t& i) {
     return usage;
 }
 
+// "-q, --quiet", or "--dry-run" without a short name.
+QString Named(const OptionRow& row) {
+    return row.alias ? QString::fromUtf8(row.alias) + QLatin1String(", ") + row.usage()
+                     : row.usage();
+}
+
 QString Quoted(const QStringList& words) {
     return QLatin1Char('\'') + words.join(QLatin1Char(' ')) + QLatin1Char('\'');
 }
@@ -110,19 +152,37 @@ QStringList CommandLineSynopsis() {
     const std::span<const OptionRow> table = CommandLineTable();
     for (std::size_t i = 0; i < table.size(); ++i) {
         const OptionRow& row = table[i];
-        if (row.synopsis == Synopsis::Hidden)
+        if (row.synopsis == Synopsis::Hidden || row.synopsis == Synopsis::OtherForm ||
+            row.synopsis == Synopsis::Alternative)
             continue;
         if (row.synopsisBreak && !lines.last().isEmpty())
             lines << QString();
         QString item = PairUsage(table, i);
+        // The rows right after that stand instead of it.
+        bool alternatives = false;
+        while (i + 1 < table.size() && table[i + 1].synopsis == Synopsis::Alternative) {
+            item += QLatin1Char('|') + PairUsage(table, ++i);
+            alternatives = true;
+        }
         if (row.synopsis != Synopsis::Plain)
             item = QLatin1Char('[') + item + QLatin1Char(']');
+        else if (alternatives)
+            item = QLatin1Char('{') + item + QLatin1Char('}');
         if (row.synopsis == Synopsis::Repeated)
             item += QLatin1String("...");
         QString& line = lines.last();
         line += (line.isEmpty() ? QString() : QStringLiteral(" ")) + item;
     }
-    return lines << QString::fromUtf8(kOperands);
+    lines.last() += QLatin1Char(' ') + QString::fromUtf8(kOperands);
+    return lines;
+}
+
+QStringList CommandLineOtherForms() {
+    QStringList forms;
+    for (const OptionRow& row : CommandLineTable())
+        if (row.synopsis == Synopsis::OtherForm)
+            forms << row.usage();
+    return forms;
 }
 
 const char* CommandLineDescription() {
@@ -140,13 +200,15 @@ std::vector<OptionHelp> CommandLineOptionHelp() {
                  QString::fromUtf8(choice.text)});
         if (!row.text)
             continue;
-        rows.push_back({PairUsage(table, i), QString::fromUtf8(row.text)});
+        const QString named = Named(row);
+        rows.push_back({row.withNext ? named + QLatin1Char(' ') + Named(table[++i]) : named,
+                        QString::fromUtf8(row.text)});
     }
     return rows;
 }
 
-const char* CommandLineExitStatus() {
-    return kExitStatus;
+std::span<const ExitStatusHelp> CommandLineExitStatuses() {
+    return kExitStatuses;
 }
 
 QString ManPage(const QString& roffTemplate) {
@@ -155,7 +217,7 @@ QString ManPage(const QString& roffTemplate) {
     page.replace(QLatin1String("@SYNOPSIS@"), RoffSynopsis());
     page.replace(QLatin1String("@DESCRIPTION@"), RoffLines(QString::fromUtf8(kDescription)));
     page.replace(QLatin1String("@OPTIONS@"), RoffOptions());
-    page.replace(QLatin1String("@EXIT_STATUS@"), RoffLines(QString::fromUtf8(kExitStatus)));
+    page.replace(QLatin1String("@EXIT_STATUS@"), RoffExitStatus());
     return page;
 }
 
@@ -174,9 +236,13 @@ QString BashCompletion() {
         cases.push_back({action, {name}});
     };
     for (const OptionRow& row : CommandLineTable()) {
-        const QString name = QString::fromUtf8(row.name);
+        QString name = QString::fromUtf8(row.name);
         const QLatin1String placeholder(row.placeholder);
         names << name;
+        if (row.alias) {
+            names << QString::fromUtf8(row.alias);
+            name += QLatin1String(" | ") + QString::fromUtf8(row.alias);
+        }
         if (!row.choices.empty()) {
             QStringList words;
             for (const OptionChoice& choice : row.choices)

@@ -8,13 +8,15 @@
 #include <QString>
 #include <QStringList>
 
+#include <span>
 #include <vector>
 
 namespace lw::cli {
 
 // One row of --help's option list.
 struct OptionHelp {
-    // What is typed: "--lines TEXT", "--mode after", "--folder DIR --ext EXT".
+    // What is typed: "--lines TEXT", "--mode after", "--folder DIR --ext EXT",
+    // with a short name first: "-q, --quiet".
     // Words that begin with "-" are options; a word in capitals stands for a
     // value; any other word is a value typed as it is.
     QString usage;
@@ -24,14 +26,21 @@ struct OptionHelp {
 
 // The lines after the program name in "Usage: lineweft-batch ...".
 QStringList CommandLineSynopsis();
+// The program's other ways to be called, one line each, after its name:
+// "--help", "--version".
+QStringList CommandLineOtherForms();
 // What the program does, broken into lines like OptionHelp::text.
 const char* CommandLineDescription();
 // The option rows in --help's order.
 std::vector<OptionHelp> CommandLineOptionHelp();
-// The exit statuses, without --help's "Exit status: " before them.
-const char* CommandLineExitStatus();
+// One exit status and what it means.
+struct ExitStatusHelp {
+    int status;
+    const char* text;
+};
+std::span<const ExitStatusHelp> CommandLineExitStatuses();
 
-// The manual page: `roffTemplate` with @VERSION@, @SYNOPSIS@,
+// The manual page: `roffTemplate` with @VERSION@, @SYNOPSIS@ (every form),
 // @DESCRIPTION@, @OPTIONS@ and @EXIT_STATUS@ filled in from the texts above.
 QString ManPage(const QString& roffTemplate);
 

@@ -7,6 +7,7 @@
 #include <QStringDecoder>
 #include <QStringList>
 
+#include <algorithm>
 #include <iterator>
 #include <vector>
 
@@ -87,14 +88,16 @@ constexpr OptionRow kRows[] = {
      .placeholder = "TEXT",
      .handle = [](OptionParse& parse, const QString& value) { parse.options.linesText = value; },
      .text = "the lines to insert; [newline] stands for a line break",
-     .synopsis = Synopsis::Plain},
+     .synopsis = Synopsis::Plain,
+     .synopsisBreak = true},
     {.name = "--lines-file",
      .placeholder = "FILE",
      .handle = [](OptionParse& parse,
                   const QString& value) { ReadTextFile(parse, value, parse.options.linesText); },
      .text = "the lines to insert, read from a UTF-8 file as it is\n"
              "(a byte-order mark at its start is dropped); a\n"
-             "regular file of at most 1 MiB"},
+             "regular file of at most 1 MiB",
+     .synopsis = Synopsis::Alternative},
     {.name = "--x",
      .placeholder = "TEXT",
      .handle = [](OptionParse& parse, const QString& value) { parse.options.xText = value; },
@@ -104,7 +107,8 @@ constexpr OptionRow kRows[] = {
      .placeholder = "FILE",
      .handle = [](OptionParse& parse,
                   const QString& value) { ReadTextFile(parse, value, parse.options.xText); },
-     .text = "X, read from a UTF-8 file in the same way"},
+     .text = "X, read from a UTF-8 file in the same way",
+     .synopsis = Synopsis::Alternative},
     {.name = "--output",
      .placeholder = "DIR",
      .handle = [](OptionParse& parse, const QString& value) { parse.options.outputFolder = value; },
@@ -118,7 +122,8 @@ constexpr OptionRow kRows[] = {
              parse.options.sources.push_back({value, QString(), true});
          },
      .text = "every file in DIR and its sub-folders whose name ends in\n"
-             "\".EXT\" (\"*\" takes every file); may be repeated",
+             "\".EXT\" (\"*\" takes every file; \"txt,md\" takes both);\n"
+             "may be repeated",
      .synopsis = Synopsis::Repeated,
      .withNext = true},
     {.name = "--ext",
@@ -126,11 +131,45 @@ constexpr OptionRow kRows[] = {
      .handle =
          [](OptionParse& parse, const QString& value) {
              // What would find nothing at all is a typing error.
-             if (lw::folders::CleanExtension(value).isEmpty())
+             if (lw::folders::CleanExtensions(value).isEmpty())
                  parse.refuse(QStringLiteral("'--ext' needs an extension (* for every file)"));
              else
                  parse.options.sources.back().extension = value;
          }},
+    {.name = "--files-from",
+     .placeholder = "FILE",
+     .handle =
+         [](OptionParse& parse, const QString& value) {
+             if (value.isEmpty())
+                 parse.refuse(
+                     QStringLiteral("'--files-from' needs a file name (- for standard input)"));
+             else
+                 parse.options.sources.push_back({value, QString(), false, true});
+         },
+     .text = "the files named in FILE, one per line (- for standard\n"
+             "input); may be repeated",
+     .synopsis = Synopsis::Repeated,
+     .synopsisBreak = true},
+    {.name = "--null",
+     .alias = "-0",
+     .handle = [](OptionParse& parse, const QString&) { parse.options.nullSeparated = true; },
+     .text = "the names in a --files-from FILE end in a NUL byte, as\n"
+             "find -print0 and git ls-files -z write them",
+     .synopsis = Synopsis::Optional},
+    {.name = "--exclude",
+     .placeholder = "GLOB",
+     .handle =
+         [](OptionParse& parse, const QString& value) {
+             if (value.isEmpty())
+                 parse.refuse(QStringLiteral("'--exclude' needs a pattern"));
+             else
+                 parse.options.excludes << value;
+         },
+     .text = "leave out the files whose name, or whose path below a\n"
+             "--folder DIR or as given, matches the shell pattern GLOB\n"
+             "(any case); a match on a folder leaves out what is in\n"
+             "it; may be repeated",
+     .synopsis = Synopsis::Repeated},
     {.name = "--report",
      .placeholder = "FILE",
      .handle =
@@ -143,24 +182,40 @@ constexpr OptionRow kRows[] = {
          },
      .text = "write one JSON object per file to FILE (JSON Lines;\n"
              "- for standard output, which then holds nothing else)",
-     .synopsis = Synopsis::Optional},
+     .synopsis = Synopsis::Optional,
+     .synopsisBreak = true},
     {.name = "--dry-run",
      .handle = [](OptionParse& parse, const QString&) { parse.options.dryRun = true; },
      .text = "check and run everything but write nothing; print what\n"
              "would become of every file, and the summary",
      .synopsis = Synopsis::Optional},
+    {.name = "--quiet",
+     .alias = "-q",
+     .handle = [](OptionParse& parse, const QString&) { parse.options.quiet = true; },
+     .text = "print no progress line, no \"Done.\" and no summary;\n"
+             "failures are still printed",
+     .synopsis = Synopsis::Optional},
+    {.name = "--verbose",
+     .handle = [](OptionParse& parse, const QString&) { parse.options.verbose = true; },
+     .text = "follow each failure with where the program met it",
+     .synopsis = Synopsis::Optional},
     {.name = "--help",
      .alias = "-h",
      .handle = [](OptionParse& parse,
                   const QString&) { parse.options.action = CommandLineOptions::Action::Help; },
-     .text = "show this text and exit"},
+     .text = "show this text and exit",
+     .synopsis = Synopsis::OtherForm},
     {.name = "--version",
+     .alias = "-V",
      .handle = [](OptionParse& parse,
                   const QString&) { parse.options.action = CommandLineOptions::Action::Version; },
-     .text = "show the version and exit"},
+     .text = "show the version and exit",
+     .synopsis = Synopsis::OtherForm},
     {.name = "--",
      .handle = [](OptionParse& parse, const QString&) { parse.optionsEnded = true; },
-     .text = "everything after it is a FILE"},
+     .text = "everything after it is a FILE",
+     .synopsis = Synopsis::Optional,
+     .synopsisBreak = true},
 };
 
 const OptionRow* RowNamed(QStringView typed) {
@@ -282,6 +337,11 @@ CommandLineOptions ParseCommandLine(const QStringList& arguments) {
     for (std::size_t index = 0; index < table.size(); ++index)
         if (table[index].required && !given[index])
             return misuse(QStringLiteral("'%1' is required").arg(table[index].usage()));
+    // Without a list to read, the separator would be a silent mistake.
+    if (parse.options.nullSeparated &&
+        std::none_of(parse.options.sources.begin(), parse.options.sources.end(),
+                     [](const CommandLineOptions::Source& source) { return source.isList; }))
+        return misuse(QStringLiteral("'--null' is for the names of a '--files-from FILE'"));
     return parse.options;
 }
 

@@ -23,10 +23,12 @@ struct OptionChoice {
 
 // How an option shows in the synopsis.
 enum class Synopsis {
-    Hidden,   // not at all
-    Plain,    // as it is: "--lines TEXT"
-    Optional, // "[--x TEXT]"
-    Repeated, // "[--folder DIR --ext EXT]..."
+    Hidden,      // not at all
+    Plain,       // as it is: "--mode after|before|first|last"
+    Optional,    // "[--report FILE]"
+    Repeated,    // "[--folder DIR --ext EXT]..."
+    Alternative, // with the item before, either one: "{--lines TEXT|--lines-file FILE}"
+    OtherForm,   // a synopsis of its own: "lineweft-batch --help|--version"
 };
 
 // What a row's handler works on: the options so far and the state of the
@@ -49,7 +51,8 @@ using OptionHandler = void (*)(OptionParse& parse, const QString& value);
 
 struct OptionRow {
     const char* name; // "--help"
-    // A short name accepted as well ("-h"); the texts name `name` only.
+    // A short name accepted as well ("-h"); --help's option list and the
+    // completion name both, the synopsis and the messages `name` only.
     const char* alias = nullptr;
     // The value as the texts name it: "TEXT", "FILE", "DIR"...; FILE and DIR
     // are completed as paths, others are not completed. With neither a

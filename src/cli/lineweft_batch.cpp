@@ -5,7 +5,10 @@
 #include "report/ErrorReport.h"
 
 #include <QCoreApplication>
+#include <QFile>
 #include <QTextStream>
+
+#include <cstdio>
 
 int main(int argc, char* argv[]) {
     QCoreApplication app(argc, argv);
@@ -16,6 +19,10 @@ int main(int argc, char* argv[]) {
     QTextStream out(stdout);
     QTextStream err(stderr);
     lw::cli::CommandLineConsole console{out, err};
+    // Read only for "--files-from -".
+    QFile in;
+    if (in.open(stdin, QIODevice::ReadOnly))
+        console.in = &in;
     console.interrupted = interrupted;
     lw::cli::SetUpTerminal(console);
     int status = lw::cli::kExitFileFailed;

@@ -377,14 +377,14 @@ void TestBatch::rowResults_data() {
     QTest::addColumn<QString>("encoding");
     QTest::addColumn<QString>("lineBreak");
     QTest::addColumn<QString>("error"); // the start of the report
-    QTest::newRow("changed") << QByteArray("a needle, a NEEDLE\r\n") << "changed" << 2 << "UTF-8"
-                             << "CR LF"
+    QTest::newRow("changed") << QByteArray("a needle, a NEEDLE\r\n") << "changed" << 2 << "utf-8"
+                             << "crlf"
                              << "";
-    QTest::newRow("without X") << QByteArray("caf\xE9\n") << "unchanged" << 0 << "Windows-1252"
-                               << "LF"
+    QTest::newRow("without X") << QByteArray("caf\xE9\n") << "unchanged" << 0 << "windows-1252"
+                               << "lf"
                                << "";
-    QTest::newRow("failed") << QByteArray("<missing>") << "failed" << 0 << ""
-                            << ""
+    QTest::newRow("failed") << QByteArray("<missing>") << "failed" << 0 << "unknown"
+                            << "unknown"
                             << "%1: No such file or directory\r\nin Weftline2021/08/31.Form1."
                                "PushButton2_Click at line 144";
 }

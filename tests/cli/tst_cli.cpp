@@ -1,15 +1,18 @@
 #include "BuildInfo.h"
 #include "CommandLine.h"
+#include "CommandLineHelp.h"
 #include "CommandLineTable.h"
 #include "TestFiles.h"
 #include "WindowFixture.h"
 #include "engine/AddRemove.h"
 #include "filelist/FileList.h"
 
+#include <QBuffer>
 #include <QDirIterator>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextStream>
@@ -22,11 +25,16 @@ struct Result {
     QString err;
 };
 
-Result Run(const QStringList& arguments, bool terminal = false, int columns = 0) {
+Result Run(const QStringList& arguments, bool terminal = false, int columns = 0,
+           const QByteArray& input = QByteArray()) {
     Result result;
     QTextStream out(&result.out);
     QTextStream err(&result.err);
+    QBuffer in;
+    in.setData(input);
+    in.open(QIODevice::ReadOnly);
     lw::cli::CommandLineConsole console{out, err};
+    console.in = &in;
     console.progressLine = terminal;
     console.columns = columns;
     result.status = lw::cli::RunCommandLine(arguments, console);
@@ -93,6 +101,8 @@ private Q_SLOTS:
     void checks();
     void usage_data();
     void usage();
+    void asAShellToolHasIt_data();
+    void asAShellToolHasIt();
     void everyOptionIsParsedAndListed_data();
     void everyOptionIsParsedAndListed();
     void failingFileAmongGoodOnes();
@@ -229,7 +239,7 @@ void TestCli::usage_data() {
     QTest::newRow("unknown option")
         << QStringList{"--mode", "first", "--lines", "L", "--output", "{out}", "--frob", "a"} << 2
         << ""
-        << "lineweft-batch: unknown option '--frob'\n\n" + usage;
+        << "lineweft-batch: unknown option '--frob'\nTry 'lineweft-batch --help'.\n";
     QTest::newRow("no mode") << QStringList{"--lines", "L", "--output", "{out}", "{src}/a.txt"} << 2
                              << ""
                              << "lineweft-batch: '--mode after|before|first|last' is required";
@@ -301,6 +311,136 @@ void TestCli::usage() {
     QCOMPARE(FilesIn(out()), QStringList());
 }
 
+// What a shell user expects: one line per failure, a short usage error,
+// --quiet, file lists from standard input, exclusions, several extensions
+// and the report's fixed words.
+void TestCli::asAShellToolHasIt_data() {
+    QTest::addColumn<QStringList>("args");
+    QTest::addColumn<QString>("input"); // standard input, also in {root}/list.txt
+    QTest::addColumn<int>("status");
+    QTest::addColumn<QString>("output");
+    QTest::addColumn<QString>("error");
+    QTest::addColumn<QStringList>("files"); // in the output folder
+    const QStringList first{"--mode", "first", "--lines", "L", "--output", "{out}"};
+    const QString missing =
+        QStringLiteral("lineweft-batch: {src}/missing.txt: No such file or directory");
+    const QString done = QStringLiteral("Done.\n");
+    const QStringList tree{"--folder", "{src}", "--ext", "*"};
+
+    QTest::newRow("failure line") << first + QStringList{"{src}/a.txt", "{src}/missing.txt"} << ""
+                                  << 1 << done << missing + "\n"
+                                  << QStringList{"a.txt"};
+    QTest::newRow("failure line, verbose")
+        << first + QStringList{"--verbose", "{src}/missing.txt"} << "" << 1 << done
+        << missing + " (in Weftline2021/08/31.Form1.PushButton2_Click at line 144)\n"
+        << QStringList();
+    QTest::newRow("usage line")
+        << QStringList{"--mode", "sideways", "--lines", "L"} << "" << 2 << ""
+        << "lineweft-batch: unknown mode 'sideways' (after, before, first or last)\n"
+           "Try 'lineweft-batch --help'.\n"
+        << QStringList();
+    QTest::newRow("quiet") << first + QStringList{"-q", "{src}/a.txt", "{src}/missing.txt"} << ""
+                           << 1 << "" << missing + "\n"
+                           << QStringList{"a.txt"};
+    QTest::newRow("files from standard input, NUL-terminated")
+        << first + QStringList{"--files-from", "-", "-0"}
+        << QString::fromUtf8("{src}/sub/d.txt\0{src}/my list.md\0", 33) << 0 << done << ""
+        << QStringList{"d.txt", "my list.md"};
+    QTest::newRow("files from a file, one per line")
+        << first + QStringList{"--files-from={root}/list.txt"}
+        << "{src}/sub/d.txt\r\n\n{src}/a.txt\n"
+        << 0 << done << "" << QStringList{"a.txt", "d.txt"};
+    QTest::newRow("a list that is not there")
+        << first + QStringList{"--files-from", "{root}/nowhere"} << "" << 2 << ""
+        << "lineweft-batch: {root}/nowhere: No such file or directory\n"
+        << QStringList();
+    QTest::newRow("exclude names and a folder")
+        << first + tree + QStringList{"--exclude", "*.DAT", "--exclude", "skip"} << "" << 0 << done
+        << "" << QStringList{"a.txt", "d.txt", "my list.md"};
+    QTest::newRow("exclude a path below the folder")
+        << first + tree + QStringList{"--exclude=sub/*"} << "" << 0 << done << ""
+        << QStringList{"a.txt", "c.dat", "my list.md"};
+    QTest::newRow("exclude a file given")
+        << first + QStringList{"--exclude", "a.*", "{src}/a.txt", "{src}/c.dat"} << "" << 0 << done
+        << "" << QStringList{"c.dat"};
+    QTest::newRow("several extensions")
+        << first + QStringList{"--folder", "{src}", "--ext", "txt, *.md"} << "" << 0 << done << ""
+        << QStringList{"a.txt", "d.txt", "e.txt", "my list.md"};
+
+    // The report's words, the same for a file whatever the mode.
+    const auto json = [](const char* name, const char* status, int insertions, const char* encoding,
+                         const char* lineBreak) {
+        return QStringLiteral("{\"encoding\":\"%1\",\"error\":null,\"errorCode\":null,"
+                              "\"insertions\":%2,\"lineBreak\":\"%3\",\"output\":\"{out}/%4\","
+                              "\"source\":\"{root}/t/%4\",\"status\":\"%5\"}\n")
+            .arg(QLatin1String(encoding))
+            .arg(insertions)
+            .arg(QLatin1String(lineBreak), QLatin1String(name), QLatin1String(status));
+    };
+    const QString failed = QStringLiteral(
+        "{\"encoding\":\"unknown\",\"error\":\"{src}/missing.txt: No such file or directory\","
+        "\"errorCode\":\"not-found\",\"insertions\":0,\"lineBreak\":\"unknown\","
+        "\"output\":\"{out}/missing.txt\",\"source\":\"{src}/missing.txt\",\"status\":\"failed\"}"
+        "\n");
+    const QStringList tokenFiles{"{root}/t/bom.txt", "{root}/t/be.txt",   "{root}/t/cp.txt",
+                                 "{root}/t/le.txt",  "{root}/t/none.txt", "{root}/t/utf8.txt",
+                                 "{src}/missing.txt"};
+    const QStringList all{"be.txt", "bom.txt", "cp.txt", "le.txt", "none.txt", "utf8.txt"};
+    QTest::newRow("report words, first line")
+        << first + QStringList{"--report", "-"} + tokenFiles << "" << 1
+        << json("bom.txt", "changed", 1, "utf-8-bom", "crlf") +
+               json("be.txt", "changed", 1, "utf-16be", "cr") +
+               json("cp.txt", "changed", 1, "windows-1252", "lf") +
+               json("le.txt", "changed", 1, "utf-16le", "lf") +
+               json("none.txt", "changed", 1, "utf-8", "none") +
+               json("utf8.txt", "changed", 1, "utf-8", "lf") + failed
+        << missing + "\n" + done << all;
+    QTest::newRow("report words, after X")
+        << QStringList{"--mode", "after",    "--x",   "a",        "--lines",
+                       "L",      "--output", "{out}", "--report", "-"} +
+               tokenFiles
+        << "" << 1
+        << json("bom.txt", "changed", 1, "utf-8-bom", "crlf") +
+               json("be.txt", "changed", 1, "utf-16be", "cr") +
+               json("cp.txt", "changed", 1, "windows-1252", "lf") +
+               json("le.txt", "changed", 1, "utf-16le", "lf") +
+               json("none.txt", "unchanged", 0, "utf-8", "none") +
+               json("utf8.txt", "changed", 1, "utf-8", "lf") + failed
+        << missing + "\n" + done << all;
+}
+
+void TestCli::asAShellToolHasIt() {
+    QFETCH(QStringList, args);
+    QFETCH(QString, input);
+    QFETCH(int, status);
+    QFETCH(QString, output);
+    QFETCH(QString, error);
+    QFETCH(QStringList, files);
+    WriteBytes(src(QStringLiteral("a.txt")), "a\n");
+    WriteBytes(src(QStringLiteral("c.dat")), "c\n");
+    WriteBytes(src(QStringLiteral("my list.md")), "m\n");
+    WriteBytes(src(QStringLiteral("sub/d.txt")), "d\n");
+    WriteBytes(src(QStringLiteral("sub/skip/e.txt")), "e\n");
+    // One file of each form, all but none.txt holding an "a".
+    WriteBytes(path(QStringLiteral("t/bom.txt")), "\xEF\xBB\xBF"
+                                                  "a\r\n");
+    WriteBytes(path(QStringLiteral("t/le.txt")), QByteArray("\xFF\xFE"
+                                                            "a\0\n\0",
+                                                            6));
+    WriteBytes(path(QStringLiteral("t/be.txt")), QByteArray("\xFE\xFF\0a\0\r", 6));
+    WriteBytes(path(QStringLiteral("t/cp.txt")), "caf\xE9\n");
+    WriteBytes(path(QStringLiteral("t/none.txt")), "x");
+    WriteBytes(path(QStringLiteral("t/utf8.txt")), "caf\xC3\xA9\n");
+    const QString root = dir_->path();
+    const QByteArray list = Expand({input}, root).front().toUtf8();
+    WriteBytes(path(QStringLiteral("list.txt")), list);
+    const Result r = Run(Expand(args, root), false, 0, list);
+    QCOMPARE(r.err, Expand({error}, root).front());
+    QCOMPARE(r.out, Expand({output}, root).front());
+    QCOMPARE(r.status, status);
+    QCOMPARE(FilesIn(out()), files);
+}
+
 // Whatever row the option table gets, the parser knows its names, wants its
 // value where it takes one, and --help lists it.
 void TestCli::everyOptionIsParsedAndListed_data() {
@@ -315,7 +455,7 @@ void TestCli::everyOptionIsParsedAndListed_data() {
             value = QStringLiteral("v");
         QTest::newRow(row.name) << QString::fromUtf8(row.name) << value << true;
         if (row.alias)
-            QTest::newRow(row.alias) << QString::fromUtf8(row.alias) << value << false;
+            QTest::newRow(row.alias) << QString::fromUtf8(row.alias) << value << true;
     }
 }
 
@@ -340,8 +480,20 @@ void TestCli::everyOptionIsParsedAndListed() {
     QStringList columns;
     for (const QString& line : lw::cli::CommandLineUsage().split(QLatin1Char('\n')))
         if (line.startsWith(QLatin1String("  -")))
-            columns << line.section(QStringLiteral("  "), 1, 1).split(QLatin1Char(' '));
+            columns << line.section(QStringLiteral("  "), 1, 1)
+                           .remove(QLatin1Char(','))
+                           .split(QLatin1Char(' '));
     QCOMPARE(columns.contains(name), listed);
+
+    // The synopsis names every option by its long name.
+    if (name.startsWith(QLatin1String("--"))) {
+        const QString synopsis =
+            (lw::cli::CommandLineSynopsis() + lw::cli::CommandLineOtherForms()).join(u' ');
+        QVERIFY2(synopsis.contains(QRegularExpression(QStringLiteral("(^|[\\s\\[{|])") +
+                                                      QRegularExpression::escape(name) +
+                                                      QStringLiteral("($|[\\s\\]}|=])"))),
+                 qPrintable(synopsis));
+    }
 }
 
 void TestCli::failingFileAmongGoodOnes() {
@@ -352,14 +504,9 @@ void TestCli::failingFileAmongGoodOnes() {
              src(QStringLiteral("missing.txt")), src(QStringLiteral("c.txt"))});
     QCOMPARE(r.status, lw::cli::kExitFileFailed);
     QCOMPARE(r.out, QStringLiteral("Done.\n"));
-    // The uniform report, with its breaks as plain line ends.
-    QCOMPARE(r.err.count(QStringLiteral("Please email screenshot")), 1);
-    QVERIFY2(r.err.contains(QStringLiteral("missing.txt")), qPrintable(r.err));
-    QVERIFY2(r.err.contains(
-                 QStringLiteral("\nin Weftline2021/08/31.Form1.PushButton2_Click at line 144\n\n"
-                                "Please email screenshot of this message to ")),
-             qPrintable(r.err));
-    QVERIFY(!r.err.contains(QLatin1Char('\r')));
+    // One line for the failure, as a shell tool has it.
+    QCOMPARE(r.err, QStringLiteral("lineweft-batch: %1: No such file or directory\n")
+                        .arg(src(QStringLiteral("missing.txt"))));
     QCOMPARE(FilesIn(out()), (QStringList{"a.txt", "c.txt"}));
     QCOMPARE(ReadBytes(out(QStringLiteral("a.txt"))), QByteArray("topa"));
     QCOMPARE(ReadBytes(out(QStringLiteral("c.txt"))), QByteArray("topc"));
@@ -441,6 +588,7 @@ void TestCli::progressLineOnATerminal() {
     const QString erase = QStringLiteral("\r\x1b[K");
     QVERIFY2(r.err.startsWith(erase + QStringLiteral(" 33% Processing: a.txt") + erase +
                               QStringLiteral(" 67% Processing: missing.txt") + erase +
+                              QStringLiteral("lineweft-batch: ") +
                               src(QStringLiteral("missing.txt"))),
              qPrintable(r.err));
     QVERIFY2(r.err.endsWith(QStringLiteral("\n") + erase +
@@ -478,19 +626,21 @@ void TestCli::reportAsJsonLines() {
     QCOMPARE(field(0, "output").toString(), out(QStringLiteral("a.txt")));
     QCOMPARE(field(0, "status").toString(), QStringLiteral("changed"));
     QCOMPARE(field(0, "insertions").toInt(), 2);
-    QCOMPARE(field(0, "encoding").toString(), QStringLiteral("UTF-8"));
-    QCOMPARE(field(0, "lineBreak").toString(), QStringLiteral("CR LF"));
+    QCOMPARE(field(0, "encoding").toString(), QStringLiteral("utf-8"));
+    QCOMPARE(field(0, "lineBreak").toString(), QStringLiteral("crlf"));
     QVERIFY(field(0, "error").isNull());
+    QVERIFY(field(0, "errorCode").isNull());
     QCOMPARE(field(1, "source").toString(), src(QStringLiteral("b \"quoted\".txt")));
     QCOMPARE(field(1, "status").toString(), QStringLiteral("unchanged"));
-    QCOMPARE(field(1, "encoding").toString(), QStringLiteral("Windows-1252"));
-    QCOMPARE(field(1, "lineBreak").toString(), QStringLiteral("LF"));
+    QCOMPARE(field(1, "encoding").toString(), QStringLiteral("windows-1252"));
+    QCOMPARE(field(1, "lineBreak").toString(), QStringLiteral("lf"));
     QCOMPARE(field(2, "status").toString(), QStringLiteral("failed"));
-    QVERIFY(field(2, "encoding").isNull());
-    QVERIFY(field(2, "error")
-                .toString()
-                .startsWith(src(QStringLiteral("missing.txt")) + QStringLiteral(": No such file")));
-    QVERIFY(r.err.contains(field(2, "error").toString().section(u'\r', 0, 0)));
+    QCOMPARE(field(2, "encoding").toString(), QStringLiteral("unknown"));
+    QCOMPARE(field(2, "error").toString(),
+             src(QStringLiteral("missing.txt")) + QStringLiteral(": No such file or directory"));
+    QCOMPARE(field(2, "errorCode").toString(), QStringLiteral("not-found"));
+    QVERIFY(r.err.contains(QStringLiteral("lineweft-batch: ") + field(2, "error").toString() +
+                           QLatin1Char('\n')));
 }
 
 // Nothing in the output folder changes, and the outcomes are those of the real
@@ -601,8 +751,7 @@ void TestCli::sameBytesAsTheWindow() {
     QCOMPARE(r.out, QStringLiteral("Done.\n"));
     QCOMPARE(r.status,
              fx.dialogs.reports.isEmpty() ? lw::cli::kExitDone : lw::cli::kExitFileFailed);
-    QCOMPARE(r.err.count(QStringLiteral("Please email screenshot")),
-             qsizetype(fx.dialogs.reports.size()));
+    QCOMPARE(r.err.count(QStringLiteral("lineweft-batch: ")), qsizetype(fx.dialogs.reports.size()));
     const QStringList files = FilesIn(fx.path(QStringLiteral("win")));
     QCOMPARE(files.size(), inputs.size());
     QCOMPARE(FilesIn(fx.path(QStringLiteral("cli"))), files);

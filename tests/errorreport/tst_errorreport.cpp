@@ -25,21 +25,25 @@ void TestErrorReport::exactText() {
     Guard guard("in Weftline2021/08/31.Form1.PushButton2_Click ");
     guard.step(104, [] { throw Failure(kErrFileNotFound, QStringLiteral("File not found")); });
     QCOMPARE(sink.reports.size(), 1);
+    // The support line only where the build names an address.
     QCOMPARE(sink.reports[0],
              QStringLiteral("File not found\r\nin Weftline2021/08/31.Form1.PushButton2_Click at "
-                            "line 104\r\rPlease email screenshot of this message to ") +
-                 SupportEmail());
+                            "line 104") +
+                 (SupportEmail().isEmpty()
+                      ? QString()
+                      : QStringLiteral("\r\rPlease email screenshot of this message to ") +
+                            SupportEmail()));
     // An empty description still gives the break and the location.
     guard.step(106, [] { throw Failure(1, QString()); });
     QVERIFY(sink.reports[1].startsWith(
-        QStringLiteral("\r\nin Weftline2021/08/31.Form1.PushButton2_Click at line 106\r\r")));
+        QStringLiteral("\r\nin Weftline2021/08/31.Form1.PushButton2_Click at line 106")));
 }
 
 void TestErrorReport::stepZeroBeforeFirstStep() {
     RecordingSink sink;
     Guard guard("in Weftline2021/08/31.Form1.Form_Load ");
     guard.run([] { throw Failure(5, QStringLiteral("x")); });
-    QVERIFY(sink.reports.value(0).contains(QStringLiteral("Form_Load at line 0\r\r")));
+    QVERIFY(sink.reports.value(0).contains(QStringLiteral("Form_Load at line 0")));
 }
 
 void TestErrorReport::continuesWithNextStep() {

@@ -80,7 +80,7 @@ void TestListFill::addAll_data() {
     QTest::newRow("no extension left")
         << " . " << QStringList{}
         << QStringLiteral("\" . \" is no file extension: type * for all files, txt for all txt "
-                          "files\r\nin Weftline2021/08/31.Form1.PushButton3_Click at line 122\r\r");
+                          "files\r\nin Weftline2021/08/31.Form1.PushButton3_Click at line 122");
 }
 
 void TestListFill::addAll() {

@@ -5,7 +5,8 @@
 #       AppStream metadata validated, the manual pages free of groff
 #       warnings, the completion and a run of the installed samples working.
 #   check-install.sh deb BUILD SOURCE APP_ID    cpack -G DEB: the same files,
-#       the control fields and the dependencies read off the binaries.
+#       the control fields, the dependencies read off the binaries, and
+#       lintian: no error, and none of the hardening warnings.
 set -euo pipefail
 mode=$1 build=$2 source=$3 app_id=$4
 
@@ -25,6 +26,8 @@ expected_files() {
     usr/bin/lineweft-batch \
     usr/share/applications/lineweft.desktop \
     usr/share/bash-completion/completions/lineweft-batch \
+    usr/share/doc/lineweft/changelog.Debian.gz \
+    usr/share/doc/lineweft/copyright \
     usr/share/icons/hicolor/scalable/apps/lineweft.svg \
     usr/share/lineweft/drag.ico \
     usr/share/man/man1/lineweft.1.gz \
@@ -105,6 +108,11 @@ check_tree() {
       _lineweft_batch; echo "${COMPREPLY[*]}"' _ "$completion")
   [ "$modes" = "after before first last" ] || fail "completion of --mode offers \"$modes\""
 
+  # Both programs answer --version without a display.
+  [ "$(env -u DISPLAY -u WAYLAND_DISPLAY "$usr/bin/lineweft" --version)" = "lineweft $(
+    "$usr/bin/lineweft-batch" --version | sed 's/^lineweft-batch //')" ] ||
+    fail "lineweft --version does not answer on the terminal"
+
   # The installed program runs on the installed samples.
   mkdir "$work/out"
   if "$usr/bin/lineweft-batch" --mode first --lines 'Woven line' --output "$work/out" \
@@ -148,6 +156,20 @@ check_deb() {
   for library in libc6 libstdc++6 libqt6core6 libqt6gui6 libqt6widgets6; do
     [[ ", $field," == *", $library "* ]] || fail "Depends lacks $library: $field"
   done
+
+  # What a distribution checks. The warnings left are listed, and explained,
+  # in the README.
+  if ! command -v lintian >/dev/null; then
+    fail "lintian is not installed (bash tools/deps.sh installs it)"
+    return
+  fi
+  lintian --tag-display-limit 0 "$deb" >"$work/lintian" 2>&1 || true
+  grep -E '^[EW]: ' "$work/lintian" >&2 || true
+  if grep -qE '^E: ' "$work/lintian"; then fail "lintian reports errors"; fi
+  if grep -qE ': hardening-no-(bindnow|fortify-functions|relro|pie)' "$work/lintian"; then
+    fail "lintian: the binaries are not hardened"
+  fi
+  return 0
 }
 
 case $mode in

@@ -19,6 +19,7 @@ namespace {
 QString PlainRoff(QString roff) {
     roff.remove(QRegularExpression(QStringLiteral(R"(\\f[BIR])")));
     roff.replace(QLatin1String("\\-"), QLatin1String("-"));
+    roff.replace(QLatin1String("\\ "), QLatin1String(" "));
     roff.replace(QLatin1String("\\&"), QString());
     roff.replace(QLatin1String("\\e"), QLatin1String("\\"));
     return roff;
@@ -110,6 +111,12 @@ void TestPackaging::manPageSaysWhatHelpSays_data() {
     while (help.at(i).startsWith(indent))
         synopsis += QLatin1Char('\n') + help.at(i++).mid(indent.size());
     QTest::newRow("synopsis") << synopsis + QLatin1String("\n.YS");
+    // The program's other forms, each a synopsis of its own.
+    const QString other = QStringLiteral("  or:  lineweft-batch ");
+    while (help.at(i).startsWith(other)) {
+        const QString form = help.at(i++).mid(other.size());
+        QTest::newRow(qPrintable(form)) << QStringLiteral(".SY lineweft-batch\n%1\n.YS").arg(form);
+    }
 
     QVERIFY(help.at(i++).isEmpty());
     QStringList description;
@@ -133,13 +140,19 @@ void TestPackaging::manPageSaysWhatHelpSays_data() {
             << QStringLiteral(".TP\n%1\n%2").arg(match.captured(1), text.join('\n'));
     }
 
+    // Exit statuses: rows as the options' are.
     QVERIFY(help.at(i++).isEmpty());
-    const QString exitStatus = QStringLiteral("Exit status: ");
-    QVERIFY(help.at(i).startsWith(exitStatus));
-    QStringList statuses{help.at(i++).mid(exitStatus.size())};
-    while (!help.at(i).isEmpty())
-        statuses << help.at(i++);
-    QTest::newRow("exit status") << QStringLiteral(".SH EXIT STATUS\n") + statuses.join('\n');
+    QCOMPARE(help.at(i++), QStringLiteral("Exit status:"));
+    QString statuses = QStringLiteral(".SH EXIT STATUS");
+    while (!help.at(i).isEmpty()) {
+        const QRegularExpressionMatch match = row.match(help.at(i++));
+        QVERIFY2(match.hasMatch(), qPrintable(help.at(i - 1)));
+        QStringList text{match.captured(2)};
+        while (help.at(i).startsWith(indent))
+            text << help.at(i++).mid(indent.size());
+        statuses += QStringLiteral("\n.TP\n%1\n%2").arg(match.captured(1), text.join('\n'));
+    }
+    QTest::newRow("exit status") << statuses;
     QCOMPARE(i, help.size() - 1);
 }
 
@@ -152,15 +165,16 @@ void TestPackaging::manPageSaysWhatHelpSays() {
 void TestPackaging::completionOffersEveryOption() {
     const QString script = lw::cli::BashCompletion();
     const QRegularExpressionMatch offered =
-        QRegularExpression(QStringLiteral("compgen -W '(--[^']*)'")).match(script);
+        QRegularExpression(QStringLiteral("compgen -W '(-[^']*)'")).match(script);
     QVERIFY(offered.hasMatch());
     const QStringList names = offered.captured(1).split(QLatin1Char(' '));
     for (const QString& line : lw::cli::CommandLineUsage().split(QLatin1Char('\n'))) {
         if (!line.startsWith(QLatin1String("  -")))
             continue;
-        const QString column = line.section(QStringLiteral("  "), 1, 1);
+        // Short names too: "-q, --quiet".
+        const QString column = line.section(QStringLiteral("  "), 1, 1).remove(QLatin1Char(','));
         for (const QString& word : column.split(QLatin1Char(' ')))
-            if (word.startsWith(QLatin1String("--")))
+            if (word.startsWith(QLatin1Char('-')))
                 QVERIFY2(names.contains(word), qPrintable(word));
     }
 }

@@ -224,7 +224,8 @@ void TestRun::detailsOfTheRun() {
 // A binary file changed in place is not touched, brings no box of its own,
 // and is counted in the details.
 void TestRun::binaryFileIsLeftAndCounted() {
-    const QByteArray image("\x89PNG\r\n\x1A\n\0\0\0\rIHDR needle", 25);
+    static const char kImage[] = "\x89PNG\r\n\x1A\n\0\0\0\rIHDR needle";
+    const QByteArray image(kImage, sizeof kImage - 1);
     WriteBytes(src(QStringLiteral("a.png")), image);
     WriteBytes(src(QStringLiteral("b.txt")), "a needle\n");
     addRow(src(QStringLiteral("a.png")));

@@ -46,7 +46,13 @@ public:
         return folderAnswers.isEmpty() ? QString() : folderAnswers.dequeue();
     }
 
+    void about(const QString& text, const QString& link) override {
+        abouts << text;
+        aboutLinks << link;
+    }
+
     QStringList reports, tooManyFiles, messages, questions;
+    QStringList abouts, aboutLinks;
     // The details of every message that had some, in order.
     QStringList details;
     QStringList inputPrompts, inputDefaults, openTitles, openFilters, folderCaptions, folderStarts;

@@ -99,6 +99,9 @@ private Q_SLOTS:
     void layout();
     void escapedFailureIsReported_data();
     void escapedFailureIsReported();
+    void aboutOnF1_data();
+    void aboutOnF1();
+    void pathsGivenAtStart();
 
 private:
     std::unique_ptr<WindowFixture> fx_;
@@ -247,7 +250,7 @@ void TestWindow::storedMode() {
     QCOMPARE(fx_->dialogs.reports.size(), reported ? 1 : 0);
     if (reported)
         QVERIFY(fx_->dialogs.reports[0].contains(
-            QStringLiteral("\r\nin Weftline2021/08/31.Form1.Form_Load at line 140\r\r")));
+            QStringLiteral("\r\nin Weftline2021/08/31.Form1.Form_Load at line 140")));
     QCOMPARE(WindowFixture::stored(QStringLiteral("Combo1")).toString(), QString::number(index));
     // The frame and its "?" stay visible.
     QVERIFY(!fx_->ui().Frame3->isHidden());
@@ -537,6 +540,49 @@ void TestWindow::escapedFailureIsReported() {
 
 // The program's own application object, so that a failure that escapes a
 // handler takes the program's road to the report.
+void TestWindow::aboutOnF1_data() {
+    QTest::addColumn<QString>("address");
+    QTest::newRow("no home page") << QString();
+    QTest::newRow("a home page") << QStringLiteral("https://lineweft.test/");
+}
+
+void TestWindow::aboutOnF1() {
+    QFETCH(QString, address);
+    fx_->homePage = address;
+    lw::app::Form1& form = fx_->start();
+    form.show();
+    QApplication::setActiveWindow(&form);
+    QVERIFY(QTest::qWaitForWindowActive(&form));
+    QTest::keyClick(fx_->ui().Text1, Qt::Key_F1);
+    QCOMPARE(fx_->dialogs.abouts,
+             QStringList{QStringLiteral("Lineweft " LINEWEFT_VERSION
+                                        "\n\nInserts lines of text into many text files at "
+                                        "once.\n\nCopyright (c) 2026 The Lineweft developers\n"
+                                        "Released under the MIT License.")});
+    QCOMPARE(fx_->dialogs.aboutLinks, QStringList{address});
+}
+
+// A file is listed as it is, a folder as a drop adds it; what is not there
+// is named, and the rest is still added.
+void TestWindow::pathsGivenAtStart() {
+    WriteBytes(fx_->path(QStringLiteral("given/one.txt")), "1");
+    WriteBytes(fx_->path(QStringLiteral("given/tree/two.txt")), "2");
+    WriteBytes(fx_->path(QStringLiteral("given/tree/sub/three.md")), "3");
+    lw::app::Form1& form = fx_->start();
+    fx_->dialogs.messages.clear();
+    form.addStartPaths({fx_->path(QStringLiteral("given/one.txt")),
+                        fx_->path(QStringLiteral("given/none.txt")),
+                        fx_->path(QStringLiteral("given/tree"))});
+    const auto native = [&](const char* relative) {
+        return QDir::toNativeSeparators(fx_->path(QLatin1String(relative)));
+    };
+    QCOMPARE(WindowFixture::rows(fx_->ui().ListView1),
+             (QStringList{native("given/one.txt"), native("given/tree/two.txt"),
+                          native("given/tree/sub/three.md")}));
+    QCOMPARE(fx_->dialogs.messages, QStringList{QStringLiteral("Not found, so not added:\r\r") +
+                                                native("given/none.txt")});
+}
+
 int main(int argc, char* argv[]) {
     lw::app::GuardedApplication app(argc, argv);
     app.setAttribute(Qt::AA_Use96Dpi, true);

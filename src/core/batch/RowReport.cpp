@@ -1,11 +1,18 @@
 #include "batch/RowReport.h"
 
+#include "engine/CodePage.h"
+#include "engine/TextFile.h"
+
 #include <QDir>
+#include <QFile>
 #include <QJsonValue>
 
 namespace lw::batch {
 
+using lw::engine::FileForm;
+using lw::engine::Mark;
 using lw::engine::Outcome;
+using lw::engine::TextEncoding;
 
 namespace {
 
@@ -27,6 +34,59 @@ QString FirstLine(const QString& report) {
 QString LineBreakOf(const Outcome& outcome) {
     return outcome.lineBreak.isEmpty() ? QStringLiteral("no line break")
                                        : lw::engine::LineBreakName(outcome.lineBreak);
+}
+
+// A body copied without being decoded reads the same as UTF-8 and as the code
+// page; which one it is is told by its bytes. Inserted text is ASCII there, so
+// the source tells it as well after the run as before. A file that cannot be
+// read again stays undecided.
+FileForm DecidedForm(const RowResult& result) {
+    FileForm form = result.outcome.form;
+    if (form.encoding != TextEncoding::Undecided)
+        return form;
+    QFile file(result.source);
+    if (!file.open(QIODevice::ReadOnly))
+        return form;
+    lw::engine::Utf8Validator validator;
+    constexpr qint64 kChunk = qint64(1) << 16;
+    QByteArray chunk(kChunk, Qt::Uninitialized);
+    for (;;) {
+        const qint64 got = file.read(chunk.data(), kChunk);
+        if (got < 0)
+            return form;
+        if (got == 0 || !validator.feed(chunk.constData(), qsizetype(got)))
+            break;
+    }
+    form.encoding = validator.complete() ? TextEncoding::Utf8 : TextEncoding::CodePage;
+    return form;
+}
+
+// The JSON's fixed words. A UTF-8 mark before a body that is not UTF-8 says
+// nothing about the body, which is the code page's.
+QString EncodingToken(const FileForm& form) {
+    switch (form.encoding) {
+    case TextEncoding::Utf8:
+        return form.mark == Mark::Utf8 ? QStringLiteral("utf-8-bom") : QStringLiteral("utf-8");
+    case TextEncoding::Utf16LE:
+        return QStringLiteral("utf-16le");
+    case TextEncoding::Utf16BE:
+        return QStringLiteral("utf-16be");
+    case TextEncoding::CodePage:
+        return lw::engine::CodePageName().toLower();
+    case TextEncoding::Undecided:
+        break;
+    }
+    return QStringLiteral("unknown");
+}
+
+QString LineBreakToken(const QString& lineBreak) {
+    if (lineBreak.isEmpty())
+        return QStringLiteral("none");
+    if (lineBreak == QLatin1String("\r\n"))
+        return QStringLiteral("crlf");
+    if (lineBreak == QLatin1String("\r"))
+        return QStringLiteral("cr");
+    return QStringLiteral("lf");
 }
 
 QString Files(int count) {
@@ -52,7 +112,7 @@ QString StatusWord(Outcome::Status status) {
 QString DescribeRow(const RowResult& result, bool usesX) {
     const Outcome& outcome = result.outcome;
     const QString form =
-        lw::engine::FormName(outcome.form) + QStringLiteral(", ") + LineBreakOf(outcome);
+        lw::engine::FormName(DecidedForm(result)) + QStringLiteral(", ") + LineBreakOf(outcome);
     switch (outcome.status) {
     case Outcome::Status::Changed:
         return QStringLiteral("Changed: %1 -> %2 (%3, %4)")
@@ -86,13 +146,19 @@ QJsonObject RowToJson(const RowResult& result) {
     row.insert(QStringLiteral("insertions"), double(outcome.insertions));
     // What the file is, once it was looked at.
     row.insert(QStringLiteral("encoding"),
-               outcome.examined ? QJsonValue(lw::engine::FormName(outcome.form)) : QJsonValue());
+               outcome.examined ? EncodingToken(DecidedForm(result)) : QStringLiteral("unknown"));
     row.insert(QStringLiteral("lineBreak"),
-               !outcome.examined ? QJsonValue()
-               : outcome.lineBreak.isEmpty()
-                   ? QJsonValue(QStringLiteral("none"))
-                   : QJsonValue(lw::engine::LineBreakName(outcome.lineBreak)));
-    row.insert(QStringLiteral("error"), failed ? QJsonValue(ReportText(outcome)) : QJsonValue());
+               outcome.examined ? LineBreakToken(outcome.lineBreak) : QStringLiteral("unknown"));
+    // A failure without a report of its own is still a failure.
+    const lw::report::Failure failure =
+        outcome.failure ? outcome.failure->failure
+                        : lw::report::Failure(lw::report::kErrInternal, QStringLiteral("failed"));
+    row.insert(QStringLiteral("error"),
+               failed ? QJsonValue(lw::report::FailureLine(failure, Native(result.source)))
+                      : QJsonValue());
+    row.insert(QStringLiteral("errorCode"),
+               failed ? QJsonValue(QString::fromLatin1(lw::report::FailureCodeWord(failure.code())))
+                      : QJsonValue());
     return row;
 }
 

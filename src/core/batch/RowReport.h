@@ -17,7 +17,10 @@ QString StatusWord(lw::engine::Outcome::Status status);
 // went in, the file's encoding and kind of line break, or the failure.
 QString DescribeRow(const RowResult& result, bool usesX);
 
-// source, output, status, insertions, encoding, lineBreak, error.
+// source, output, status, insertions, encoding ("utf-8", "utf-8-bom",
+// "utf-16le", "utf-16be", "windows-1252", or "unknown" for a file that was
+// not looked at), lineBreak ("crlf", "lf", "cr", "none", or "unknown"), error
+// (one line: "PATH: reason") and errorCode (FailureCodeWord).
 QJsonObject RowToJson(const RowResult& result);
 
 struct RunTally {

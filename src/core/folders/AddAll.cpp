@@ -4,6 +4,8 @@
 #include "paths/Paths.h"
 #include "report/ErrorReport.h"
 
+#include <QSet>
+
 namespace lw::folders {
 
 namespace {
@@ -21,7 +23,44 @@ template <class Body> bool Step(lw::report::Guard* guard, int number, Body&& bod
     }
 }
 
+// The files of one folder that match any of `patterns`, in the order the
+// listing of every file gives them.
+FileNameArray FilesMatching(const QString& folder, const QStringList& patterns) {
+    if (patterns.size() == 1)
+        return GetFilesInFolder(folder, patterns.front());
+    QSet<QString> matched;
+    for (const QString& pattern : patterns) {
+        const FileNameArray names = GetFilesInFolder(folder, pattern);
+        for (int i = 1; i <= names.upperBound(); ++i)
+            matched.insert(names[i]);
+    }
+    FileNameArray all = GetFilesInFolder(folder, QStringLiteral("*.*"));
+    FileNameArray kept;
+    for (int i = 1; i <= all.upperBound(); ++i) {
+        if (!matched.contains(all[i]))
+            continue;
+        if (kept.lowerBound == 0) {
+            kept.lowerBound = 1;
+            kept.items.clear();
+            kept.hiddenArchive.clear();
+        }
+        kept.items.append(all[i]);
+        kept.hiddenArchive.push_back(all.isHiddenArchive(i));
+    }
+    return kept;
+}
+
 } // namespace
+
+QStringList CleanExtensions(const QString& typed) {
+    QStringList extensions;
+    for (const QString& piece : typed.split(QLatin1Char(','))) {
+        const QString extension = CleanExtension(piece);
+        if (!extension.isEmpty() && !extensions.contains(extension))
+            extensions << extension;
+    }
+    return extensions;
+}
 
 QString CleanExtension(const QString& typed) {
     QString extension = typed.trimmed();
@@ -38,16 +77,21 @@ void CollectFilesInFolderTree(const QString& folder, const QString& extension,
     const QChar sep = lw::paths::Separator();
     // Checked before the walk: a pattern of nothing would find nothing, and
     // say so only after a long scan.
-    QString pattern;
+    QStringList patterns;
     if (!Step(guard, 122, [&] {
-            const QString cleaned = CleanExtension(extension);
+            const QStringList cleaned = CleanExtensions(extension);
             if (cleaned.isEmpty())
                 throw lw::report::Failure(
                     lw::report::kErrInvalidArgument,
                     QLatin1Char('"') + extension +
                         QLatin1String("\" is no file extension: type * for all "
                                       "files, txt for all txt files"));
-            pattern = QStringLiteral("*.") + cleaned;
+            // "*" among others takes every file: one listing does.
+            if (cleaned.contains(QStringLiteral("*")))
+                patterns = QStringList{QStringLiteral("*.*")};
+            else
+                for (const QString& one : cleaned)
+                    patterns << QStringLiteral("*.") + one;
         }))
         return;
     QStringList folders;
@@ -58,7 +102,7 @@ void CollectFilesInFolderTree(const QString& folder, const QString& extension,
     for (QString entry : folders) {
         Step(guard, 120, [&] { entry.chop(1); });
         FileNameArray names;
-        if (!Step(guard, 122, [&] { names = GetFilesInFolder(entry, pattern); }) && !guard)
+        if (!Step(guard, 122, [&] { names = FilesMatching(entry, patterns); }) && !guard)
             continue;
         for (int i = 1; i <= names.upperBound(); ++i) {
             const QString& name = names[i];

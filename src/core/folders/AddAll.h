@@ -6,6 +6,7 @@
 // folder dropped onto the list and by the command line.
 
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 
@@ -19,10 +20,14 @@ namespace lw::folders {
 // without a leading "*." or ".", so that "*.txt", ".txt" and " txt " all
 // mean "txt". Empty when nothing is left.
 QString CleanExtension(const QString& typed);
+// Several extensions typed in one, split at commas ("txt, md" or "*.txt,*.md"),
+// each cleaned; the pieces that clean to nothing are dropped.
+QStringList CleanExtensions(const QString& typed);
 
-// `extension` as typed: the file pattern is "*." + CleanExtension(extension)
-// ("*" takes every file); an extension that cleans to nothing is a failure
-// and nothing is listed. Names beginning with "~", files that cannot be
+// `extension` as typed: the file pattern is "*." + each of
+// CleanExtensions(extension) ("*" takes every file), and a folder's files come
+// in the listing's order whatever the order of the extensions; what cleans to
+// nothing is a failure and nothing is listed. Names beginning with "~", files that cannot be
 // opened and files that are hidden + archive and nothing else are left out;
 // each path passes through NormalizeBackslashes before `add` receives it.
 //

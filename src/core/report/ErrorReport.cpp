@@ -75,6 +75,51 @@ QString SupportEmail() {
     return QStringLiteral(LINEWEFT_SUPPORT_EMAIL);
 }
 
+const char* FailureCodeWord(int code) {
+    switch (code) {
+    case kErrInvalidArgument:
+        return "invalid-argument";
+    case kErrOverflow:
+        return "overflow";
+    case kErrOutOfMemory:
+        return "out-of-memory";
+    case kErrDivisionByZero:
+        return "division-by-zero";
+    case kErrInternal:
+        return "internal";
+    case kErrFileNotFound:
+        return "not-found";
+    case kErrDeviceIO:
+        return "io-error";
+    case kErrPermissionDenied:
+        return "permission-denied";
+    case kErrPathFileAccess:
+        return "access-error";
+    case kErrPathNotFound:
+        return "path-not-found";
+    case kErrInvalidProperty:
+        return "invalid-value";
+    case kErrBufferTooSmall:
+        return "too-many-files";
+    default:
+        return "other";
+    }
+}
+
+QString OneLine(QString text) {
+    text.replace(QLatin1String("\r\n"), QLatin1String(" "));
+    text.replace(QLatin1Char('\r'), QLatin1Char(' '));
+    text.replace(QLatin1Char('\n'), QLatin1Char(' '));
+    return text;
+}
+
+QString FailureLine(const Failure& failure, const QString& concerning) {
+    const QString path = failure.path().isEmpty() ? concerning : failure.path();
+    if (path.isEmpty())
+        return OneLine(failure.reason());
+    return OneLine(QDir::toNativeSeparators(path) + QLatin1String(": ") + failure.reason());
+}
+
 QString PlainLineBreaks(QString text) {
     text.replace(QLatin1String("\r\n"), QLatin1String("\n"));
     text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
@@ -82,9 +127,12 @@ QString PlainLineBreaks(QString text) {
 }
 
 QString ErrorReportText(const QString& description, const QString& location, int step) {
-    return description + QLatin1String("\r\n") + location + QLatin1String("at line ") +
-           QString::number(step) + QLatin1String("\r\r") +
-           QLatin1String("Please email screenshot of this message to ") + SupportEmail();
+    QString text = description + QLatin1String("\r\n") + location + QLatin1String("at line ") +
+                   QString::number(step);
+    // Only a real address is ever named: a build without one asks for nothing.
+    if (const QString email = SupportEmail(); !email.isEmpty())
+        text += QLatin1String("\r\rPlease email screenshot of this message to ") + email;
+    return text;
 }
 
 QString ErrorReportText(const Report& report) {

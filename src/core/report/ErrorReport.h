@@ -82,7 +82,19 @@ private:
     ReportSink* previous_;
 };
 
+// Empty unless the build names a support address; the report then asks for
+// no screenshot.
 QString SupportEmail();
+// A word that names a failure code and stays the same from release to
+// release, for scripts: "not-found", "permission-denied", ... ("other" for a
+// code without a word of its own).
+const char* FailureCodeWord(int code);
+// `text` with every line break made a blank.
+QString OneLine(QString text);
+// The failure as one line for a terminal or a script: "PATH: reason", with
+// the failure's own path, else `concerning` (the file being worked on), else
+// the reason alone.
+QString FailureLine(const Failure& failure, const QString& concerning);
 // The report's CR and CR LF breaks as plain LF, for surfaces that break lines
 // on LF only (message boxes, terminals: a lone CR there would overwrite).
 QString PlainLineBreaks(QString text);

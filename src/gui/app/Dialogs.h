@@ -25,6 +25,12 @@ public:
     virtual QStringList openFileNames(const QString& title, const QString& filter) = 0;
     // A folder chooser; cancel gives the empty text.
     virtual QString existingFolder(const QString& caption, const QString& startFolder) = 0;
+    // The About box: `text`, then `link` as a link where there is one (empty:
+    // none); OK only. A seam without one (a benchmark's) shows nothing.
+    virtual void about(const QString& text, const QString& link) {
+        Q_UNUSED(text);
+        Q_UNUSED(link);
+    }
 };
 
 } // namespace lw::app

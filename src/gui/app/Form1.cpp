@@ -34,6 +34,7 @@ using lw::app::ExactTextEdit;
 #include <QPixmap>
 #include <QRandomGenerator>
 #include <QScreen>
+#include <QShortcut>
 #include <QStandardPaths>
 #include <QTime>
 
@@ -216,6 +217,37 @@ Form1::Form1(Form1Environment environment, QWidget* parent)
     connect(ui_->PushButton6, &QPushButton::clicked, this, &Form1::PushButton6_Click);
     connect(ui_->PushButton7, &QPushButton::clicked, this, &Form1::PushButton7_Click);
     connect(ui_->PushButton8, &QPushButton::clicked, this, &Form1::PushButton8_Click);
+
+    auto* help = new QShortcut(QKeySequence::HelpContents, this);
+    help->setContext(Qt::WindowShortcut);
+    connect(help, &QShortcut::activated, this, &Form1::showAbout);
+}
+
+void Form1::showAbout() {
+    dialogs_->about(QStringLiteral("Lineweft " LINEWEFT_VERSION "\n\n"
+                                   "Inserts lines of text into many text files at once.\n\n"
+                                   "Copyright (c) 2026 The Lineweft developers\n"
+                                   "Released under the " LINEWEFT_LICENSE " License."),
+                    env_.homePage);
+}
+
+void Form1::addStartPaths(const QStringList& paths) {
+    QStringList missing;
+    const lw::folders::UnusableNames unusable;
+    for (const QString& typed : paths) {
+        const QFileInfo info(typed);
+        if (!info.exists()) {
+            missing << QDir::toNativeSeparators(typed);
+            continue;
+        }
+        addDroppedPath(QDir::toNativeSeparators(info.absoluteFilePath()));
+    }
+    if (!missing.isEmpty())
+        dialogs_->message(QStringLiteral("Not found, so not added:\r\r") +
+                          missing.join(QLatin1String("\r")));
+    lw::report::Guard guard(lw::report::loc::kFormLoad);
+    for (const QString& path : unusable.paths())
+        guard.run([&] { throw lw::folders::UnusableNameFailure(path); });
 }
 
 Form1::~Form1() {
@@ -631,34 +663,36 @@ void Form1::ListView1_OLEDragOver(QDragMoveEvent* event) {
 void Form1::ListView1_OLEDragDrop(QDropEvent* event) {
     if (!CarriesLocalFiles(event->mimeData()))
         return;
-    QTreeWidget* list = ui_->ListView1;
     lw::report::Guard guard(lw::report::loc::kListView1DragDrop);
     const lw::folders::UnusableNames unusable;
     for (const QUrl& url : event->mimeData()->urls()) {
         if (!url.isLocalFile())
             continue;
-        const QString p = QDir::toNativeSeparators(url.toLocalFile());
         // A name whose bytes are no text here could never be opened again.
         const QByteArray bytes =
             QByteArray::fromPercentEncoding(url.path(QUrl::FullyEncoded).toLatin1());
-        if (QFile::encodeName(url.toLocalFile()) != bytes) {
+        if (QFile::encodeName(url.toLocalFile()) != bytes)
             lw::folders::UnusableNames::Note(QString(), bytes);
-            continue;
-        }
-        const int attributes = lw::folders::FileAttributes(p);
-        const bool folder =
-            QFileInfo(p).isDir() && attributes >= 0 && (attributes & lw::folders::kAttrDirectory);
-        if (!folder) {
-            // A dropped file is taken as it is, whatever its name.
-            lw::filelist::AddRow(list, p);
-            continue;
-        }
-        lw::folders::CollectFilesInFolderTree(
-            p, QStringLiteral("*"), [&](const QString& path) { lw::filelist::AddRow(list, path); });
+        else
+            addDroppedPath(QDir::toNativeSeparators(url.toLocalFile()));
     }
     event->acceptProposedAction();
     for (const QString& path : unusable.paths())
         guard.run([&] { throw lw::folders::UnusableNameFailure(path); });
+}
+
+void Form1::addDroppedPath(const QString& p) {
+    QTreeWidget* list = ui_->ListView1;
+    const int attributes = lw::folders::FileAttributes(p);
+    const bool folder =
+        QFileInfo(p).isDir() && attributes >= 0 && (attributes & lw::folders::kAttrDirectory);
+    if (!folder) {
+        // A dropped file is taken as it is, whatever its name.
+        lw::filelist::AddRow(list, p);
+        return;
+    }
+    lw::folders::CollectFilesInFolderTree(
+        p, QStringLiteral("*"), [&](const QString& path) { lw::filelist::AddRow(list, path); });
 }
 
 void Form1::setWindowPointer(WindowPointer pointer) {

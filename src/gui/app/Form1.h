@@ -64,6 +64,11 @@ public:
     std::optional<lw::engine::InsertionMode> selectedMode() const;
 
     void Form_Load();
+    // The files and folders named when the program was started, added as a
+    // drop adds them; those not found are named in one message.
+    void addStartPaths(const QStringList& paths);
+    // F1: the program's version, licence and home page.
+    void showAbout();
     void Combo1_Click();
     void Text1_Change();
     void Text2_Change();
@@ -96,6 +101,8 @@ protected:
 
 private:
     void LoadSampleFiles();
+    // A file as it is, a folder with every file below it.
+    void addDroppedPath(const QString& path);
     void removeCurrentRow();
     void storeSetting(const char* location, const QString& key, const QString& value);
     void storeInCommand(const QString& key, const QString& value);

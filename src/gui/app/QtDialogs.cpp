@@ -126,4 +126,21 @@ QString QtDialogs::existingFolder(const QString& caption, const QString& startFo
     return chosen.isEmpty() ? QString() : QDir::toNativeSeparators(chosen);
 }
 
+void QtDialogs::about(const QString& text, const QString& link) {
+    // Rich text for the link alone; the text is shown as it is.
+    QString html = lw::report::PlainLineBreaks(text).toHtmlEscaped().replace(QLatin1Char('\n'),
+                                                                             QLatin1String("<br>"));
+    if (!link.isEmpty())
+        html += QStringLiteral("<br><br><a href=\"%1\">%2</a>")
+                    .arg(link.toHtmlEscaped(), link.toHtmlEscaped());
+    QMessageBox box(QMessageBox::NoIcon, QStringLiteral("About ") + title_, html, QMessageBox::Ok,
+                    Owner(owner_));
+    box.setTextFormat(Qt::RichText);
+    box.setTextInteractionFlags(Qt::TextBrowserInteraction);
+    if (owner_)
+        box.setIconPixmap(owner_->windowIcon().pixmap(64, 64));
+    const UsualPointer pointer;
+    box.exec();
+}
+
 } // namespace lw::app
