@@ -1,10 +1,12 @@
 #include "CommandLine.h"
 #include "CommandLineHelp.h"
+#include "ReportFile.h"
 
 #include "BuildInfo.h"
 #include "batch/BatchRun.h"
 #include "batch/RowReport.h"
 #include "folders/AddAll.h"
+#include "folders/UnusableNames.h"
 #include "paths/Paths.h"
 #include "report/ErrorReport.h"
 #include "report/Locations.h"
@@ -76,13 +78,19 @@ private:
 
 // The names a --files-from list holds: lines (a CR before the LF is the
 // line break's), or NUL-terminated names; empty ones are skipped.
-QStringList ListedNames(const QByteArray& bytes, bool nullSeparated) {
+// A name that is no text in the file-name coding is noted in `unusable`,
+// with a readable form of its bytes.
+QStringList ListedNames(const QByteArray& bytes, bool nullSeparated,
+                        QHash<QString, QString>& unusable) {
     QStringList names;
     for (QByteArray name : bytes.split(nullSeparated ? '\0' : '\n')) {
         if (!nullSeparated && name.endsWith('\r'))
             name.chop(1);
-        if (!name.isEmpty())
-            names << QFile::decodeName(name);
+        if (name.isEmpty())
+            continue;
+        names << QFile::decodeName(name);
+        if (QFile::encodeName(names.back()) != name)
+            unusable.insert(names.back(), lw::paths::ReadableName(name));
     }
     return names;
 }
@@ -268,7 +276,14 @@ int RunCommandLine(const QStringList& arguments, CommandLineConsole& console) {
     }
 
     // A folder that is not there is a typing error, not an empty tree.
+    QHash<QString, QString> unusable = console.unusableArguments;
     for (const auto& source : options.sources) {
+        if (source.isFolder && unusable.contains(source.path)) {
+            console.err << kProgram << ": " << unusable.value(source.path)
+                        << ": The name is not valid UTF-8, so no folder can be opened by it here"
+                        << Qt::endl;
+            return kExitBadInput;
+        }
         if (source.isFolder && !lw::paths::IsExistingFolder(source.path)) {
             console.err << kProgram << ": " << source.path << ": No such folder" << Qt::endl;
             return kExitBadInput;
@@ -294,34 +309,47 @@ int RunCommandLine(const QStringList& arguments, CommandLineConsole& console) {
             }
             bytes = list.readAll();
         }
-        listed.push_back(ListedNames(bytes, options.nullSeparated));
+        listed.push_back(ListedNames(bytes, options.nullSeparated, unusable));
     }
 
-    // The report file is written whole or not at all.
-    std::unique_ptr<QSaveFile> reportFile;
+    // A regular file or a new name gets the report whole or not at all;
+    // anything else is written as it is.
+    std::unique_ptr<ReportFile> reportFile;
     if (!options.reportPath.isEmpty() && options.reportPath != QLatin1String("-")) {
-        reportFile = std::make_unique<QSaveFile>(options.reportPath);
-        if (!reportFile->open(QIODevice::WriteOnly)) {
-            console.err << kProgram << ": " << options.reportPath << ": "
-                        << reportFile->errorString() << Qt::endl;
+        reportFile = std::make_unique<ReportFile>();
+        QString why;
+        if (!reportFile->open(options.reportPath, why)) {
+            console.err << kProgram << ": " << options.reportPath << ": " << why << Qt::endl;
             return kExitBadInput;
         }
     }
 
     QStringList rows;
-    CommandLineHost host(options, rows, console, reportFile.get());
+    CommandLineHost host(options, rows, console, reportFile ? reportFile->device() : nullptr);
     const lw::report::ScopedReportSink sink(&host);
+    // A name that cannot be opened is said, never passed on as a file that
+    // is not there.
+    const auto take = [&](const QString& path) {
+        if (exclusions.leavesOut(path))
+            return;
+        if (const auto it = unusable.constFind(path); it != unusable.constEnd()) {
+            lw::report::Guard guard(lw::report::loc::kPushButton2);
+            guard.step(144, [&] { throw lw::folders::UnusableNameFailure(it.value()); });
+            return;
+        }
+        rows << path;
+    };
+    const lw::folders::UnusableNames unusableInScans;
+    qsizetype unusableSaid = 0;
     auto nextList = listed.begin();
     for (const auto& source : options.sources) {
         if (source.isList) {
             for (const QString& path : *nextList++)
-                if (!exclusions.leavesOut(path))
-                    rows << path;
+                take(path);
             continue;
         }
         if (!source.isFolder) {
-            if (!exclusions.leavesOut(source.path))
-                rows << source.path;
+            take(source.path);
             continue;
         }
         host.setConcerning(source.path);
@@ -340,10 +368,16 @@ int RunCommandLine(const QStringList& arguments, CommandLineConsole& console) {
                     rows << path;
             },
             &guard);
+        for (; unusableSaid < unusableInScans.paths().size(); ++unusableSaid)
+            guard.step(132, [&] {
+                throw lw::folders::UnusableNameFailure(unusableInScans.paths()[unusableSaid]);
+            });
     }
 
     bool running = false;
-    RunBatch(host, running);
+    lw::engine::EngineOptions engineOptions;
+    engineOptions.allText = options.allText;
+    RunBatch(host, running, engineOptions);
     if (host.checkFailed())
         return kExitBadInput;
     const bool stopped = host.stopRequested();
@@ -352,9 +386,8 @@ int RunCommandLine(const QStringList& arguments, CommandLineConsole& console) {
     if (options.dryRun || toTerminal)
         host.say() << SummaryLine(host.tally(), host.usesX(), stopped) << Qt::endl;
     int status = host.reports() > 0 || host.tally().failed > 0 ? kExitFileFailed : kExitDone;
-    if (reportFile && !reportFile->commit()) {
-        console.err << kProgram << ": " << options.reportPath << ": " << reportFile->errorString()
-                    << Qt::endl;
+    if (QString why; reportFile && !reportFile->finish(why)) {
+        console.err << kProgram << ": " << options.reportPath << ": " << why << Qt::endl;
         status = kExitFileFailed;
     }
     if (stopped) {

@@ -10,6 +10,7 @@
 
 #include "engine/Modes.h"
 
+#include <QHash>
 #include <QString>
 #include <QStringList>
 
@@ -63,6 +64,8 @@ struct CommandLineOptions {
     bool quiet = false;
     // Every failure line names the window's report location and step too.
     bool verbose = false;
+    // Every file is text, as "grep -a" has it: none is left alone as binary.
+    bool allText = false;
 };
 
 // `arguments` without the program name. Files named by --lines-file and
@@ -85,6 +88,10 @@ struct CommandLineConsole {
     bool outTerminal = false;
     // Set from outside (a signal handler) to stop after the current file.
     const volatile std::sig_atomic_t* interrupted = nullptr;
+    // Arguments whose bytes are no text in the file-name coding, as the
+    // argument list holds them, each with a readable form of its bytes: no
+    // file can be opened by such a name.
+    QHash<QString, QString> unusableArguments = {};
 };
 
 // Parses, runs, and answers the exit status.

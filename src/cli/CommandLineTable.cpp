@@ -189,6 +189,12 @@ constexpr OptionRow kRows[] = {
      .text = "check and run everything but write nothing; print what\n"
              "would become of every file, and the summary",
      .synopsis = Synopsis::Optional},
+    {.name = "--text",
+     .handle = [](OptionParse& parse, const QString&) { parse.options.allText = true; },
+     .text = "treat every file as text, as grep -a does; without it a\n"
+             "file holding a NUL byte in its first 64 KiB (and no UTF-16\n"
+             "mark) is binary and left as it was",
+     .synopsis = Synopsis::Optional},
     {.name = "--quiet",
      .alias = "-q",
      .handle = [](OptionParse& parse, const QString&) { parse.options.quiet = true; },

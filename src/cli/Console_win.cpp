@@ -70,4 +70,6 @@ void SetUpTerminal(CommandLineConsole& console) {
     std::atexit(RestoreConsole);
 }
 
+void NoteUnusableArguments(int, char*[], const QStringList&, CommandLineConsole&) {}
+
 } // namespace lw::cli

@@ -27,7 +27,9 @@ int main(int argc, char* argv[]) {
     lw::cli::SetUpTerminal(console);
     int status = lw::cli::kExitFileFailed;
     try {
-        status = lw::cli::RunCommandLine(app.arguments().mid(1), console);
+        const QStringList arguments = app.arguments();
+        lw::cli::NoteUnusableArguments(argc, argv, arguments, console);
+        status = lw::cli::RunCommandLine(arguments.mid(1), console);
     } catch (...) {
         // Every failure of a file is reported and the run goes on; whatever
         // still gets here (memory running out, say) is said, not a crash.
