@@ -5,13 +5,8 @@ namespace lw::cli {
 bool ReportFile::open(const QString& path, QString& error) {
     QString target = path;
     if (WrittenAsItIs(path, target)) {
-        // Appended to, so that a file behind a descriptor keeps what it holds.
-        asItIs_ = std::make_unique<QFile>(path);
-        if (!asItIs_->open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::Unbuffered)) {
-            error = asItIs_->errorString();
-            return false;
-        }
-        return true;
+        asItIs_ = std::make_unique<QFile>();
+        return OpenAsItIs(*asItIs_, path, error);
     }
     whole_ = std::make_unique<QSaveFile>(target);
     if (!whole_->open(QIODevice::WriteOnly)) {

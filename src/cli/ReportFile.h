@@ -32,4 +32,8 @@ private:
 // replaced; `target` is the file a link to a regular file leads to.
 bool WrittenAsItIs(const QString& path, QString& target);
 
+// Opens `path` for writing as it is: never truncated, a file behind a
+// descriptor appended to. False with the system's reason in `error`.
+bool OpenAsItIs(QFile& file, const QString& path, QString& error);
+
 } // namespace lw::cli

@@ -3,7 +3,11 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace lw::cli {
 
@@ -27,6 +31,22 @@ bool WrittenAsItIs(const QString& path, QString& target) {
         return true;
     target = QFileInfo(path).canonicalFilePath();
     return false;
+}
+
+bool OpenAsItIs(QFile& file, const QString& path, QString& error) {
+    const int fd =
+        ::open(QFile::encodeName(path).constData(), O_WRONLY | O_APPEND | O_CLOEXEC | O_NOCTTY);
+    if (fd < 0) {
+        error = QString::fromLocal8Bit(std::strerror(errno));
+        return false;
+    }
+    if (!file.open(fd, QIODevice::WriteOnly | QIODevice::Unbuffered,
+                   QFileDevice::AutoCloseHandle)) {
+        error = file.errorString();
+        ::close(fd);
+        return false;
+    }
+    return true;
 }
 
 } // namespace lw::cli

@@ -18,4 +18,13 @@ bool WrittenAsItIs(const QString& path, QString& target) {
     return !info.isFile();
 }
 
+bool OpenAsItIs(QFile& file, const QString& path, QString& error) {
+    file.setFileName(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::Unbuffered)) {
+        error = file.errorString();
+        return false;
+    }
+    return true;
+}
+
 } // namespace lw::cli

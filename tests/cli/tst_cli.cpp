@@ -13,9 +13,15 @@
 #include <QJsonObject>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextStream>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <thread>
+#include <unistd.h>
 
 namespace {
 
@@ -116,6 +122,10 @@ private Q_SLOTS:
     void sameBytesAsTheWindow_data();
     void sameBytesAsTheWindow();
     void theExecutable();
+    void leavesWhatItWasNotAskedToChange_data();
+    void leavesWhatItWasNotAskedToChange();
+    void reportToADeviceOrAPipe();
+    void namedFileThatIsNotUtf8();
 
 private:
     QString path(const QString& relative) const { return dir_->filePath(relative); }
@@ -777,6 +787,124 @@ void TestCli::theExecutable() {
     QCOMPARE(process.readAllStandardError(), QByteArray("No files added.\n"));
     QCOMPARE(process.readAllStandardOutput(), QByteArray());
     QCOMPARE(process.exitCode(), 2);
+}
+
+// Two listed files of one name, the listed files as output, the matched
+// text, binary files and names that are not valid UTF-8.
+void TestCli::leavesWhatItWasNotAskedToChange_data() {
+    QTest::addColumn<QStringList>("args");
+    QTest::addColumn<int>("status");
+    QTest::addColumn<QString>("error");     // what standard error says; empty: nothing
+    QTest::addColumn<QStringList>("files"); // "path=bytes" below {root} afterwards
+    const QStringList after{"--mode", "after", "--x", "needle", "--lines", "!"};
+    const QString png = QStringLiteral("src/img.png=\\x89PNG\\x00 needle");
+    QTest::newRow("two files of one name")
+        << after + QStringList{"--output", "{out}", "--folder", "{src}", "--ext", "txt"} << 1
+        << "lineweft-batch: {out}/h.txt: Not written: the result of {src}/sub/h.txt would "
+           "replace that of {src}/h.txt, written under this name earlier in this run\n"
+        << QStringList{"out/h.txt=one NEEDLE!\\n", "src/sub/h.txt=sub Needle\\n"};
+    QTest::newRow("the scanned folder as output")
+        << after + QStringList{"--output", "{src}", "--folder", "{src}", "--ext", "txt"} << 1
+        << "lineweft-batch: {src}/h.txt: Not written: the result of {src}/sub/h.txt would "
+           "replace that of {src}/h.txt, written under this name earlier in this run\n"
+        << QStringList{"src/h.txt=one NEEDLE!\\n", "src/sub/h.txt=sub Needle\\n"};
+    QTest::newRow("onto another listed file")
+        << after + QStringList{"--output", "{src}", "{src}/sub/h.txt", "{src}/h.txt"} << 1
+        << "lineweft-batch: {src}/h.txt: Not written: the result of {src}/sub/h.txt would "
+           "replace {src}/h.txt, which is in the list too\n"
+        << QStringList{"src/h.txt=one NEEDLE!\\n", "src/sub/h.txt=sub Needle\\n"};
+    QTest::newRow("binary, copied as it is")
+        << after + QStringList{"--output", "{out}", "{src}/img.png"} << 0 << QString()
+        << QStringList{png, "out/img.png=\\x89PNG\\x00 needle"};
+    QTest::newRow("binary, in place") << after + QStringList{"--output", "{src}", "{src}/img.png"}
+                                      << 0 << QString() << QStringList{png};
+    QTest::newRow("binary as text")
+        << after + QStringList{"--text", "--output", "{out}", "{src}/img.png"} << 0 << QString()
+        << QStringList{png, "out/img.png=\\x89PNG\\x00 needle!"};
+    QTest::newRow("a scanned name not valid UTF-8")
+        << after + QStringList{"--output", "{out}", "--folder", "{root}/odd", "--ext", "txt"} << 1
+        << "lineweft-batch: {root}/odd/a\\xFF.txt: The name is not valid UTF-8, so no file can "
+           "be opened by it here (its odd bytes are shown as \\xNN); it was left out\n"
+        << QStringList{"out/b.txt=b needle!"};
+}
+
+void TestCli::leavesWhatItWasNotAskedToChange() {
+    QFETCH(QStringList, args);
+    QFETCH(int, status);
+    QFETCH(QString, error);
+    QFETCH(QStringList, files);
+    WriteBytes(src(QStringLiteral("h.txt")), "one NEEDLE\n");
+    WriteBytes(src(QStringLiteral("sub/h.txt")), "sub Needle\n");
+    WriteBytes(src(QStringLiteral("img.png")), QByteArray("\x89PNG\0 needle", 12));
+    WriteBytes(path(QStringLiteral("odd/b.txt")), "b needle");
+    const QByteArray odd = QFile::encodeName(path(QStringLiteral("odd/a"))) + "\xFF.txt";
+    const int fd = ::open(odd.constData(), O_CREAT | O_WRONLY, 0644);
+    QVERIFY(fd >= 0);
+    ::close(fd);
+    // Qt could not remove it with the folder.
+    const auto removeOdd = qScopeGuard([&] { ::unlink(odd.constData()); });
+
+    const Result r = Run(Expand(args, dir_->path()));
+    QCOMPARE(r.err, Expand({error}, dir_->path()).front());
+    QCOMPARE(r.status, status);
+    for (const QString& file : files) {
+        const qsizetype eq = file.indexOf(u'=');
+        QByteArray bytes = file.mid(eq + 1).toLatin1();
+        bytes.replace("\\n", "\n").replace("\\x89", "\x89").replace("\\x00", QByteArray(1, '\0'));
+        QCOMPARE(ReadBytes(path(file.left(eq))), bytes);
+    }
+}
+
+// A report onto a device or a pipe is written there, and the device or the
+// pipe stays what it was.
+void TestCli::reportToADeviceOrAPipe() {
+    WriteBytes(src(QStringLiteral("a.txt")), "a");
+    const QStringList args{
+        "--mode",  "first", "--lines", "L", "--output", out(), src(QStringLiteral("a.txt")),
+        "--report"};
+    Result r = Run(args + QStringList{"/dev/null"});
+    QCOMPARE(r.status, lw::cli::kExitDone);
+    struct stat st {};
+    QVERIFY(::stat("/dev/null", &st) == 0 && S_ISCHR(st.st_mode));
+
+    const QByteArray fifo = QFile::encodeName(path(QStringLiteral("fifo")));
+    QVERIFY(::mkfifo(fifo.constData(), 0600) == 0);
+    QByteArray read;
+    std::thread reader([&] {
+        QFile pipe(QFile::decodeName(fifo));
+        if (pipe.open(QIODevice::ReadOnly))
+            read = pipe.readAll();
+    });
+    r = Run(args + QStringList{QFile::decodeName(fifo)});
+    reader.join();
+    QCOMPARE(r.status, lw::cli::kExitDone);
+    QVERIFY2(read.startsWith("{\"") && read.endsWith("}\n"), read.constData());
+    QVERIFY(::lstat(fifo.constData(), &st) == 0 && S_ISFIFO(st.st_mode));
+}
+
+// A file named on the command line whose name is not valid UTF-8 is said to
+// be so, not "No such file or directory".
+void TestCli::namedFileThatIsNotUtf8() {
+    const QByteArray odd = QFile::encodeName(src(QStringLiteral("a"))) + "\xFF.txt";
+    const int fd = ::open(odd.constData(), O_CREAT | O_WRONLY, 0644);
+    QVERIFY(fd >= 0);
+    ::close(fd);
+    const auto removeOdd = qScopeGuard([&] { ::unlink(odd.constData()); });
+    WriteBytes(src(QStringLiteral("b.txt")), "b");
+    QProcess process;
+    process.start(
+        QStringLiteral("/bin/sh"),
+        {"-c", "exec \"$0\" --mode first --lines L --output \"$1\" \"$(printf \"$2\")\" \"$3\"",
+         QStringLiteral(LINEWEFT_BATCH_EXE), out(),
+         src(QStringLiteral("a")) + QStringLiteral("\\377.txt"), src(QStringLiteral("b.txt"))});
+    QVERIFY(process.waitForFinished(30000));
+    QCOMPARE(QString::fromUtf8(process.readAllStandardError()),
+             QStringLiteral("lineweft-batch: %1\\xFF.txt: The name is not valid UTF-8, so no file "
+                            "can be opened by it here (its odd bytes are shown as \\xNN); it was "
+                            "left out\n")
+                 .arg(src(QStringLiteral("a"))));
+    QCOMPARE(process.exitCode(), lw::cli::kExitFileFailed);
+    QCOMPARE(ReadBytes(out(QStringLiteral("b.txt"))), QByteArray("Lb"));
 }
 
 QTEST_MAIN(TestCli)
