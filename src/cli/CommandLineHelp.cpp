@@ -20,7 +20,13 @@ constexpr const char* kDescription =
     "Reads every FILE, every file that a --folder DIR --ext EXT pair finds and\n"
     "every file that a --files-from list names, and writes it with the lines\n"
     "inserted into the output folder under its own name, as \"Start Inserting\"\n"
-    "does. The files are processed in the order given.";
+    "does. The files are processed in the order given. Each occurrence of X\n"
+    "stays as the file has it. A lines text of 9 characters or fewer is joined\n"
+    "to the text beside it without a line break: with X two, \"one two\" and\n"
+    "the lines abc give \"one twoabc\" (twelve chars would go on a line of its\n"
+    "own). The last line always comes after one line break and ends the file\n"
+    "without one, so a file that ends with a line break gets an empty line\n"
+    "before it.";
 
 constexpr ExitStatusHelp kExitStatuses[] = {
     {kExitDone, "every file was done"},
