@@ -5,8 +5,6 @@
 
 #include "CommandLine.h"
 
-#include <QStringList>
-
 #include <csignal>
 
 namespace lw::cli {
@@ -24,11 +22,5 @@ const volatile std::sig_atomic_t* CatchInterrupts();
 // line, and puts both back when the program ends; a console without such
 // sequences (before Windows 10) shows no progress line.
 void SetUpTerminal(CommandLineConsole& console);
-
-// Fills the console's unusableArguments: arguments that Qt's list holds only
-// as a look-alike of their bytes (names that are not valid UTF-8 on Linux).
-// Windows hands the program its arguments as UTF-16, so none is unusable.
-void NoteUnusableArguments(int argc, char* argv[], const QStringList& arguments,
-                           CommandLineConsole& console);
 
 } // namespace lw::cli

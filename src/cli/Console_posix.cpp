@@ -1,9 +1,5 @@
 #include "Console.h"
 
-#include "paths/Paths.h"
-
-#include <QFile>
-
 #include <signal.h>
 #include <sys/ioctl.h>
 #include <unistd.h>
@@ -38,15 +34,6 @@ void SetUpTerminal(CommandLineConsole& console) {
         winsize size{};
         if (ioctl(STDERR_FILENO, TIOCGWINSZ, &size) == 0)
             console.columns = size.ws_col;
-    }
-}
-
-void NoteUnusableArguments(int argc, char* argv[], const QStringList& arguments,
-                           CommandLineConsole& console) {
-    for (int i = 1; i < argc && i < arguments.size(); ++i) {
-        const QByteArray bytes(argv[i]);
-        if (QFile::encodeName(arguments[i]) != bytes)
-            console.unusableArguments.insert(arguments[i], lw::paths::ReadableName(bytes));
     }
 }
 

@@ -70,6 +70,4 @@ void SetUpTerminal(CommandLineConsole& console) {
     std::atexit(RestoreConsole);
 }
 
-void NoteUnusableArguments(int, char*[], const QStringList&, CommandLineConsole&) {}
-
 } // namespace lw::cli

@@ -2,6 +2,7 @@
 
 #include "CommandLine.h"
 #include "Console.h"
+#include "paths/Paths.h"
 #include "report/ErrorReport.h"
 
 #include <QCoreApplication>
@@ -28,7 +29,10 @@ int main(int argc, char* argv[]) {
     int status = lw::cli::kExitFileFailed;
     try {
         const QStringList arguments = app.arguments();
-        lw::cli::NoteUnusableArguments(argc, argv, arguments, console);
+        for (int i = 1; i < argc && i < arguments.size(); ++i)
+            if (const QString readable = lw::paths::UnusableArgument(arguments[i], argv[i]);
+                !readable.isEmpty())
+                console.unusableArguments.insert(arguments[i], readable);
         status = lw::cli::RunCommandLine(arguments.mid(1), console);
     } catch (...) {
         // Every failure of a file is reported and the run goes on; whatever

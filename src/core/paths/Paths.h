@@ -31,6 +31,12 @@ std::filesystem::path FsPath(const QString& path);
 // other byte as "\xNN".
 QString ReadableName(const QByteArray& bytes);
 
+// The readable form of a program argument that the argument list holds only
+// as a look-alike of its bytes (a name that is not valid UTF-8 on Linux), or
+// the empty text when the argument is usable. Windows hands a program its
+// arguments as UTF-16: none is unusable there.
+QString UnusableArgument(const QString& argument, const char* bytes);
+
 // True when a file or a folder exists at `path`; never fails.
 bool PathExists(const QString& path);
 bool IsExistingFile(const QString& path);

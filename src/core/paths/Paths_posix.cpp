@@ -16,4 +16,9 @@ std::filesystem::path FsPath(const QString& path) {
     return std::filesystem::path(QFile::encodeName(path).toStdString());
 }
 
+QString UnusableArgument(const QString& argument, const char* bytes) {
+    const QByteArray raw(bytes);
+    return QFile::encodeName(argument) == raw ? QString() : ReadableName(raw);
+}
+
 } // namespace lw::paths

@@ -15,4 +15,8 @@ std::filesystem::path FsPath(const QString& path) {
     return std::filesystem::path(path.toStdWString());
 }
 
+QString UnusableArgument(const QString&, const char*) {
+    return {};
+}
+
 } // namespace lw::paths

@@ -231,10 +231,15 @@ void Form1::showAbout() {
                     env_.homePage);
 }
 
-void Form1::addStartPaths(const QStringList& paths) {
+void Form1::addStartPaths(const QStringList& paths, const QHash<QString, QString>& unusableNames) {
     QStringList missing;
     const lw::folders::UnusableNames unusable;
+    QStringList unusableGiven;
     for (const QString& typed : paths) {
+        if (const auto it = unusableNames.constFind(typed); it != unusableNames.constEnd()) {
+            unusableGiven << it.value();
+            continue;
+        }
         const QFileInfo info(typed);
         if (!info.exists()) {
             missing << QDir::toNativeSeparators(typed);
@@ -246,7 +251,7 @@ void Form1::addStartPaths(const QStringList& paths) {
         dialogs_->message(QStringLiteral("Not found, so not added:\r\r") +
                           missing.join(QLatin1String("\r")));
     lw::report::Guard guard(lw::report::loc::kFormLoad);
-    for (const QString& path : unusable.paths())
+    for (const QString& path : unusableGiven + unusable.paths())
         guard.run([&] { throw lw::folders::UnusableNameFailure(path); });
 }
 

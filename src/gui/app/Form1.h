@@ -7,6 +7,7 @@
 #include "engine/Modes.h"
 
 #include <QCursor>
+#include <QHash>
 #include <QPersistentModelIndex>
 #include <QUrl>
 #include <QWidget>
@@ -66,7 +67,8 @@ public:
     void Form_Load();
     // The files and folders named when the program was started, added as a
     // drop adds them; those not found are named in one message.
-    void addStartPaths(const QStringList& paths);
+    // `unusable`: paths whose bytes are no text here, with a readable form.
+    void addStartPaths(const QStringList& paths, const QHash<QString, QString>& unusable = {});
     // F1: the program's version, licence and home page.
     void showAbout();
     void Combo1_Click();

@@ -1,6 +1,9 @@
 #include "BuildInfo.h"
 #include "app/Form1.h"
 #include "app/GuardedApplication.h"
+#include "paths/Paths.h"
+
+#include <QHash>
 
 #include <QScreen>
 
@@ -43,8 +46,16 @@ int main(int argc, char* argv[]) {
     lw::app::GuardedApplication app(argc, argv);
     // What Qt took for itself is gone from the arguments by now.
     QStringList paths;
+    QHash<QString, QString> unusable;
     bool optionsEnded = false;
-    for (const QString& argument : app.arguments().mid(1)) {
+    const QStringList arguments = app.arguments();
+    for (int i = 1; i < arguments.size(); ++i) {
+        const QString& argument = arguments[i];
+        // Qt's list and argv agree once Qt has taken its own options out.
+        if (i < argc)
+            if (const QString readable = lw::paths::UnusableArgument(argument, argv[i]);
+                !readable.isEmpty())
+                unusable.insert(argument, readable);
         if (!optionsEnded && argument == QLatin1String("--")) {
             optionsEnded = true;
         } else if (!optionsEnded && argument.startsWith(QLatin1Char('-')) && argument != "-") {
@@ -62,6 +73,6 @@ int main(int argc, char* argv[]) {
     if (const QScreen* screen = QGuiApplication::primaryScreen())
         form.move(screen->availableGeometry().center() - form.rect().center());
     form.show();
-    form.addStartPaths(paths);
+    form.addStartPaths(paths, unusable);
     return app.exec();
 }
