@@ -27,7 +27,7 @@ QStringList FilesIn(const QString& folder) {
 
 } // namespace
 
-class TestBatch : public QObject {
+class TestBatch : public BatchTestBase {
     Q_OBJECT
 private Q_SLOTS:
     void init();
@@ -46,30 +46,10 @@ private Q_SLOTS:
     void stopAfterTheCurrentFile();
     void rowResults_data();
     void rowResults();
-
-private:
-    QString src(const QString& name = QString()) {
-        return dir_->filePath(QStringLiteral("src/") + name);
-    }
-    QString out(const QString& name = QString()) {
-        return dir_->filePath(QStringLiteral("out/") + name);
-    }
-    void run(const lw::engine::EngineOptions& options = {}) {
-        bool running = false;
-        lw::batch::RunBatch(host_, running, options);
-        QVERIFY(!running);
-        QVERIFY(!host_.hourglass);
-    }
-
-    std::unique_ptr<QTemporaryDir> dir_;
-    FakeHost host_;
 };
 
 void TestBatch::init() {
-    dir_ = std::make_unique<QTemporaryDir>();
-    QDir().mkpath(src());
-    QDir().mkpath(out());
-    host_ = FakeHost();
+    startAfresh();
 }
 
 void TestBatch::checks_data() {

@@ -65,7 +65,7 @@ RowRun RunRow(const QString& source, const QString& output, bool firstLine,
 
 } // namespace
 
-class TestOutput : public QObject {
+class TestOutput : public BatchTestBase {
     Q_OBJECT
 private Q_SLOTS:
     void init();
@@ -87,30 +87,10 @@ private Q_SLOTS:
     void faults();
     void killLeavesOldOrComplete_data();
     void killLeavesOldOrComplete();
-
-private:
-    QString src(const QString& name = QString()) {
-        return dir_->filePath(QStringLiteral("src/") + name);
-    }
-    QString out(const QString& name = QString()) {
-        return dir_->filePath(QStringLiteral("out/") + name);
-    }
-    void run(const lw::engine::EngineOptions& options = {}) {
-        bool running = false;
-        lw::batch::RunBatch(host_, running, options);
-        QVERIFY(!running);
-        QVERIFY(!host_.hourglass);
-    }
-
-    std::unique_ptr<QTemporaryDir> dir_;
-    FakeHost host_;
 };
 
 void TestOutput::init() {
-    dir_ = std::make_unique<QTemporaryDir>();
-    QDir().mkpath(src());
-    QDir().mkpath(out());
-    host_ = FakeHost();
+    startAfresh();
 }
 
 void TestOutput::whatStandsAtTheOutputPath_data() {

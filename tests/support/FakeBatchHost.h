@@ -8,8 +8,11 @@
 #include <QFileInfo>
 #include <QList>
 #include <QStringList>
+#include <QTemporaryDir>
+#include <QTest>
 
 #include <functional>
+#include <memory>
 #include <optional>
 
 #include <sys/stat.h>
@@ -106,3 +109,30 @@ inline QStringList EntriesIn(const QString& folder) {
     return QDir(folder).entryList(
         QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
 }
+
+// A fresh folder with src/ and out/ and a fresh host for every test of a
+// batch run.
+class BatchTestBase : public QObject {
+protected:
+    void startAfresh() {
+        dir_ = std::make_unique<QTemporaryDir>();
+        QDir().mkpath(src());
+        QDir().mkpath(out());
+        host_ = FakeHost();
+    }
+    QString src(const QString& name = QString()) {
+        return dir_->filePath(QStringLiteral("src/") + name);
+    }
+    QString out(const QString& name = QString()) {
+        return dir_->filePath(QStringLiteral("out/") + name);
+    }
+    void run(const lw::engine::EngineOptions& options = {}) {
+        bool running = false;
+        lw::batch::RunBatch(host_, running, options);
+        QVERIFY(!running);
+        QVERIFY(!host_.hourglass);
+    }
+
+    std::unique_ptr<QTemporaryDir> dir_;
+    FakeHost host_;
+};
