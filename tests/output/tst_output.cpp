@@ -15,6 +15,7 @@
 
 #include <cerrno>
 #include <csignal>
+#include <fcntl.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -39,6 +40,20 @@ ino_t InodeOf(const QString& path) {
     struct stat st {};
     ::stat(QFile::encodeName(path).constData(), &st);
     return st.st_ino;
+}
+
+// True when an unnamed file can be given a name from its descriptor alone:
+// privileged users can, and newer kernels let anyone link their own file.
+bool CanLinkDescriptor() {
+    QTemporaryDir temp;
+    const QByteArray dir = QFile::encodeName(temp.path());
+    const int fd = ::open(dir.constData(), O_TMPFILE | O_RDWR, 0600);
+    if (fd < 0)
+        return false;
+    const bool linked =
+        ::linkat(fd, "", AT_FDCWD, (dir + "/linked").constData(), AT_EMPTY_PATH) == 0;
+    ::close(fd);
+    return linked;
 }
 
 struct RowRun {
@@ -418,7 +433,8 @@ void TestOutput::faults_data() {
     QTest::addColumn<bool>("written");
     QTest::addColumn<QString>("reason");
 
-    const bool root = ::geteuid() == 0;
+    // Whether this system lets this user link a descriptor without /proc.
+    const bool linkable = CanLinkDescriptor();
     // In place, a file with a second hard link is written over after a
     // flushed backup; when that fails its old content is put back.
     QTest::newRow("overwrite fails, backup put back")
@@ -432,7 +448,8 @@ void TestOutput::faults_data() {
                                        << false << false << true << QString();
     // Without /proc the descriptor itself is linked, which needs privilege.
     QTest::newRow("no /proc") << Fault::ProcSelf << ENOENT << 0 << false << false << false << false
-                              << root << (root ? QString() : QStringLiteral("No such file"));
+                              << linkable
+                              << (linkable ? QString() : QStringLiteral("No such file"));
     // Across file systems the kernel does not copy: read and write by hand.
     QTest::newRow("copy by hand") << Fault::KernelCopy << EXDEV << 0 << false << false << false
                                   << true << true << QString();
