@@ -14,6 +14,8 @@ lineweft_packages+=(lintian)
 # The MinGW-w64 cross compiler: the windows_compile test compiles the sources
 # as the Windows build would, for syntax only.
 lineweft_packages+=(g++-mingw-w64-x86-64)
+# The diff test applies lineweft-batch --diff with GNU patch.
+lineweft_packages+=(patch)
 
 lineweft_missing=()
 for pkg in "${lineweft_packages[@]}"; do

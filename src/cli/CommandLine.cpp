@@ -11,6 +11,7 @@
 #include "report/ErrorReport.h"
 #include "report/Locations.h"
 
+#include <QBuffer>
 #include <QDir>
 #include <QFile>
 #include <QJsonDocument>
@@ -101,7 +102,9 @@ class CommandLineHost : public BatchHost, public lw::report::ReportSink {
 public:
     CommandLineHost(const CommandLineOptions& options, const QStringList& rows,
                     CommandLineConsole& console, QIODevice* reportFile)
-        : options_(options), rows_(rows), console_(console), reportFile_(reportFile) {}
+        : options_(options), rows_(rows), console_(console), reportFile_(reportFile) {
+        diff_.open(QIODevice::ReadWrite);
+    }
 
     int rowCount() override { return int(rows_.size()); }
     QString rowText(int row) override {
@@ -142,8 +145,25 @@ public:
     }
     bool stopRequested() override { return console_.interrupted && *console_.interrupted; }
     bool dryRun() override { return options_.dryRun; }
+    std::optional<DiffView> diffView() override {
+        if (!options_.diff)
+            return std::nullopt;
+        using Colour = CommandLineOptions::Colour;
+        const bool colour = options_.colour == Colour::Always ||
+                            (options_.colour == Colour::Auto && console_.outTerminal);
+        if (console_.outBytes) {
+            console_.out.flush();
+            return DiffView{console_.outBytes, 0, colour};
+        }
+        return DiffView{&diff_, 0, colour};
+    }
     void rowDone(const RowResult& result) override {
         tally_.add(result);
+        if (diff_.size() > 0) {
+            console_.out << QString::fromUtf8(diff_.data()) << Qt::flush;
+            diff_.buffer().clear();
+            diff_.seek(0);
+        }
         const QByteArray json = QJsonDocument(RowToJson(result)).toJson(QJsonDocument::Compact);
         if (reportFile_)
             reportFile_->write(json + '\n');
@@ -155,10 +175,11 @@ public:
         }
     }
 
-    // Standard output, unless the report goes there: then it holds nothing
-    // else.
+    // Standard output, unless the report or the diff goes there: then it
+    // holds nothing else.
     QTextStream& say() {
-        return options_.reportPath == QLatin1String("-") ? console_.err : console_.out;
+        return options_.reportPath == QLatin1String("-") || options_.diff ? console_.err
+                                                                          : console_.out;
     }
     bool usesX() const { return options_.mode && lw::engine::ModeUsesX(*options_.mode); }
     bool done() const { return done_; }
@@ -198,6 +219,8 @@ private:
     const QStringList& rows_;
     CommandLineConsole& console_;
     QIODevice* reportFile_;
+    // A row's diff when standard output is known as text only.
+    QBuffer diff_;
     RunTally tally_;
     bool done_ = false;
     int percent_ = 0;
@@ -267,6 +290,11 @@ int RunCommandLine(const QStringList& arguments, CommandLineConsole& console) {
         break;
     }
 
+    if (options.diff && options.reportPath == QLatin1String("-")) {
+        console.err << kProgram << ": '--diff' and '--report -' cannot both have standard output"
+                    << "\nTry '" << kProgram << " --help'." << Qt::endl;
+        return kExitBadInput;
+    }
     QString error;
     const Exclusions exclusions(options.excludes, error);
     if (!error.isEmpty()) {

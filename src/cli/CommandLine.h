@@ -55,6 +55,10 @@ struct CommandLineOptions {
     QString reportPath;
     // Check and run everything, but write nothing.
     bool dryRun = false;
+    // Every change is printed as a unified diff.
+    bool diff = false;
+    enum class Colour { Auto, Always, Never };
+    Colour colour = Colour::Auto;
     // Lists name their files one per line, or separated by NUL bytes.
     bool nullSeparated = false;
     // Files left out: shell patterns matched against names and the paths
@@ -86,6 +90,9 @@ struct CommandLineConsole {
     int columns = 0;
     // True when `out` is a terminal: the summary line follows "Done.".
     bool outTerminal = false;
+    // Standard output as bytes, for --diff: a listed file's lines are its
+    // own bytes, whatever their encoding. None: `out` takes them as UTF-8.
+    QIODevice* outBytes = nullptr;
     // Set from outside (a signal handler) to stop after the current file.
     const volatile std::sig_atomic_t* interrupted = nullptr;
     // Arguments whose bytes are no text in the file-name coding, as the

@@ -77,6 +77,13 @@ InsertionMode ModeNamed(const QString& word) {
     return InsertionMode(index);
 }
 
+// In CommandLineOptions::Colour's order.
+constexpr OptionChoice kColours[] = {
+    {"auto", "colour the --diff when standard output is a terminal"},
+    {"always", "colour it always"},
+    {"never", "never colour it"},
+};
+
 constexpr OptionRow kRows[] = {
     {.name = "--mode",
      .choices = kModes,
@@ -189,12 +196,31 @@ constexpr OptionRow kRows[] = {
      .text = "check and run everything but write nothing; print what\n"
              "would become of every file, and the summary",
      .synopsis = Synopsis::Optional},
+    {.name = "--diff",
+     .handle = [](OptionParse& parse, const QString&) { parse.options.diff = true; },
+     .text = "print every change as a unified diff on standard output,\n"
+             "which then holds nothing else (with --dry-run, what a run\n"
+             "would change); GNU patch, in its binary mode, applies\n"
+             "it to a listed file",
+     .synopsis = Synopsis::Optional,
+     .synopsisBreak = true},
+    {.name = "--color",
+     .choices = kColours,
+     .handle =
+         [](OptionParse& parse, const QString& value) {
+             std::size_t index = 0;
+             while (index + 1 < std::size(kColours) && value != QLatin1String(kColours[index].word))
+                 ++index;
+             parse.options.colour = CommandLineOptions::Colour(index);
+         },
+     .synopsis = Synopsis::Optional},
     {.name = "--text",
      .handle = [](OptionParse& parse, const QString&) { parse.options.allText = true; },
      .text = "treat every file as text, as grep -a does; without it a\n"
              "file holding a NUL byte in its first 64 KiB (and no UTF-16\n"
              "mark) is binary and left as it was",
-     .synopsis = Synopsis::Optional},
+     .synopsis = Synopsis::Optional,
+     .synopsisBreak = true},
     {.name = "--quiet",
      .alias = "-q",
      .handle = [](OptionParse& parse, const QString&) { parse.options.quiet = true; },

@@ -25,6 +25,10 @@ int main(int argc, char* argv[]) {
     if (in.open(stdin, QIODevice::ReadOnly))
         console.in = &in;
     console.interrupted = interrupted;
+    // --diff writes the listed files' own bytes.
+    QFile outBytes;
+    if (outBytes.open(stdout, QIODevice::WriteOnly, QFileDevice::DontCloseHandle))
+        console.outBytes = &outBytes;
     lw::cli::SetUpTerminal(console);
     int status = lw::cli::kExitFileFailed;
     try {
@@ -40,6 +44,7 @@ int main(int argc, char* argv[]) {
         err << "lineweft-batch: " << lw::report::CurrentFailure().description() << Qt::endl;
     }
     out.flush();
+    outBytes.flush();
     err.flush();
     return status;
 }

@@ -32,7 +32,7 @@ struct Result {
 };
 
 Result Run(const QStringList& arguments, bool terminal = false, int columns = 0,
-           const QByteArray& input = QByteArray()) {
+           const QByteArray& input = QByteArray(), QIODevice* outBytes = nullptr) {
     Result result;
     QTextStream out(&result.out);
     QTextStream err(&result.err);
@@ -43,6 +43,7 @@ Result Run(const QStringList& arguments, bool terminal = false, int columns = 0,
     console.in = &in;
     console.progressLine = terminal;
     console.columns = columns;
+    console.outBytes = outBytes;
     result.status = lw::cli::RunCommandLine(arguments, console);
     out.flush();
     err.flush();
@@ -126,6 +127,8 @@ private Q_SLOTS:
     void leavesWhatItWasNotAskedToChange();
     void reportToADeviceOrAPipe();
     void namedFileThatIsNotUtf8();
+    void diffAppliedByPatch_data();
+    void diffAppliedByPatch();
 
 private:
     QString path(const QString& relative) const { return dir_->filePath(relative); }
@@ -905,6 +908,64 @@ void TestCli::namedFileThatIsNotUtf8() {
                  .arg(src(QStringLiteral("a"))));
     QCOMPARE(process.exitCode(), lw::cli::kExitFileFailed);
     QCOMPARE(ReadBytes(out(QStringLiteral("b.txt"))), QByteArray("Lb"));
+}
+
+void TestCli::diffAppliedByPatch_data() {
+    QTest::addColumn<QString>("mode");
+    QTest::addColumn<QByteArray>("lineBreak");
+    QTest::addColumn<bool>("finalBreak");
+    for (const char* mode : {"after", "before", "first", "last"}) {
+        QTest::addRow("%s, CR LF", mode) << QString::fromLatin1(mode) << QByteArray("\r\n") << true;
+        QTest::addRow("%s, LF", mode) << QString::fromLatin1(mode) << QByteArray("\n") << true;
+        QTest::addRow("%s, no final break", mode)
+            << QString::fromLatin1(mode) << QByteArray("\r\n") << false;
+    }
+}
+
+// The diff of a run, applied to the listed file by GNU patch, gives the
+// run's output byte for byte; a dry run prints the same diff.
+void TestCli::diffAppliedByPatch() {
+    QFETCH(QString, mode);
+    QFETCH(QByteArray, lineBreak);
+    QFETCH(bool, finalBreak);
+    // X at the start, in the middle and at the end of lines, near the first
+    // line and far from it, so that hunks meet and part.
+    QByteArrayList lines{
+        "needle one", "two",    "three needle four", "five", "six", "seven", "eight", "nine", "ten",
+        "eleven",     "twelve", "thirteen needle"};
+    QByteArray original = lines.join(lineBreak);
+    if (finalBreak)
+        original += lineBreak;
+    WriteBytes(src(QStringLiteral("a.txt")), original);
+    const QStringList args{QStringLiteral("--mode"),   mode,
+                           QStringLiteral("--lines"),  QStringLiteral("Line 1[newline]Line 2"),
+                           QStringLiteral("--x"),      QStringLiteral("NEEDLE"),
+                           QStringLiteral("--output"), out(),
+                           QStringLiteral("--diff"),   src(QStringLiteral("a.txt"))};
+    QBuffer dry;
+    dry.open(QIODevice::WriteOnly);
+    const Result preview = Run(args + QStringList{QStringLiteral("--dry-run")}, false, 0, {}, &dry);
+    QCOMPARE(preview.status, lw::cli::kExitDone);
+    QCOMPARE(preview.out, QString());
+    QVERIFY(FilesIn(out()).isEmpty());
+    QBuffer diff;
+    diff.open(QIODevice::WriteOnly);
+    const Result run = Run(args, false, 0, {}, &diff);
+    QCOMPARE(run.status, lw::cli::kExitDone);
+    QCOMPARE(run.err, QStringLiteral("Done.\n"));
+    QCOMPARE(diff.data(), dry.data());
+    QVERIFY(diff.data().startsWith("--- " + QFile::encodeName(src(QStringLiteral("a.txt")))));
+
+    const QString copy = path(QStringLiteral("copy.txt"));
+    WriteBytes(copy, original);
+    WriteBytes(path(QStringLiteral("a.diff")), diff.data());
+    QProcess patch;
+    patch.start(QStringLiteral("patch"), {QStringLiteral("--binary"), QStringLiteral("--quiet"),
+                                          copy, path(QStringLiteral("a.diff"))});
+    QVERIFY(patch.waitForFinished(30000));
+    QCOMPARE(patch.readAllStandardError(), QByteArray());
+    QCOMPARE(patch.exitCode(), 0);
+    QCOMPARE(ReadBytes(copy), ReadBytes(out(QStringLiteral("a.txt"))));
 }
 
 QTEST_MAIN(TestCli)

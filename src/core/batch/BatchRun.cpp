@@ -1,5 +1,6 @@
 #include "batch/BatchRun.h"
 
+#include "engine/UnifiedDiff.h"
 #include "output/RowOutput.h"
 #include "paths/Paths.h"
 #include "report/ErrorReport.h"
@@ -68,6 +69,7 @@ void RunBatch(BatchHost& host, bool& running, const lw::engine::EngineOptions& o
 
     if (!stopped) {
         const bool dryRun = host.dryRun();
+        const std::optional<DiffView> diffView = host.diffView();
         lw::output::RunOutputs outputs;
         int n = 0;
         guard.step(124, [&] {
@@ -125,6 +127,13 @@ void RunBatch(BatchHost& host, bool& running, const lw::engine::EngineOptions& o
                 continue;
             }
 
+            std::optional<lw::engine::UnifiedDiff> diff;
+            lw::engine::EngineOptions rowOptions = options;
+            if (diffView && diffView->out) {
+                diff.emplace(*row.source, diffView->limit, diffView->colour);
+                rowOptions.observer = &*diff;
+            }
+
             // The selected entry is read again for every test; exactly one
             // operation runs.
             bool hit = false;
@@ -136,24 +145,24 @@ void RunBatch(BatchHost& host, bool& running, const lw::engine::EngineOptions& o
             if (is(146, lw::engine::InsertionMode::FirstLine)) {
                 guard.step(148, [&] {
                     outcome = lw::engine::InsertTextAtBeginningInFile(*row.source, *row.output,
-                                                                      host.linesText(), options);
+                                                                      host.linesText(), rowOptions);
                 });
             } else if (is(150, lw::engine::InsertionMode::LastLine)) {
                 guard.step(152, [&] {
                     outcome = lw::engine::InsertTextAtLastInFile(*row.source, *row.output,
-                                                                 host.linesText(), options);
+                                                                 host.linesText(), rowOptions);
                 });
             } else if (is(154, lw::engine::InsertionMode::AfterX)) {
                 guard.step(156, [&] {
                     if (!x.isEmpty())
                         outcome = lw::engine::InsertTextAfterEachXInFile(
-                            *row.source, *row.output, x, host.linesText(), options);
+                            *row.source, *row.output, x, host.linesText(), rowOptions);
                 });
             } else if (is(158, lw::engine::InsertionMode::BeforeX)) {
                 guard.step(160, [&] {
                     if (!x.isEmpty())
                         outcome = lw::engine::InsertTextBeforeEachXInFile(
-                            *row.source, *row.output, x, host.linesText(), options);
+                            *row.source, *row.output, x, host.linesText(), rowOptions);
                 });
             }
             if (!outcome) {
@@ -165,6 +174,10 @@ void RunBatch(BatchHost& host, bool& running, const lw::engine::EngineOptions& o
                 if (outcome->status == Outcome::Status::Failed && !outcome->readFailed)
                     lw::output::WritePlainCopy(row);
             }
+            if (diff)
+                guard.step(144, [&] {
+                    diff->finish(result.outcome, result.source, result.output, *diffView->out);
+                });
             if (guard.reports() > reportsBefore && result.outcome.status != Outcome::Status::Failed)
                 rowFailed();
             else

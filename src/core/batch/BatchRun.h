@@ -14,6 +14,8 @@
 
 #include <optional>
 
+class QIODevice;
+
 namespace lw::batch {
 
 // The checks made before a run, in the order they are made; the first that
@@ -33,6 +35,13 @@ struct RowResult {
     QString source;
     QString output;              // the path of the result; empty before it was known
     lw::engine::Outcome outcome; // status, insertions, the file's form, the report
+};
+
+// Where the changes of every row are shown as a unified diff, as it is made.
+struct DiffView {
+    QIODevice* out = nullptr;
+    qint64 limit = 0; // the insertions shown per file at the most; 0: all
+    bool colour = false;
 };
 
 class BatchHost {
@@ -69,6 +78,8 @@ public:
     // A run that writes nothing: every row is read and its result counted,
     // no file is created or changed.
     virtual bool dryRun() { return false; }
+    // The diff of each row, written before rowDone(); none: no diff is made.
+    virtual std::optional<DiffView> diffView() { return std::nullopt; }
     // Called once for every row processed, in order.
     virtual void rowDone(const RowResult& result) { Q_UNUSED(result); }
     // The run was stopped (stopRequested) after `done` of its `total` rows;

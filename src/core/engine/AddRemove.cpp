@@ -57,6 +57,14 @@ QString JoiningBreak(QStringView linesText, QStringView lineBreak) {
 
 namespace {
 
+void TellExamined(const EngineOptions& options, const FileForm& form) {
+    if (!options.observer)
+        return;
+    const bool le = form.encoding == TextEncoding::Utf16LE;
+    const bool be = form.encoding == TextEncoding::Utf16BE;
+    options.observer->examined(le || be, be);
+}
+
 Outcome Finish(Outcome outcome, const lw::report::Guard& guard, bool ok) {
     if (!ok) {
         outcome.status = Outcome::Status::Failed;
@@ -101,6 +109,7 @@ Outcome InsertAtEnd(const char* location, Where where, const lw::output::SourceF
     outcome.lineBreak = examined.lineBreak;
     if (examined.binary)
         return LeaveBinary(outcome, guard, kBuildStep, in, out);
+    TellExamined(options, examined.form);
     const bool ok = guard.step(kBuildStep, [&] {
         const QString lineBreak =
             examined.lineBreak.isEmpty() ? DefaultLineBreak() : examined.lineBreak;
@@ -109,17 +118,18 @@ Outcome InsertAtEnd(const char* location, Where where, const lw::output::SourceF
         const qint64 bodyFrom = MarkBytes(examined.form.mark);
         const qint64 bodySize = in.size() - bodyFrom;
         Writer writer(out, 0);
+        writer.observe(options.observer);
         if (where == Where::Beginning) {
             const QByteArray head =
                 EncodeText(lines + JoiningBreak(linesText, lineBreak), encoding);
             writer.put(MarkOf(examined.form.mark));
-            writer.put(head);
+            writer.insert(head);
             writer.copy(in, bodyFrom, bodySize);
         } else {
             const QByteArray tail = EncodeText(lineBreak + lines, encoding);
             writer.put(MarkOf(examined.form.mark));
             writer.copy(in, bodyFrom, bodySize);
-            writer.put(tail);
+            writer.insert(tail);
         }
         writer.flush();
         if (options.beforeCommit)
@@ -154,6 +164,7 @@ Outcome InsertAtEachX(const char* location, Side side, const lw::output::SourceF
     outcome.lineBreak = examined.lineBreak;
     if (examined.binary)
         return LeaveBinary(outcome, guard, 104, in, out);
+    TellExamined(options, examined.form);
 
     QString search;
     Replacement replacement;
@@ -177,6 +188,7 @@ Outcome InsertAtEachX(const char* location, Side side, const lw::output::SourceF
     const bool ok = guard.step(104, [&] {
         const qint64 bodyFrom = MarkBytes(examined.form.mark);
         Writer writer(out, in.size());
+        writer.observe(options.observer);
         writer.put(MarkOf(examined.form.mark));
         qint64 count = 0;
         if (search.isEmpty()) {

@@ -62,6 +62,8 @@ struct EngineOptions {
     std::function<void()> beforeCommit;
     // Every file is text, as "grep -a" has it: none is left alone as binary.
     bool allText = false;
+    // Told of each insertion as it is made; none when nobody looks.
+    InsertionObserver* observer = nullptr;
 };
 
 // What an operation did with one file.

@@ -24,4 +24,18 @@ public:
     virtual void commit(bool changed) = 0;
 };
 
+// Told of every insertion an operation makes, for a view of the changes
+// that follows the file as it is read rather than holding it.
+class InsertionObserver {
+public:
+    virtual ~InsertionObserver() = default;
+    // How the file's bytes are text, once the file has been looked at.
+    virtual void examined(bool utf16, bool bigEndian) = 0;
+    // `size` bytes go in before the listed file's byte at `offset` (its size:
+    // at the end). Offsets only grow until the next restart.
+    virtual void inserted(qint64 offset, const char* data, qsizetype size) = 0;
+    // What was told since the last look at the file is void.
+    virtual void restart() = 0;
+};
+
 } // namespace lw::engine

@@ -98,9 +98,9 @@ qint64 Scan(const Reader& reader, qint64 from, Body& body, const Replacement& re
             if (replacement.unencodable)
                 throw StepFailure{kBuildStep, *replacement.unencodable};
             body.put(out, data + done, s - done);
-            out.put(replacement.before);
+            out.insert(replacement.before);
             body.put(out, data + s, n);
-            out.put(replacement.after);
+            out.insert(replacement.after);
             ++count;
             done = s + n;
         }

@@ -46,6 +46,7 @@ public:
         if (size >= kDirect) {
             flush();
             out_.write(data, size);
+            written_ += size;
             return;
         }
         if (buffer_.size() + size > kCapacity)
@@ -53,26 +54,48 @@ public:
         buffer_.append(data, size);
     }
     void put(const QByteArray& bytes) { put(bytes.constData(), bytes.size()); }
+    // Bytes that are not the listed file's: the observer is told where in
+    // the file they go, which is what was written less what was inserted.
+    void insert(const QByteArray& bytes) {
+        if (bytes.isEmpty())
+            return;
+        if (observer_) {
+            observer_->inserted(written_ + buffer_.size() - inserted_, bytes.constData(),
+                                bytes.size());
+            inserted_ += bytes.size();
+        }
+        put(bytes);
+    }
     void copy(const lw::output::SourceFile& source, qint64 offset, qint64 length) {
         flush();
         out_.copyFrom(source, offset, length);
+        written_ += length;
     }
     void flush() {
         if (buffer_.isEmpty())
             return;
         out_.write(buffer_.constData(), buffer_.size());
+        written_ += buffer_.size();
         buffer_.truncate(0);
     }
     void restart() {
         buffer_.truncate(0);
+        written_ = 0;
+        inserted_ = 0;
+        if (observer_)
+            observer_->restart();
         out_.restart();
     }
+    void observe(InsertionObserver* observer) { observer_ = observer; }
 
 private:
     static constexpr qsizetype kCapacity = qsizetype(1) << 20;
     static constexpr qsizetype kDirect = qsizetype(1) << 16;
     Output& out_;
     QByteArray buffer_;
+    InsertionObserver* observer_ = nullptr;
+    qint64 written_ = 0;  // handed to the output
+    qint64 inserted_ = 0; // of those, not the listed file's
 };
 
 } // namespace lw::engine
