@@ -37,6 +37,7 @@ public:
     QString inputText(const QString&, const QString&) override { return {}; }
     QStringList openFileNames(const QString&, const QString&) override { return {}; }
     QString existingFolder(const QString&, const QString&) override { return {}; }
+    void previewChanges(int, int, const std::function<lw::app::FilePreview(int)>&) override {}
 
     QStringList reports;
     QStringList messages;

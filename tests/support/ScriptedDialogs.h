@@ -46,6 +46,13 @@ public:
         return folderAnswers.isEmpty() ? QString() : folderAnswers.dequeue();
     }
 
+    // Shows the first file, then presses Next `previewNexts` times.
+    void previewChanges(int count, int start,
+                        const std::function<lw::app::FilePreview(int)>& fileAt) override {
+        for (int i = start; i < count && i <= start + previewNexts; ++i)
+            previews << fileAt(i);
+    }
+
     void about(const QString& text, const QString& link) override {
         abouts << text;
         aboutLinks << link;
@@ -53,6 +60,8 @@ public:
 
     QStringList reports, tooManyFiles, messages, questions;
     QStringList abouts, aboutLinks;
+    QList<lw::app::FilePreview> previews;
+    int previewNexts = 0;
     // The details of every message that had some, in order.
     QStringList details;
     QStringList inputPrompts, inputDefaults, openTitles, openFilters, folderCaptions, folderStarts;

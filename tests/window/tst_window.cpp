@@ -102,6 +102,7 @@ private Q_SLOTS:
     void aboutOnF1_data();
     void aboutOnF1();
     void pathsGivenAtStart();
+    void previewFromTheListsMenu();
 
 private:
     std::unique_ptr<WindowFixture> fx_;
@@ -581,6 +582,48 @@ void TestWindow::pathsGivenAtStart() {
                           native("given/tree/sub/three.md")}));
     QCOMPARE(fx_->dialogs.messages, QStringList{QStringLiteral("Not found, so not added:\r\r") +
                                                 native("given/none.txt")});
+}
+
+// "Preview Changes" shows the selected file's insertions in context with
+// their line numbers, from the inputs as they stand; "Preview Whole Run"
+// says that nothing was written. Neither writes a file.
+void TestWindow::previewFromTheListsMenu() {
+    const QString a = fx_->path(QStringLiteral("src/a.txt"));
+    WriteBytes(a, "one\r\ntwo needle\r\nthree\r\nfour\r\nfive\r\nsix");
+    WriteBytes(fx_->path(QStringLiteral("src/b.txt")), "none here");
+    QDir(fx_->root.path()).mkpath(QStringLiteral("out"));
+    lw::app::Form1& form = fx_->start();
+    Controls& ui = fx_->ui();
+    lw::filelist::ClearRows(ui.ListView1);
+    lw::filelist::AddRow(ui.ListView1, a);
+    lw::filelist::AddRow(ui.ListView1, fx_->path(QStringLiteral("src/b.txt")));
+    lw::filelist::SelectRow(ui.ListView1, 1);
+    ui.Combo1->setCurrentIndex(0);
+    ui.Text1->setPlainText(QStringLiteral("Line 1[newline]Line 2"));
+    ui.Text2->setPlainText(QStringLiteral("NEEDLE"));
+    ui.Text3->setText(fx_->path(QStringLiteral("out")));
+    fx_->dialogs.messages.clear();
+    fx_->dialogs.previewNexts = 1;
+
+    form.previewChanges();
+    QCOMPARE(fx_->dialogs.previews.size(), 2);
+    const lw::app::FilePreview& preview = fx_->dialogs.previews.front();
+    QCOMPARE(preview.file, a);
+    QCOMPARE(preview.heading, QStringLiteral("Changed: %1 -> %2 (1 insertion, UTF-8, CR LF)")
+                                  .arg(a, fx_->path(QStringLiteral("out/a.txt"))));
+    QCOMPARE(preview.text, QStringLiteral("     1      1   one\n"
+                                          "     2      2   two needle\n"
+                                          "            3 + Line 1\n"
+                                          "            4 + Line 2\n"
+                                          "     3      5   three\n"
+                                          "     4      6   four\n"
+                                          "     5      7   five"));
+    QVERIFY(fx_->dialogs.previews.back().text.isEmpty());
+
+    form.previewWholeRun();
+    QCOMPARE(fx_->dialogs.messages,
+             QStringList{QStringLiteral("Preview of the whole run: nothing was written.")});
+    QVERIFY(QDir(fx_->path(QStringLiteral("out"))).isEmpty());
 }
 
 int main(int argc, char* argv[]) {

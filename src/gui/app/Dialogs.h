@@ -9,7 +9,17 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+
 namespace lw::app {
+
+// One file of a preview of the changes: the file, what the run would make of
+// it, and its changes in context.
+struct FilePreview {
+    QString file;
+    QString heading;
+    QString text;
+};
 
 class Dialogs : public lw::report::ReportSink {
 public:
@@ -25,6 +35,11 @@ public:
     virtual QStringList openFileNames(const QString& title, const QString& filter) = 0;
     // A folder chooser; cancel gives the empty text.
     virtual QString existingFolder(const QString& caption, const QString& startFolder) = 0;
+    // The changes of `count` files, one at a time from `start` (from 0), with
+    // Next and Previous between them and Close; `fileAt` makes a file's
+    // preview when it is shown.
+    virtual void previewChanges(int count, int start,
+                                const std::function<FilePreview(int)>& fileAt) = 0;
     // The About box: `text`, then `link` as a link where there is one (empty:
     // none); OK only. A seam without one (a benchmark's) shows nothing.
     virtual void about(const QString& text, const QString& link) {

@@ -13,6 +13,7 @@ using lw::app::ExactTextEdit;
 #include "app/Browse.h"
 #include "app/ModeEntries.h"
 #include "batch/BatchRun.h"
+#include "batch/Preview.h"
 #include "batch/RowReport.h"
 #include "engine/TextFile.h"
 #include "filelist/FileList.h"
@@ -24,11 +25,13 @@ using lw::app::ExactTextEdit;
 #include "settings/Settings.h"
 
 #include <QApplication>
+#include <QBuffer>
 #include <QCloseEvent>
 #include <QDesktopServices>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QHeaderView>
+#include <QMenu>
 #include <QMimeData>
 #include <QMouseEvent>
 #include <QPixmap>
@@ -58,10 +61,15 @@ QFont WindowFont(qreal pointSize) {
     return font;
 }
 
+// The title of the details box of "Preview Whole Run".
+const QString kPreviewDone = QStringLiteral("Preview of the whole run: nothing was written.");
+
 // The window's side of a batch run: the controls, read afresh on every call.
 class WindowBatchHost : public lw::batch::BatchHost {
 public:
-    WindowBatchHost(Form1& form, Ui::Form1& ui) : form_(form), ui_(ui) {}
+    // `dryRun`: "Preview Whole Run", which writes nothing.
+    WindowBatchHost(Form1& form, Ui::Form1& ui, bool dryRun = false)
+        : form_(form), ui_(ui), dryRun_(dryRun) {}
     int rowCount() override { return lw::filelist::RowCount(ui_.ListView1); }
     QString rowText(int row) override { return lw::filelist::RowText(ui_.ListView1, row); }
     std::optional<lw::engine::InsertionMode> mode() override { return form_.selectedMode(); }
@@ -73,8 +81,10 @@ public:
     }
     void finished() override {
         // "Done." tells what became of every file on request.
-        form_.dialogs().messageWithDetails(lw::batch::kDone, details(false));
+        form_.dialogs().messageWithDetails(dryRun_ ? kPreviewDone : lw::batch::kDone,
+                                           details(false));
     }
+    bool dryRun() override { return dryRun_; }
     void rowDone(const lw::batch::RowResult& result) override {
         tally_.add(result);
         rows_ << lw::batch::DescribeRow(result, usesX());
@@ -123,11 +133,61 @@ private:
                rows_.join(QLatin1Char('\n'));
     }
 
+protected:
     Form1& form_;
     Ui::Form1& ui_;
+
+private:
+    const bool dryRun_;
     QElapsedTimer sinceDrawn_;
     lw::batch::RunTally tally_;
     QStringList rows_;
+};
+
+// "Preview Changes": a dry run of one row that keeps the row's diff. The
+// whole list is still what a row's result may not replace.
+class PreviewHost : public WindowBatchHost {
+public:
+    PreviewHost(Form1& form, Ui::Form1& ui, int row) : WindowBatchHost(form, ui, true), row_(row) {
+        diff_.open(QIODevice::ReadWrite);
+    }
+    int rowCount() override { return 1; }
+    QString rowText(int) override { return lw::filelist::RowText(ui_.ListView1, row_); }
+    QStringList listedFiles() override {
+        QStringList files;
+        for (int row = 1, rows = lw::filelist::RowCount(ui_.ListView1); row <= rows; ++row)
+            files << lw::filelist::RowText(ui_.ListView1, row);
+        return files;
+    }
+    std::optional<lw::batch::DiffView> diffView() override {
+        return lw::batch::DiffView{&diff_, lw::batch::kPreviewLimit, false};
+    }
+    void checkFailed(lw::batch::Check check) override {
+        WindowBatchHost::checkFailed(check);
+        checkFailed_ = true;
+    }
+    void finished() override {}
+    // One file: a stop asked of an earlier run does not apply.
+    bool stopRequested() override { return form_.isClosing(); }
+    void rowDone(const lw::batch::RowResult& result) override { result_ = result; }
+
+    bool checkFailed() const { return checkFailed_; }
+    FilePreview preview() {
+        const QString file = lw::filelist::RowText(ui_.ListView1, row_);
+        // An empty row is passed over by a run, as here.
+        if (!result_)
+            return {file, QStringLiteral("An empty row: a run passes it over."), QString()};
+        const std::optional<lw::engine::InsertionMode> mode = form_.selectedMode();
+        const lw::batch::RowPreview preview =
+            lw::batch::PreviewOfRow(*result_, mode && lw::engine::ModeUsesX(*mode), diff_.data());
+        return {file, preview.heading, preview.text};
+    }
+
+private:
+    const int row_;
+    QBuffer diff_;
+    std::optional<lw::batch::RowResult> result_;
+    bool checkFailed_ = false;
 };
 
 } // namespace
@@ -204,6 +264,9 @@ Form1::Form1(Form1Environment environment, QWidget* parent)
     ui_->ListView1->setDragEnabled(false);
     ui_->ListView1->setAcceptDrops(true);
     connect(ui_->ListView1, &QTreeWidget::itemPressed, this, &Form1::ListView1_ItemClick);
+    ui_->ListView1->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(ui_->ListView1, &QWidget::customContextMenuRequested, this,
+            &Form1::ListView1_ContextMenu);
 
     connect(ui_->Combo1, &QComboBox::currentIndexChanged, this, &Form1::Combo1_Click);
     connect(ui_->Text1, &QPlainTextEdit::textChanged, this, &Form1::Text1_Change);
@@ -461,6 +524,56 @@ void Form1::PushButton2_Click() {
     if (!running_)
         stopAsked_ = false;
     // During the run, Escape is heard on every control of the window.
+    qApp->installEventFilter(this);
+    lw::batch::RunBatch(host, running_);
+    if (!running_)
+        qApp->removeEventFilter(this);
+}
+
+void Form1::ListView1_ContextMenu(const QPoint& position) {
+    // The menu takes the button's release: no row move may follow it.
+    ListView1_MouseUp();
+    QMenu menu(this);
+    QAction* changes = menu.addAction(QStringLiteral("Preview Changes"));
+    QAction* whole = menu.addAction(QStringLiteral("Preview Whole Run"));
+    changes->setEnabled(!isBusy() && lw::filelist::SelectedIndex(ui_->ListView1) > 0);
+    whole->setEnabled(!isBusy());
+    const QAction* chosen = menu.exec(ui_->ListView1->viewport()->mapToGlobal(position));
+    if (chosen == changes)
+        previewChanges();
+    else if (chosen == whole)
+        previewWholeRun();
+}
+
+void Form1::previewChanges() {
+    const int selected = lw::filelist::SelectedIndex(ui_->ListView1);
+    if (isBusy() || running_ || selected <= 0)
+        return;
+    // The selected row first; the checks of "Start Inserting" come before
+    // anything is shown.
+    const auto previewOf = [this](int row, bool* checkFailed) {
+        PreviewHost host(*this, *ui_, row);
+        bool running = false;
+        lw::batch::RunBatch(host, running);
+        if (checkFailed)
+            *checkFailed = host.checkFailed();
+        return host.preview();
+    };
+    bool checkFailed = false;
+    const FilePreview first = previewOf(selected, &checkFailed);
+    if (checkFailed)
+        return;
+    dialogs_->previewChanges(lw::filelist::RowCount(ui_->ListView1), selected - 1, [&](int index) {
+        return index == selected - 1 ? first : previewOf(index + 1, nullptr);
+    });
+}
+
+void Form1::previewWholeRun() {
+    if (isBusy() || running_)
+        return;
+    WindowBatchHost host(*this, *ui_, true);
+    // Stopped with Escape as "Start Inserting" is.
+    stopAsked_ = false;
     qApp->installEventFilter(this);
     lw::batch::RunBatch(host, running_);
     if (!running_)

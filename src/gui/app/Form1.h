@@ -77,6 +77,12 @@ public:
     void Text3_Change();
     void PushButton1_Click();
     void PushButton2_Click();
+    // The file list's context menu: the selected row's changes, from the
+    // inputs as they are, one file at a time with the others a Next or a
+    // Previous away; and a dry run of the whole list, its details box titled
+    // to say that nothing was written.
+    void previewChanges();
+    void previewWholeRun();
     // Escape during a run asks whether to stop after the current file.
     void Form_KeyDown();
     void PushButton3_Click();
@@ -89,6 +95,7 @@ public:
     // The file list's events.
     void ListView1_KeyDown(QKeyEvent* event);
     void ListView1_DblClick();
+    void ListView1_ContextMenu(const QPoint& position);
     void ListView1_ItemClick();
     void ListView1_MouseDown();
     void ListView1_MouseMove(const QPoint& position);

@@ -1,12 +1,19 @@
 #include "app/QtDialogs.h"
 
+#include <QDialog>
+#include <QDialogButtonBox>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QFontDatabase>
 #include <QGuiApplication>
 #include <QInputDialog>
+#include <QLabel>
 #include <QMessageBox>
+#include <QPlainTextEdit>
+#include <QPushButton>
 #include <QTextEdit>
+#include <QVBoxLayout>
 
 namespace lw::app {
 
@@ -124,6 +131,57 @@ QString QtDialogs::existingFolder(const QString& caption, const QString& startFo
     const QString chosen =
         QFileDialog::getExistingDirectory(Owner(owner_), caption, start, QFileDialog::ShowDirsOnly);
     return chosen.isEmpty() ? QString() : QDir::toNativeSeparators(chosen);
+}
+
+void QtDialogs::previewChanges(int count, int start,
+                               const std::function<FilePreview(int)>& fileAt) {
+    QDialog dialog(Owner(owner_));
+    dialog.setWindowTitle(QStringLiteral("Preview Changes - ") + title_);
+    auto* layout = new QVBoxLayout(&dialog);
+    auto* heading = new QLabel(&dialog);
+    heading->setTextFormat(Qt::PlainText);
+    heading->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    heading->setWordWrap(true);
+    layout->addWidget(heading);
+    // Numbers and marks line up only in a fixed-width font; long lines are
+    // scrolled to, never wrapped.
+    auto* text = new QPlainTextEdit(&dialog);
+    text->setReadOnly(true);
+    text->setLineWrapMode(QPlainTextEdit::NoWrap);
+    text->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
+    text->setMinimumSize(text->fontMetrics().averageCharWidth() * 90,
+                         text->fontMetrics().lineSpacing() * 25);
+    layout->addWidget(text);
+    auto* buttons = new QDialogButtonBox(&dialog);
+    QPushButton* previous =
+        buttons->addButton(QStringLiteral("&Previous"), QDialogButtonBox::ActionRole);
+    QPushButton* next = buttons->addButton(QStringLiteral("&Next"), QDialogButtonBox::ActionRole);
+    buttons->addButton(QDialogButtonBox::Close);
+    layout->addWidget(buttons);
+    QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
+
+    int index = start;
+    const auto show = [&] {
+        const FilePreview preview = fileAt(index);
+        heading->setText(QStringLiteral("File %1 of %2: %3\n%4")
+                             .arg(index + 1)
+                             .arg(count)
+                             .arg(preview.file, preview.heading));
+        text->setPlainText(preview.text);
+        previous->setEnabled(index > 0);
+        next->setEnabled(index + 1 < count);
+    };
+    QObject::connect(previous, &QPushButton::clicked, &dialog, [&] {
+        --index;
+        show();
+    });
+    QObject::connect(next, &QPushButton::clicked, &dialog, [&] {
+        ++index;
+        show();
+    });
+    show();
+    const UsualPointer pointer;
+    dialog.exec();
 }
 
 void QtDialogs::about(const QString& text, const QString& link) {

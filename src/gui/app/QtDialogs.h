@@ -26,6 +26,8 @@ public:
     QString inputText(const QString& prompt, const QString& defaultText) override;
     QStringList openFileNames(const QString& title, const QString& filter) override;
     QString existingFolder(const QString& caption, const QString& startFolder) override;
+    void previewChanges(int count, int start,
+                        const std::function<FilePreview(int)>& fileAt) override;
     void about(const QString& text, const QString& link) override;
 
 private:
