@@ -122,6 +122,14 @@ Examined Examine(Reader& reader, bool decide, qsizetype chunk, bool tellBinary) 
     if (validate) {
         found.form.encoding = validator.complete() ? TextEncoding::Utf8 : TextEncoding::CodePage;
         found.foldsToAscii = validator.complete() && validator.foldsToAscii();
+    } else if (!wide && found.form.encoding == TextEncoding::Undecided &&
+               reader.head().size() >= size) {
+        // A body that the first read holds whole is told UTF-8 or the code
+        // page without reading it again, so that its row names its encoding.
+        Utf8Validator whole;
+        whole.feed(reader.head().constData() + from, qsizetype(size - from));
+        found.form.encoding = whole.complete() ? TextEncoding::Utf8 : TextEncoding::CodePage;
+        found.foldsToAscii = whole.complete() && whole.foldsToAscii();
     }
     return found;
 }
