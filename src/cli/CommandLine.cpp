@@ -90,8 +90,9 @@ QStringList ListedNames(const QByteArray& bytes, bool nullSeparated,
         if (name.isEmpty())
             continue;
         names << QFile::decodeName(name);
-        if (QFile::encodeName(names.back()) != name)
-            unusable.insert(names.back(), lw::paths::ReadableName(name));
+        if (const QString readable = lw::paths::UnusableName(names.back(), name);
+            !readable.isEmpty())
+            unusable.insert(names.back(), readable);
     }
     return names;
 }

@@ -34,7 +34,7 @@ int main(int argc, char* argv[]) {
     try {
         const QStringList arguments = app.arguments();
         for (int i = 1; i < argc && i < arguments.size(); ++i)
-            if (const QString readable = lw::paths::UnusableArgument(arguments[i], argv[i]);
+            if (const QString readable = lw::paths::UnusableName(arguments[i], argv[i]);
                 !readable.isEmpty())
                 console.unusableArguments.insert(arguments[i], readable);
         status = lw::cli::RunCommandLine(arguments.mid(1), console);

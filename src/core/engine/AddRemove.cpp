@@ -78,9 +78,8 @@ Outcome Finish(Outcome outcome, const lw::report::Guard& guard, bool ok) {
 Outcome LeaveBinary(Outcome outcome, lw::report::Guard& guard, int step,
                     const lw::output::SourceFile& in, Output& out) {
     const bool ok = guard.step(step, [&] {
-        Writer writer(out, 0);
-        writer.copy(in, 0, in.size());
-        writer.flush();
+        if (!out.keepsListedFile())
+            out.copyFrom(in, 0, in.size());
         out.commit(false);
         outcome.status = Outcome::Status::Binary;
     });

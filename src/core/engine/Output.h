@@ -22,6 +22,10 @@ public:
     // The result is complete and takes the output's place. `changed` is false
     // when it is the listed file's content byte for byte.
     virtual void commit(bool changed) = 0;
+    // True when a result that is the listed file's content byte for byte
+    // needs no content at all: the listed file itself is the output, or
+    // nothing is written.
+    virtual bool keepsListedFile() const { return false; }
 };
 
 // Told of every insertion an operation makes, for a view of the changes

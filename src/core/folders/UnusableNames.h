@@ -24,8 +24,8 @@ public:
     // The paths met, each once, in the order met.
     const QStringList& paths() const { return paths_; }
 
-    // Called by the listing: `name` in `folder` cannot be used (an empty
-    // folder: `name` is a whole path). Ignored when no scan collects.
+    // Called by the listing: `name` in `folder` cannot be used. Ignored when
+    // no scan collects.
     static void Note(const QString& folder, const QByteArray& name);
 
 private:

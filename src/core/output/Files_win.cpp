@@ -98,24 +98,28 @@ bool InformationOf(HANDLE handle, BY_HANDLE_FILE_INFORMATION& info) {
     return ::GetFileInformationByHandle(handle, &info) != 0;
 }
 
-// Opens a file or folder only to look at it; a link is looked at itself.
-HANDLE OpenToLookAt(const QString& path) {
-    return ::CreateFileW(Wide(path).c_str(), FILE_READ_ATTRIBUTES,
-                         FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
-                         OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS | FILE_FLAG_OPEN_REPARSE_POINT,
-                         nullptr);
-}
-
-bool IdentityOfPath(const QString& path, FileIdentity& identity) {
-    const HANDLE handle = OpenToLookAt(path);
+// The file or folder at `path`, looked at without opening it for reading;
+// a link is looked at itself unless `followLink`.
+std::optional<FileIdentity> LookAt(const QString& path, bool followLink) {
+    const HANDLE handle = ::CreateFileW(
+        Wide(path).c_str(), FILE_READ_ATTRIBUTES,
+        FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr, OPEN_EXISTING,
+        FILE_FLAG_BACKUP_SEMANTICS | (followLink ? 0 : FILE_FLAG_OPEN_REPARSE_POINT), nullptr);
     if (handle == INVALID_HANDLE_VALUE)
-        return false;
+        return std::nullopt;
     BY_HANDLE_FILE_INFORMATION info{};
     const bool ok = InformationOf(handle, info);
     ::CloseHandle(handle);
-    if (ok)
-        identity = IdentityOf(info);
-    return ok;
+    if (!ok)
+        return std::nullopt;
+    return IdentityOf(info);
+}
+
+bool IdentityOfPath(const QString& path, FileIdentity& identity) {
+    const std::optional<FileIdentity> found = LookAt(path, false);
+    if (found)
+        identity = *found;
+    return found.has_value();
 }
 
 QString TemporaryName() {
@@ -181,18 +185,7 @@ bool Rewind(HANDLE handle) {
 std::optional<FileIdentity> IdentityOfFile(const QString& path) {
     if (path.isEmpty())
         return std::nullopt;
-    const HANDLE handle =
-        ::CreateFileW(Wide(path).c_str(), FILE_READ_ATTRIBUTES,
-                      FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
-                      OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
-    if (handle == INVALID_HANDLE_VALUE)
-        return std::nullopt;
-    BY_HANDLE_FILE_INFORMATION info{};
-    const bool ok = InformationOf(handle, info);
-    ::CloseHandle(handle);
-    if (!ok)
-        return std::nullopt;
-    return IdentityOf(info);
+    return LookAt(path, true);
 }
 
 SourceFile::SourceFile(const QString& path) : path_(path) {

@@ -101,6 +101,7 @@ public:
         file_.copyFrom(source, offset, length);
     }
     void restart() override { file_.restart(); }
+    bool keepsListedFile() const override { return facts_.inPlace; }
     void commit(bool changed) override {
         WriteFacts facts = facts_;
         facts.changed = changed;
@@ -156,6 +157,7 @@ public:
     void write(const char*, qsizetype) override {}
     void copyFrom(const SourceFile&, qint64, qint64) override {}
     void restart() override {}
+    bool keepsListedFile() const override { return true; }
     void commit(bool changed) override {
         WriteFacts facts = facts_;
         facts.changed = changed;
@@ -216,7 +218,8 @@ Row OpenRow(const QString& sourcePath, const QString& outputPath, RunOutputs& ou
 }
 
 void WriteCopy(Row& row) {
-    row.output->copyFrom(*row.source, 0, row.source->size());
+    if (!row.output->keepsListedFile())
+        row.output->copyFrom(*row.source, 0, row.source->size());
     row.output->commit(false);
 }
 

@@ -31,11 +31,11 @@ std::filesystem::path FsPath(const QString& path);
 // other byte as "\xNN".
 QString ReadableName(const QByteArray& bytes);
 
-// The readable form of a program argument that the argument list holds only
-// as a look-alike of its bytes (a name that is not valid UTF-8 on Linux), or
-// the empty text when the argument is usable. Windows hands a program its
-// arguments as UTF-16: none is unusable there.
-QString UnusableArgument(const QString& argument, const char* bytes);
+// The readable form of a name whose text is only a look-alike of its bytes
+// (`bytes` are not valid UTF-8 on Linux, so no file can be opened by `text`),
+// or the empty text when the name is usable. Windows hands a program its
+// names as UTF-16: none is unusable there.
+QString UnusableName(const QString& text, const QByteArray& bytes);
 
 // True when a file or a folder exists at `path`; never fails.
 bool PathExists(const QString& path);

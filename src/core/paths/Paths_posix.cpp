@@ -16,9 +16,8 @@ std::filesystem::path FsPath(const QString& path) {
     return std::filesystem::path(QFile::encodeName(path).toStdString());
 }
 
-QString UnusableArgument(const QString& argument, const char* bytes) {
-    const QByteArray raw(bytes);
-    return QFile::encodeName(argument) == raw ? QString() : ReadableName(raw);
+QString UnusableName(const QString& text, const QByteArray& bytes) {
+    return QFile::encodeName(text) == bytes ? QString() : ReadableName(bytes);
 }
 
 } // namespace lw::paths

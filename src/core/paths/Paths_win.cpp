@@ -15,7 +15,7 @@ std::filesystem::path FsPath(const QString& path) {
     return std::filesystem::path(path.toStdWString());
 }
 
-QString UnusableArgument(const QString&, const char*) {
+QString UnusableName(const QString&, const QByteArray&) {
     return {};
 }
 

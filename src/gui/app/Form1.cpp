@@ -783,19 +783,21 @@ void Form1::ListView1_OLEDragDrop(QDropEvent* event) {
         return;
     lw::report::Guard guard(lw::report::loc::kListView1DragDrop);
     const lw::folders::UnusableNames unusable;
+    QStringList unusableDropped;
     for (const QUrl& url : event->mimeData()->urls()) {
         if (!url.isLocalFile())
             continue;
         // A name whose bytes are no text here could never be opened again.
         const QByteArray bytes =
             QByteArray::fromPercentEncoding(url.path(QUrl::FullyEncoded).toLatin1());
-        if (QFile::encodeName(url.toLocalFile()) != bytes)
-            lw::folders::UnusableNames::Note(QString(), bytes);
+        if (const QString readable = lw::paths::UnusableName(url.toLocalFile(), bytes);
+            !readable.isEmpty())
+            unusableDropped << readable;
         else
             addDroppedPath(QDir::toNativeSeparators(url.toLocalFile()));
     }
     event->acceptProposedAction();
-    for (const QString& path : unusable.paths())
+    for (const QString& path : unusableDropped + unusable.paths())
         guard.run([&] { throw lw::folders::UnusableNameFailure(path); });
 }
 

@@ -53,7 +53,7 @@ int main(int argc, char* argv[]) {
         const QString& argument = arguments[i];
         // Qt's list and argv agree once Qt has taken its own options out.
         if (i < argc)
-            if (const QString readable = lw::paths::UnusableArgument(argument, argv[i]);
+            if (const QString readable = lw::paths::UnusableName(argument, argv[i]);
                 !readable.isEmpty())
                 unusable.insert(argument, readable);
         if (!optionsEnded && argument == QLatin1String("--")) {
