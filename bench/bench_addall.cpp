@@ -6,7 +6,8 @@
 //   bench_addall FOLDER EXT --list    prints the paths instead, one a line
 //   bench_addall FOLDER EXT --worker  times the walk as the window runs it: on
 //                                     a worker thread, counted and cancellable,
-//                                     while this thread waits in its event loop
+//                                     while this thread waits in its event loop,
+//                                     and says how long that loop went unheard
 
 #include "folders/AddAll.h"
 
@@ -15,6 +16,7 @@
 #include <QEventLoop>
 #include <QStringList>
 #include <QThread>
+#include <QTimer>
 
 #include <atomic>
 #include <cstdio>
@@ -32,6 +34,7 @@ int main(int argc, char* argv[]) {
     QElapsedTimer timer;
     timer.start();
     QStringList paths;
+    qint64 longestGapMs = 0;
     const auto walk = [&](const lw::folders::WalkControl& control) {
         lw::folders::CollectFilesInFolderTree(
             args[1], args[2], [&](const QString& path) { paths << path; }, nullptr, control);
@@ -45,7 +48,16 @@ int main(int argc, char* argv[]) {
         const std::unique_ptr<QThread> thread(QThread::create([&] { walk(control); }));
         QEventLoop loop;
         QObject::connect(thread.get(), &QThread::finished, &loop, &QEventLoop::quit);
+        // A window would be drawn by this loop: the longest time between two
+        // ticks is how long it would have gone unanswered.
+        QTimer tick;
+        tick.setInterval(5);
+        QElapsedTimer sinceTick;
+        QObject::connect(&tick, &QTimer::timeout,
+                         [&] { longestGapMs = qMax(longestGapMs, sinceTick.restart()); });
         thread->start();
+        sinceTick.start();
+        tick.start();
         loop.exec();
         thread->wait();
     } else {
@@ -57,8 +69,11 @@ int main(int argc, char* argv[]) {
             std::printf("%s\n", path.toLocal8Bit().constData());
         return 0;
     }
-    std::printf("%lld files in %.3f s (%.0f files/s)%s\n", static_cast<long long>(paths.size()),
-                seconds, seconds > 0 ? double(paths.size()) / seconds : 0.0,
-                worker ? " on a worker thread" : "");
+    std::printf("%lld files in %.3f s (%.0f files/s)", static_cast<long long>(paths.size()),
+                seconds, seconds > 0 ? double(paths.size()) / seconds : 0.0);
+    if (worker)
+        std::printf(" on a worker thread; the event loop waited at most %lld ms",
+                    static_cast<long long>(longestGapMs));
+    std::printf("\n");
     return 0;
 }
