@@ -14,6 +14,9 @@
 #include <QScopeGuard>
 #include <QTest>
 
+#include <fcntl.h>
+#include <unistd.h>
+
 namespace {
 
 // A 32 x 32 cursor file: one DIB entry, 32 bits per pixel, with its AND mask.
@@ -668,10 +671,15 @@ void TestWindow::scanningCaption() {
 }
 
 // "Add All File(s) In Folder" lists what a walk on the window's own thread
-// lists, in its order. Meanwhile the window is busy and its bar counts, and
-// the list, a run and a second scan all wait.
+// lists, in its order, and reports a name it could not list once it is done.
+// Meanwhile the window is busy and its bar counts, and the list, a run and a
+// second scan all wait.
 void TestWindow::addAllScansOnAWorker() {
     const QString tree = makeTree();
+    const QByteArray odd = QFile::encodeName(fx_->path(QStringLiteral("tree/sub/odd"))) + "\xFF";
+    const int fd = ::open(odd.constData(), O_CREAT | O_WRONLY, 0644);
+    QVERIFY(fd >= 0);
+    ::close(fd);
     QStringList expected{QStringLiteral("kept.txt")};
     lw::folders::CollectFilesInFolderTree(tree, QStringLiteral("*"),
                                           [&](const QString& path) { expected << path; });
@@ -709,7 +717,12 @@ void TestWindow::addAllScansOnAWorker() {
     QVERIFY(!form.isScanning());
     QVERIFY(!form.isBusy());
     QCOMPARE(QGuiApplication::overrideCursor(), nullptr);
-    QCOMPARE(fx_->dialogs.reports, QStringList());
+    QCOMPARE(fx_->dialogs.reports.size(), 1);
+    const QString report = fx_->dialogs.reports[0];
+    QVERIFY2(report.startsWith(QDir::toNativeSeparators(fx_->path("tree/sub/odd\\xFF: The name is "
+                                                                  "not valid UTF-8"))) &&
+                 report.contains(QStringLiteral("PushButton3_Click at line 132")),
+             qPrintable(report));
 }
 
 // Escape, or the window closing, ends a scan of Add All or of a drop: the
