@@ -370,6 +370,10 @@ int RunCommandLine(const QStringList& arguments, CommandLineConsole& console) {
     };
     const lw::folders::UnusableNames unusableInScans;
     qsizetype unusableSaid = 0;
+    // Ctrl-C ends a scan at once; what it had found is not run.
+    lw::folders::WalkControl scanControl;
+    scanControl.cancel = console.interruptedScan;
+    bool scanCut = false;
     auto nextList = listed.begin();
     for (const auto& source : options.sources) {
         if (source.isList) {
@@ -386,7 +390,7 @@ int RunCommandLine(const QStringList& arguments, CommandLineConsole& console) {
         // give or take its separators.
         const QString folder = QDir::cleanPath(QDir::fromNativeSeparators(source.path));
         lw::report::Guard guard(lw::report::loc::kPushButton3);
-        lw::folders::CollectFilesInFolderTree(
+        const lw::folders::WalkOutcome outcome = lw::folders::CollectFilesInFolderTree(
             source.path, source.extension,
             [&](const QString& path) {
                 const QString clean = QDir::fromNativeSeparators(path);
@@ -396,7 +400,11 @@ int RunCommandLine(const QStringList& arguments, CommandLineConsole& console) {
                 if (!exclusions.leavesOut(below))
                     rows << path;
             },
-            &guard);
+            &guard, scanControl);
+        if (outcome == lw::folders::WalkOutcome::Cancelled) {
+            scanCut = true;
+            break;
+        }
         for (; unusableSaid < unusableInScans.paths().size(); ++unusableSaid)
             guard.step(132, [&] {
                 throw lw::folders::UnusableNameFailure(unusableInScans.paths()[unusableSaid]);
@@ -406,10 +414,11 @@ int RunCommandLine(const QStringList& arguments, CommandLineConsole& console) {
     bool running = false;
     lw::engine::EngineOptions engineOptions;
     engineOptions.allText = options.allText;
-    RunBatch(host, running, engineOptions);
+    if (!scanCut)
+        RunBatch(host, running, engineOptions);
     if (host.checkFailed())
         return kExitBadInput;
-    const bool stopped = host.stopRequested();
+    const bool stopped = scanCut || host.stopRequested();
     const bool toTerminal =
         console.outTerminal && options.reportPath != QLatin1String("-") && !options.quiet;
     if (options.dryRun || toTerminal)

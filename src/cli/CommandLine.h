@@ -14,6 +14,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <atomic>
 #include <csignal>
 #include <optional>
 #include <vector>
@@ -95,6 +96,8 @@ struct CommandLineConsole {
     QIODevice* outBytes = nullptr;
     // Set from outside (a signal handler) to stop after the current file.
     const volatile std::sig_atomic_t* interrupted = nullptr;
+    // Set with `interrupted`: a folder scan under way ends at its next entry.
+    const std::atomic<bool>* interruptedScan = nullptr;
     // Arguments whose bytes are no text in the file-name coding, as the
     // argument list holds them, each with a readable form of its bytes: no
     // file can be opened by such a name.

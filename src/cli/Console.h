@@ -5,6 +5,7 @@
 
 #include "CommandLine.h"
 
+#include <atomic>
 #include <csignal>
 
 namespace lw::cli {
@@ -15,6 +16,9 @@ namespace lw::cli {
 // Ctrl-C and Ctrl-Break on Windows, which has no SIGTERM to send (closing the
 // console window still ends the program at once).
 const volatile std::sig_atomic_t* CatchInterrupts();
+// Set by the same interrupt, for a folder scan to end at once rather than
+// after the whole tree has been walked.
+const std::atomic<bool>* InterruptFlag();
 
 // Fills in whether standard output and standard error are terminals and how
 // many columns the terminal of standard error has. On Windows it also makes

@@ -10,9 +10,13 @@ namespace {
 
 // A signal handler can reach nothing but a static flag.
 volatile std::sig_atomic_t g_interrupted = 0;
+// A lock-free atomic may be set from a signal handler too.
+static_assert(std::atomic<bool>::is_always_lock_free);
+std::atomic<bool> g_interruptFlag{false};
 
 void OnInterrupt(int) {
     g_interrupted = 1;
+    g_interruptFlag.store(true);
 }
 
 } // namespace
@@ -25,6 +29,10 @@ const volatile std::sig_atomic_t* CatchInterrupts() {
     sigaction(SIGINT, &action, nullptr);
     sigaction(SIGTERM, &action, nullptr);
     return &g_interrupted;
+}
+
+const std::atomic<bool>* InterruptFlag() {
+    return &g_interruptFlag;
 }
 
 void SetUpTerminal(CommandLineConsole& console) {

@@ -11,6 +11,7 @@ namespace {
 // The console calls the handler on a thread of its own; a flag is all it
 // shares with the run.
 volatile std::sig_atomic_t g_interrupted = 0;
+std::atomic<bool> g_interruptFlag{false};
 
 BOOL WINAPI OnConsoleEvent(DWORD event) {
     if (event != CTRL_C_EVENT && event != CTRL_BREAK_EVENT)
@@ -18,6 +19,7 @@ BOOL WINAPI OnConsoleEvent(DWORD event) {
     if (g_interrupted)
         return FALSE; // the second one: the default handler ends the program
     g_interrupted = 1;
+    g_interruptFlag.store(true);
     return TRUE;
 }
 
@@ -43,6 +45,10 @@ bool IsConsole(HANDLE handle, DWORD& mode) {
 const volatile std::sig_atomic_t* CatchInterrupts() {
     SetConsoleCtrlHandler(OnConsoleEvent, TRUE);
     return &g_interrupted;
+}
+
+const std::atomic<bool>* InterruptFlag() {
+    return &g_interruptFlag;
 }
 
 void SetUpTerminal(CommandLineConsole& console) {

@@ -25,6 +25,7 @@ int main(int argc, char* argv[]) {
     if (in.open(stdin, QIODevice::ReadOnly))
         console.in = &in;
     console.interrupted = interrupted;
+    console.interruptedScan = lw::cli::InterruptFlag();
     // --diff writes the listed files' own bytes.
     QFile outBytes;
     if (outBytes.open(stdout, QIODevice::WriteOnly, QFileDevice::DontCloseHandle))

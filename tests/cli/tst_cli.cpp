@@ -115,6 +115,7 @@ private Q_SLOTS:
     void failingFileAmongGoodOnes();
     void folderWithExtension_data();
     void folderWithExtension();
+    void interruptEndsAFolderScan();
     void progressLineOnATerminal();
     void reportAsJsonLines_data();
     void reportAsJsonLines();
@@ -579,6 +580,29 @@ void TestCli::folderWithExtension() {
     QCOMPARE(FilesIn(out()), files);
     QCOMPARE(ReadBytes(out(QStringLiteral("a.txt"))), a);
     QCOMPARE(ReadBytes(out(QStringLiteral("d.txt"))), QByteArray("topd"));
+}
+
+// Ctrl-C during a folder scan ends the scan at its next entry, and nothing
+// it found is run.
+void TestCli::interruptEndsAFolderScan() {
+    WriteBytes(src(QStringLiteral("tree/a.txt")), "a");
+    WriteBytes(src(QStringLiteral("tree/sub/c.txt")), "c");
+    QString outText, errText;
+    QTextStream outStream(&outText), errStream(&errText);
+    lw::cli::CommandLineConsole console{outStream, errStream};
+    // Only the scan's flag: a run would not stop by itself.
+    const std::atomic<bool> interruptedScan{true};
+    console.interruptedScan = &interruptedScan;
+    const int status =
+        lw::cli::RunCommandLine(Expand({"--mode", "first", "--lines", "top", "--output", "{out}",
+                                        "--folder", "{src}/tree", "--ext", "*"},
+                                       dir_->path()),
+                                console);
+    errStream.flush();
+    QCOMPARE(status, lw::cli::kExitInterrupted);
+    QVERIFY2(errText.endsWith(QStringLiteral("lineweft-batch: interrupted\n")),
+             qPrintable(errText));
+    QCOMPARE(FilesIn(out()), QStringList());
 }
 
 void TestCli::progressLineOnATerminal() {

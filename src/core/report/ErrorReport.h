@@ -82,6 +82,20 @@ private:
     ReportSink* previous_;
 };
 
+// Installs a sink for the calling thread alone, ahead of the one in force,
+// for its lifetime: a walk on a worker thread keeps its reports for the
+// window's thread to show, where message boxes belong.
+class ScopedThreadReportSink {
+public:
+    explicit ScopedThreadReportSink(ReportSink* sink);
+    ~ScopedThreadReportSink();
+    ScopedThreadReportSink(const ScopedThreadReportSink&) = delete;
+    ScopedThreadReportSink& operator=(const ScopedThreadReportSink&) = delete;
+
+private:
+    ReportSink* previous_;
+};
+
 // Empty unless the build names a support address; the report then asks for
 // no screenshot.
 QString SupportEmail();

@@ -24,7 +24,13 @@ class QDragMoveEvent;
 class QDropEvent;
 class QKeyEvent;
 
+namespace lw::report {
+class Guard;
+}
+
 namespace lw::app {
+
+class ScanThread;
 
 // What the window takes from its surroundings; tests replace every part.
 struct Form1Environment {
@@ -35,6 +41,9 @@ struct Form1Environment {
     std::function<QString()> desktopFolder;   // empty when the platform has none
     std::function<QString()> homeFolder;      // the user's home folder
     QString homePage;                         // empty: none to visit
+    // Called on a folder scan's worker thread after each file it finds, with
+    // the count so far; tests pause or stop a scan from here.
+    std::function<void(qint64)> scanCounted;
 };
 
 // The environment of the real program.
@@ -58,6 +67,8 @@ public:
     bool isBusy() const { return pointer_ == WindowPointer::Hourglass; }
     bool isRunning() const { return running_; }
     bool isClosing() const { return closing_; }
+    // A folder scan is under way (the window is busy meanwhile).
+    bool isScanning() const { return scan_ != nullptr; }
     // The user asked to stop the run after the file it is on.
     bool isStopAsked() const { return stopAsked_; }
     // The selected mode, recognised by its entry text; none when no entry is
@@ -110,8 +121,15 @@ protected:
 
 private:
     void LoadSampleFiles();
-    // A file as it is, a folder with every file below it.
-    void addDroppedPath(const QString& path);
+    // A file as it is, a folder with every file below it, into `rows`; false
+    // when the folder's scan was cancelled.
+    bool addDroppedPath(const QString& path, QStringList& rows);
+    // Walks the folder on a worker thread while the window stays live, then
+    // shows the walk's reports and passes each file found to `add`, as the
+    // walk on this thread did. False, with nothing added or shown, when the
+    // scan was cancelled (Escape, or the window closing).
+    bool scanFolderTree(const QString& folder, const QString& extension, lw::report::Guard* guard,
+                        const std::function<void(const QString&)>& add);
     void removeCurrentRow();
     void storeSetting(const char* location, const QString& key, const QString& value);
     void storeInCommand(const QString& key, const QString& value);
@@ -128,6 +146,7 @@ private:
     bool running_ = false;
     bool closing_ = false;
     bool stopAsked_ = false;
+    ScanThread* scan_ = nullptr; // the scan under way
     bool settingsFailureShown_ = false;
     // Row moving: the mouse-down flag and the row that holds the dragged path.
     bool mouseDown_ = false;
