@@ -11,6 +11,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <atomic>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -30,7 +31,11 @@ public:
     bool hourglass = false;
     // Called at every yield with the number of yields so far.
     std::function<void(int)> onYield;
+    // Asked between files only; `cancel`, when set, is heard within a file.
     bool stop = false;
+    std::atomic<bool>* cancel = nullptr;
+    // Called as the bytes of a file come in: row, done, size.
+    std::function<void(int, qint64, qint64)> onFileProgress;
 
     QList<lw::batch::RowResult> done;
     void rowDone(const lw::batch::RowResult& result) override { done << result; }
@@ -91,7 +96,13 @@ public:
         calls << QStringLiteral("caption");
         captions << lw::batch::kIdleCaption;
     }
-    bool stopRequested() override { return stop; }
+    void setFileProgress(int row, int rows, qint64 done, qint64 size) override {
+        if (onFileProgress)
+            onFileProgress(row, done, size);
+        BatchHost::setFileProgress(row, rows, done, size);
+    }
+    const std::atomic<bool>* cancelFlag() override { return cancel; }
+    bool stopRequested() override { return stop || (cancel && cancel->load()); }
 };
 
 inline bool IsPlainFile(const QString& path) {

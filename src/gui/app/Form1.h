@@ -19,12 +19,17 @@
 namespace Ui {
 class Form1;
 }
+namespace lw::batch {
+class BatchHost;
+}
 class QTreeWidget;
 class QDragMoveEvent;
 class QDropEvent;
 class QKeyEvent;
 
 namespace lw::app {
+
+class RunThread;
 
 // What the window takes from its surroundings; tests replace every part.
 struct Form1Environment {
@@ -58,7 +63,7 @@ public:
     bool isBusy() const { return pointer_ == WindowPointer::Hourglass; }
     bool isRunning() const { return running_; }
     bool isClosing() const { return closing_; }
-    // The user asked to stop the run after the file it is on.
+    // The user asked to stop the run.
     bool isStopAsked() const { return stopAsked_; }
     // The selected mode, recognised by its entry text; none when no entry is
     // selected.
@@ -83,7 +88,8 @@ public:
     // to say that nothing was written.
     void previewChanges();
     void previewWholeRun();
-    // Escape during a run asks whether to stop after the current file.
+    // Escape during a run asks whether to stop now, leaving the file being
+    // written as it was.
     void Form_KeyDown();
     void PushButton3_Click();
     void PushButton4_Click();
@@ -117,6 +123,9 @@ private:
     void storeInCommand(const QString& key, const QString& value);
     void applyBackground(const QColor& color);
     QString defaultOutputFolder() const;
+    // "Start Inserting" and "Preview Whole Run": the run's file work on a
+    // worker, the window answering meanwhile; returns when it has ended.
+    void runOffThread(lw::batch::BatchHost& host);
 
     std::unique_ptr<Ui::Form1> ui_;
     Form1Environment env_;
@@ -128,6 +137,7 @@ private:
     bool running_ = false;
     bool closing_ = false;
     bool stopAsked_ = false;
+    RunThread* runThread_ = nullptr; // the run under way, if any
     bool settingsFailureShown_ = false;
     // Row moving: the mouse-down flag and the row that holds the dragged path.
     bool mouseDown_ = false;
