@@ -424,32 +424,35 @@ void TestBatch::rowResults() {
     }
 }
 
-// The run on a worker: every call is the host's on this thread, in the
-// order of a run on one thread; a report waits for its answer, during which
-// the run goes no further, and the lines are read afresh for every file.
+// The run on a worker: every call of the host is made on this thread, in
+// order; a report waits for its answer, during which the run goes no
+// further, and the lines are read afresh for every file.
 void TestBatch::onAWorker() {
+    struct OnThisThread : FakeHost {
+        QSet<QThread*> threads;
+        QStringList listedFiles() override {
+            threads << QThread::currentThread();
+            return FakeHost::listedFiles();
+        }
+        QString linesText() override {
+            threads << QThread::currentThread();
+            return FakeHost::linesText();
+        }
+        void setProgress(double percent) override {
+            threads << QThread::currentThread();
+            FakeHost::setProgress(percent);
+        }
+    } host;
     WriteBytes(src(QStringLiteral("a.txt")), "a");
     WriteBytes(src(QStringLiteral("c.txt")), "c");
-    host_.rows << src(QStringLiteral("a.txt")) << src(QStringLiteral("missing.txt"))
-               << src(QStringLiteral("c.txt"));
-    host_.currentMode = InsertionMode::FirstLine;
-    host_.lines = QStringLiteral("one");
-    host_.output = out();
-    // The order of a run on this thread, yields aside.
-    QStringList expected;
-    {
-        FakeHost sameThread = host_;
-        QTemporaryDir elsewhere;
-        sameThread.output = elsewhere.path();
-        RecordingSink sink;
-        bool running = false;
-        lw::batch::RunBatch(sameThread, running);
-        expected = sameThread.calls;
-        expected.removeAll(QStringLiteral("yield"));
-    }
+    host.rows << src(QStringLiteral("a.txt")) << src(QStringLiteral("missing.txt"))
+              << src(QStringLiteral("c.txt"));
+    host.currentMode = InsertionMode::FirstLine;
+    host.lines = QStringLiteral("one");
+    host.output = out();
+    host.onYield = [](int) { QFAIL("the worker does not yield"); };
 
     QObject window;
-    QStringList answered;
     class AnsweringSink : public RecordingSink {
     public:
         std::function<void()> onReport;
@@ -460,27 +463,30 @@ void TestBatch::onAWorker() {
     } sink;
     sink.onReport = [&] {
         QCOMPARE(QThread::currentThread(), window.thread());
-        // The worker waits: whatever was pending comes in, and nothing more.
-        const qsizetype before = host_.calls.size();
+        // The report of the second row: the first is done, the third not begun.
+        QCOMPARE(host.done.size(), 1);
+        QVERIFY(QFile::exists(out(QStringLiteral("a.txt"))));
+        QVERIFY(!QFile::exists(out(QStringLiteral("c.txt"))));
+        // The worker waits: whatever it told before comes in, and nothing more.
         QCoreApplication::processEvents();
-        QCOMPARE(host_.calls.size(), before);
-        QVERIFY(!host_.calls.contains(QStringLiteral("rowText 3")));
-        host_.lines = QStringLiteral("two");
+        const qsizetype before = host.calls.size();
+        QCoreApplication::processEvents();
+        QCOMPARE(host.calls.size(), before);
+        host.lines = QStringLiteral("two");
     };
-    QThread* const self = QThread::currentThread();
-    host_.onYield = [&](int) { QFAIL("the worker does not yield"); };
     bool running = false;
-    lw::app::RunThread thread(window, host_);
+    lw::app::RunThread thread(window, host);
     thread.run(running);
     QVERIFY(!running);
-    QCOMPARE(QThread::currentThread(), self);
-    QCOMPARE(host_.calls, expected);
+    QCOMPARE(host.threads, QSet<QThread*>{window.thread()});
     QCOMPARE(sink.reports.size(), 1);
     QVERIFY(sink.reports[0].contains(QStringLiteral("missing.txt")));
-    QCOMPARE(host_.messages, QStringList{QStringLiteral("Done.")});
+    QCOMPARE(host.messages, QStringList{QStringLiteral("Done.")});
+    QCOMPARE(host.calls.last(), QStringLiteral("message"));
     QCOMPARE(ReadBytes(out(QStringLiteral("a.txt"))), QByteArray("onea"));
     QCOMPARE(ReadBytes(out(QStringLiteral("c.txt"))), QByteArray("twoc"));
-    QVERIFY(!host_.hourglass);
+    QVERIFY(!host.hourglass);
+    QCOMPARE(host.progress.last(), 0.0);
 }
 
 void TestBatch::stopWithinAFile_data() {

@@ -7,8 +7,13 @@
 #include <QObject>
 #include <QThread>
 
+#include <QTimer>
+
+#include <functional>
 #include <memory>
+#include <mutex>
 #include <type_traits>
+#include <vector>
 
 namespace lw::app {
 
@@ -16,11 +21,26 @@ namespace {
 
 using lw::batch::BatchHost;
 
+// How often the window takes what the worker told it without waiting: about
+// a frame.
+constexpr int kTakeToldMs = 15;
+
 // The run's host on the worker: every call that touches the window is made
-// on the window's thread. Those that answer, or show a box, wait for it; the
-// progress bar and the pointer are told without waiting, and, being posted
-// to the same thread, still come before any later call that waits. Failure
-// reports raised on the worker go the same way, to the window's own sink.
+// on the window's thread. Those that answer, or show a box, wait for it. The
+// progress bar, the pointer and the rows done are told without waiting: they
+// are kept until the window's thread next takes them, now and then
+// (kTakeToldMs) and before any call that waits, so they keep their order and
+// come before it, and the window is not woken for each of them. Failure
+// reports raised on the worker go the same way as the calls that wait, to
+// the window's own sink.
+//
+// A file costs the worker one wait for the window, not one for every input:
+// the rows are taken as the run begins (the list cannot be edited during a
+// run), and the output folder, the mode and the lines are taken together as
+// each file is begun, after the bar was told of it and the window's pending
+// events have run, as a run on the window's thread let them run there. So
+// each file has the inputs as they stand when it begins, and a stop asked
+// for as the bar names a file is heard before the file is read.
 class WorkerHost : public BatchHost, public lw::report::ReportSink {
 public:
     WorkerHost(QObject& window, BatchHost& host, lw::report::ReportSink& sink,
@@ -28,25 +48,42 @@ public:
         : window_(window), host_(host), sink_(sink), stop_(stop) {}
 
     int rowCount() override {
+        if (rows_)
+            return int(rows_->size());
         return onWindow([&] { return host_.rowCount(); });
     }
     QString rowText(int row) override {
+        inputs_.reset();
+        if (rows_ && row >= 1 && row <= rows_->size())
+            return rows_->at(row - 1);
         return onWindow([&] { return host_.rowText(row); });
     }
     QStringList listedFiles() override {
-        return onWindow([&] { return host_.listedFiles(); });
+        rows_ = onWindow([&] { return host_.listedFiles(); });
+        return *rows_;
     }
     std::optional<lw::engine::InsertionMode> mode() override {
+        if (inputs_)
+            return inputs_->mode;
         return onWindow([&] { return host_.mode(); });
     }
     QString linesText() override {
+        if (inputs_)
+            return inputs_->linesText;
         return onWindow([&] { return host_.linesText(); });
     }
     QString xText() override {
         return onWindow([&] { return host_.xText(); });
     }
     QString outputFolder() override {
-        return onWindow([&] { return host_.outputFolder(); });
+        if (!rows_)
+            return onWindow([&] { return host_.outputFolder(); });
+        if (!inputs_)
+            inputs_ = onWindow([&] {
+                QCoreApplication::processEvents();
+                return Inputs{host_.outputFolder(), host_.mode(), host_.linesText()};
+            });
+        return inputs_->outputFolder;
     }
     void checkFailed(lw::batch::Check check) override {
         onWindow([&] { host_.checkFailed(check); });
@@ -66,6 +103,10 @@ public:
     // The window's thread runs its own events all along.
     void yield() override {}
     void setHourglass(bool on) override {
+        // Set once for the files of a run, not twice for every one.
+        if (hourglass_ == on)
+            return;
+        hourglass_ = on;
         later([this, on] { host_.setHourglass(on); });
     }
     void setProgress(double percent) override {
@@ -89,6 +130,17 @@ public:
     }
     const std::atomic<bool>* cancelFlag() override { return &stop_; }
 
+    // On the window's thread: what was told since it was last taken, in order.
+    void takeTold() {
+        std::vector<std::function<void()>> told;
+        {
+            const std::lock_guard lock(mutex_);
+            told.swap(told_);
+        }
+        for (const std::function<void()>& call : told)
+            call();
+    }
+
     void showErrorReport(const lw::report::Report& report) override {
         onWindow([&] { sink_.showErrorReport(report); });
     }
@@ -97,30 +149,53 @@ public:
     }
 
 private:
+    // What a file is made with, as it stood as the file was begun.
+    struct Inputs {
+        QString outputFolder;
+        std::optional<lw::engine::InsertionMode> mode;
+        QString linesText;
+    };
+
     // Runs `call` on the window's thread and waits for its answer.
     template <class Call> auto onWindow(Call&& call) -> std::invoke_result_t<Call> {
         using Answer = std::invoke_result_t<Call>;
         if (QThread::currentThread() == window_.thread())
             return call();
         if constexpr (std::is_void_v<Answer>) {
-            QMetaObject::invokeMethod(&window_, std::forward<Call>(call),
-                                      Qt::BlockingQueuedConnection);
+            QMetaObject::invokeMethod(
+                &window_,
+                [&] {
+                    takeTold();
+                    call();
+                },
+                Qt::BlockingQueuedConnection);
         } else {
             Answer answer{};
             QMetaObject::invokeMethod(
-                &window_, [&] { answer = call(); }, Qt::BlockingQueuedConnection);
+                &window_,
+                [&] {
+                    takeTold();
+                    answer = call();
+                },
+                Qt::BlockingQueuedConnection);
             return answer;
         }
     }
     // Runs `call` on the window's thread, in order, without waiting.
     template <class Call> void later(Call&& call) {
-        QMetaObject::invokeMethod(&window_, std::forward<Call>(call), Qt::QueuedConnection);
+        const std::lock_guard lock(mutex_);
+        told_.emplace_back(std::forward<Call>(call));
     }
 
     QObject& window_;
     BatchHost& host_;
     lw::report::ReportSink& sink_;
     std::atomic<bool>& stop_;
+    std::optional<QStringList> rows_; // none until the run has taken them
+    std::optional<Inputs> inputs_;    // none until the row's file is begun
+    std::optional<bool> hourglass_;
+    std::mutex mutex_;
+    std::vector<std::function<void()>> told_; // told, not yet taken
 };
 
 } // namespace
@@ -135,6 +210,9 @@ void RunThread::run(bool& running, const lw::engine::EngineOptions& options) {
     // Reports met on either thread during the run reach the window's sink on
     // the window's thread.
     const lw::report::ScopedReportSink sink(&worker);
+    QTimer take;
+    QObject::connect(&take, &QTimer::timeout, [&worker] { worker.takeTold(); });
+    take.start(kTakeToldMs);
     std::atomic<bool> ended = false;
     const std::unique_ptr<QThread> thread(QThread::create([&] {
         bool workerRunning = false;
@@ -155,8 +233,9 @@ void RunThread::run(bool& running, const lw::engine::EngineOptions& options) {
     while (!ended.load())
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
     thread->wait();
-    // Anything the worker posted after its last call that waited.
-    QCoreApplication::sendPostedEvents(&window_, QEvent::MetaCall);
+    // Anything the worker told after its last call that waited.
+    take.stop();
+    worker.takeTold();
     running = false;
 }
 
