@@ -4,7 +4,9 @@
 // listed file once and writes the result of the chosen mode into the output
 // folder under the file's own name, one new file per row. The host (the window, or the command
 // line) supplies the inputs and shows the progress; every input is read afresh when it is needed,
-// so that edits made while the run yields apply from the next file on.
+// so that edits made during the run apply from the next file on. It may run on a thread other
+// than the host's: the host then answers each call on its own thread, and a stop reaches the
+// file being worked on through cancelFlag().
 
 #include "engine/AddRemove.h"
 #include "engine/Modes.h"

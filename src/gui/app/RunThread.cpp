@@ -9,11 +9,11 @@
 
 #include <QTimer>
 
+#include <deque>
 #include <functional>
 #include <memory>
 #include <mutex>
 #include <type_traits>
-#include <vector>
 
 namespace lw::app {
 
@@ -130,15 +130,21 @@ public:
     }
     const std::atomic<bool>* cancelFlag() override { return &stop_; }
 
-    // On the window's thread: what was told since it was last taken, in order.
+    // On the window's thread: what was told since it was last taken, in
+    // order, one at a time, so that a call that lets events run and so
+    // comes here again still leaves the order as it was told.
     void takeTold() {
-        std::vector<std::function<void()>> told;
-        {
-            const std::lock_guard lock(mutex_);
-            told.swap(told_);
-        }
-        for (const std::function<void()>& call : told)
+        for (;;) {
+            std::function<void()> call;
+            {
+                const std::lock_guard lock(mutex_);
+                if (told_.empty())
+                    return;
+                call = std::move(told_.front());
+                told_.pop_front();
+            }
             call();
+        }
     }
 
     void showErrorReport(const lw::report::Report& report) override {
@@ -195,7 +201,7 @@ private:
     std::optional<Inputs> inputs_;    // none until the row's file is begun
     std::optional<bool> hourglass_;
     std::mutex mutex_;
-    std::vector<std::function<void()>> told_; // told, not yet taken
+    std::deque<std::function<void()>> told_; // told, not yet taken
 };
 
 } // namespace
