@@ -567,8 +567,12 @@ void Form1::previewChanges() {
     // anything is shown.
     const auto previewOf = [this](int row, bool* checkFailed) {
         PreviewHost host(*this, *ui_, row);
+        // One file, however big, is read away from the window as well.
         bool running = false;
-        lw::batch::RunBatch(host, running);
+        RunThread run(*this, host);
+        runThread_ = &run;
+        run.run(running);
+        runThread_ = nullptr;
         if (checkFailed)
             *checkFailed = host.checkFailed();
         return host.preview();

@@ -35,8 +35,8 @@ constexpr int kTakeToldMs = 15;
 // the window's own sink.
 //
 // A file costs the worker one wait for the window, not one for every input:
-// the rows are taken as the run begins (the list cannot be edited during a
-// run), and the output folder, the mode and the lines are taken together as
+// the rows are taken once, as the first row is named (the list cannot be
+// edited during a run), and the output folder, the mode and the lines are taken together as
 // each file is begun, after the bar was told of it and the window's pending
 // events have run, as a run on the window's thread let them run there. So
 // each file has the inputs as they stand when it begins, and a stop asked
@@ -54,13 +54,19 @@ public:
     }
     QString rowText(int row) override {
         inputs_.reset();
-        if (rows_ && row >= 1 && row <= rows_->size())
+        if (!rows_)
+            rows_ = onWindow([&] {
+                QStringList rows;
+                for (int i = 1, count = host_.rowCount(); i <= count; ++i)
+                    rows << host_.rowText(i);
+                return rows;
+            });
+        if (row >= 1 && row <= rows_->size())
             return rows_->at(row - 1);
         return onWindow([&] { return host_.rowText(row); });
     }
     QStringList listedFiles() override {
-        rows_ = onWindow([&] { return host_.listedFiles(); });
-        return *rows_;
+        return onWindow([&] { return host_.listedFiles(); });
     }
     std::optional<lw::engine::InsertionMode> mode() override {
         if (inputs_)
@@ -197,7 +203,7 @@ private:
     BatchHost& host_;
     lw::report::ReportSink& sink_;
     std::atomic<bool>& stop_;
-    std::optional<QStringList> rows_; // none until the run has taken them
+    std::optional<QStringList> rows_; // none until the first row is named
     std::optional<Inputs> inputs_;    // none until the row's file is begun
     std::optional<bool> hourglass_;
     std::mutex mutex_;
