@@ -114,7 +114,9 @@ QString StatusWord(Outcome::Status status) {
 }
 
 void DecideForm(RowResult& result) {
-    if (result.outcome.examined)
+    // The rows whose line names the file's form.
+    const Outcome::Status status = result.outcome.status;
+    if (status == Outcome::Status::Changed || status == Outcome::Status::Unchanged)
         result.outcome.form = DecidedForm(result);
 }
 

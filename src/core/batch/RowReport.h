@@ -13,10 +13,10 @@ namespace lw::batch {
 // "changed", "unchanged", "binary", "failed" or "stopped".
 QString StatusWord(lw::engine::Outcome::Status status);
 
-// Where the row's file was looked at but its encoding left undecided (a body
-// copied without being decoded), reads the file again to decide it, so that
-// describing the row later reads nothing; a stopped row is left as it is.
-// For a thread other than the window's.
+// Where the row's line names the file's form but its encoding was left
+// undecided (a body copied without being decoded), reads the file again to
+// decide it, so that describing the row later reads nothing. For a thread
+// other than the window's.
 void DecideForm(RowResult& result);
 
 // One line: what became of the row, where its result went, how many lines
