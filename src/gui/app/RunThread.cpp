@@ -6,7 +6,6 @@
 #include <QCoreApplication>
 #include <QObject>
 #include <QThread>
-
 #include <QTimer>
 
 #include <deque>
@@ -36,11 +35,11 @@ constexpr int kTakeToldMs = 15;
 //
 // A file costs the worker one wait for the window, not one for every input:
 // the rows are taken once, as the first row is named (the list cannot be
-// edited during a run), and the output folder, the mode and the lines are taken together as
-// each file is begun, after the bar was told of it and the window's pending
-// events have run, as a run on the window's thread let them run there. So
-// each file has the inputs as they stand when it begins, and a stop asked
-// for as the bar names a file is heard before the file is read.
+// edited during a run), and the output folder, the mode and the lines are
+// taken together as each file is begun, after the bar was told of it and the
+// window's pending events have run, as a run on the window's thread let them
+// run there. So each file has the inputs as they stand when it begins, and a
+// stop asked for as the bar names a file is heard before the file is read.
 class WorkerHost : public BatchHost, public lw::report::ReportSink {
 public:
     WorkerHost(QObject& window, BatchHost& host, lw::report::ReportSink& sink,
@@ -86,6 +85,7 @@ public:
             return onWindow([&] { return host_.outputFolder(); });
         if (!inputs_)
             inputs_ = onWindow([&] {
+                // The yield before a file, as on the window's thread.
                 QCoreApplication::processEvents();
                 return Inputs{host_.outputFolder(), host_.mode(), host_.linesText()};
             });
