@@ -11,7 +11,6 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include <atomic>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -31,11 +30,7 @@ public:
     bool hourglass = false;
     // Called at every yield with the number of yields so far.
     std::function<void(int)> onYield;
-    // Asked between files only; `cancel`, when set, is heard within a file.
     bool stop = false;
-    std::atomic<bool>* cancel = nullptr;
-    // Called as the bytes of a file come in: row, done, size.
-    std::function<void(int, qint64, qint64)> onFileProgress;
 
     QList<lw::batch::RowResult> done;
     void rowDone(const lw::batch::RowResult& result) override { done << result; }
@@ -96,13 +91,7 @@ public:
         calls << QStringLiteral("caption");
         captions << lw::batch::kIdleCaption;
     }
-    void setFileProgress(int row, int rows, qint64 done, qint64 size) override {
-        if (onFileProgress)
-            onFileProgress(row, done, size);
-        BatchHost::setFileProgress(row, rows, done, size);
-    }
-    const std::atomic<bool>* cancelFlag() override { return cancel; }
-    bool stopRequested() override { return stop || (cancel && cancel->load()); }
+    bool stopRequested() override { return stop; }
 };
 
 inline bool IsPlainFile(const QString& path) {
