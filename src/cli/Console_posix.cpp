@@ -8,20 +8,18 @@ namespace lw::cli {
 
 namespace {
 
-// A signal handler can reach nothing but a static flag.
-volatile std::sig_atomic_t g_interrupted = 0;
-// A lock-free atomic may be set from a signal handler too.
+// A signal handler can reach nothing but a static flag; a lock-free atomic
+// one is also read safely by the thread that works on a file.
+std::atomic<bool> g_interrupted = false;
 static_assert(std::atomic<bool>::is_always_lock_free);
-std::atomic<bool> g_interruptFlag{false};
 
 void OnInterrupt(int) {
-    g_interrupted = 1;
-    g_interruptFlag.store(true);
+    g_interrupted.store(true);
 }
 
 } // namespace
 
-const volatile std::sig_atomic_t* CatchInterrupts() {
+const std::atomic<bool>* CatchInterrupts() {
     struct sigaction action {};
     action.sa_handler = OnInterrupt;
     action.sa_flags = SA_RESETHAND;
@@ -29,10 +27,6 @@ const volatile std::sig_atomic_t* CatchInterrupts() {
     sigaction(SIGINT, &action, nullptr);
     sigaction(SIGTERM, &action, nullptr);
     return &g_interrupted;
-}
-
-const std::atomic<bool>* InterruptFlag() {
-    return &g_interruptFlag;
 }
 
 void SetUpTerminal(CommandLineConsole& console) {

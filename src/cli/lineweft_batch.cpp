@@ -13,9 +13,9 @@
 
 int main(int argc, char* argv[]) {
     QCoreApplication app(argc, argv);
-    // The first Ctrl-C lets the current file finish, so that no temporary
-    // file is left behind; a second one ends the program at once.
-    const volatile std::sig_atomic_t* interrupted = lw::cli::CatchInterrupts();
+    // The first Ctrl-C stops the run at once, leaving the file being written
+    // as it was; a second one ends the program at once.
+    const std::atomic<bool>* interrupted = lw::cli::CatchInterrupts();
 
     QTextStream out(stdout);
     QTextStream err(stderr);
@@ -25,7 +25,6 @@ int main(int argc, char* argv[]) {
     if (in.open(stdin, QIODevice::ReadOnly))
         console.in = &in;
     console.interrupted = interrupted;
-    console.interruptedScan = lw::cli::InterruptFlag();
     // --diff writes the listed files' own bytes.
     QFile outBytes;
     if (outBytes.open(stdout, QIODevice::WriteOnly, QFileDevice::DontCloseHandle))

@@ -590,9 +590,8 @@ void TestCli::interruptEndsAFolderScan() {
     QString outText, errText;
     QTextStream outStream(&outText), errStream(&errText);
     lw::cli::CommandLineConsole console{outStream, errStream};
-    // Only the scan's flag: a run would not stop by itself.
-    const std::atomic<bool> interruptedScan{true};
-    console.interruptedScan = &interruptedScan;
+    const std::atomic<bool> interrupted{true};
+    console.interrupted = &interrupted;
     const int status =
         lw::cli::RunCommandLine(Expand({"--mode", "first", "--lines", "top", "--output", "{out}",
                                         "--folder", "{src}/tree", "--ext", "*"},
@@ -621,15 +620,16 @@ void TestCli::progressLineOnATerminal() {
     QCOMPARE(r.status, lw::cli::kExitFileFailed);
     QCOMPARE(r.out, QStringLiteral("Done.\n"));
     // Each line replaces the one before; a report first clears it, and the
-    // line is gone at the end. Names too long for the terminal are cut.
+    // line is gone at the end. Names too long for the terminal are cut. The
+    // part done is of all the listed bytes: a file that is not there has none.
     const QString erase = QStringLiteral("\r\x1b[K");
-    QVERIFY2(r.err.startsWith(erase + QStringLiteral(" 33% Processing: a.txt") + erase +
-                              QStringLiteral(" 67% Processing: missing.txt") + erase +
+    QVERIFY2(r.err.startsWith(erase + QStringLiteral("  0% Processing: a.txt") + erase +
+                              QStringLiteral(" 50% Processing: missing.txt") + erase +
                               QStringLiteral("lineweft-batch: ") +
                               src(QStringLiteral("missing.txt"))),
              qPrintable(r.err));
     QVERIFY2(r.err.endsWith(QStringLiteral("\n") + erase +
-                            QStringLiteral("100% Processing: a-rather-lo\u2026") + erase),
+                            QStringLiteral(" 50% Processing: a-rather-lo\u2026") + erase),
              qPrintable(r.err));
 }
 

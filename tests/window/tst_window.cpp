@@ -8,11 +8,13 @@
 #include "folders/AddAll.h"
 
 #include <QClipboard>
+#include <QElapsedTimer>
 #include <QHeaderView>
 #include <QMimeData>
 #include <QMouseEvent>
 #include <QScopeGuard>
 #include <QTest>
+#include <QTimer>
 
 #include <fcntl.h>
 #include <unistd.h>
@@ -114,6 +116,7 @@ private Q_SLOTS:
     void addAllScansOnAWorker();
     void scanEndedEarly_data();
     void scanEndedEarly();
+    void escapeWithinABigFile();
 
 private:
     // Runs `body` on the window's thread from a scan's worker, which waits
@@ -771,6 +774,63 @@ void TestWindow::scanEndedEarly() {
     QVERIFY(!form.isScanning());
     QVERIFY(!form.isBusy());
     QCOMPARE(QGuiApplication::overrideCursor(), nullptr);
+}
+
+// Escape inside one big file: the window answers while the file is worked
+// on, and Yes stops the run within a second, leaving nothing behind.
+void TestWindow::escapeWithinABigFile() {
+    const QString big = fx_->path(QStringLiteral("src/big.txt"));
+    QDir(fx_->root.path()).mkpath(QStringLiteral("src"));
+    QDir(fx_->root.path()).mkpath(QStringLiteral("out"));
+    {
+        // Text where a binary file would show itself, then 2 GiB that take
+        // no room on the disk and read as NUL bytes.
+        QFile file(big);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        for (int i = 0; i < 8192; ++i)
+            file.write("a line of text\n");
+        QVERIFY(file.resize(qint64(2) << 30));
+    }
+    fx_->start();
+    Controls& ui = fx_->ui();
+    lw::filelist::ClearRows(ui.ListView1);
+    lw::filelist::AddRow(ui.ListView1, big);
+    ui.Combo1->setCurrentIndex(0);
+    ui.Text1->setPlainText(QStringLiteral("new"));
+    ui.Text2->setPlainText(QStringLiteral("needle"));
+    ui.Text3->setText(fx_->path(QStringLiteral("out")));
+    fx_->dialogs.messages.clear();
+    fx_->dialogs.yesNoAnswers.enqueue(true);
+    QElapsedTimer sinceYes;
+    fx_->dialogs.onQuestion = [&](const QString&) { sinceYes.start(); };
+    qint64 stoppedAfter = -1;
+    fx_->dialogs.onMessage = [&](const QString&) { stoppedAfter = sinceYes.elapsed(); };
+    // The bar moves within the file: the window is answering, and Escape
+    // comes while the file is worked on.
+    bool escaped = false;
+    connect(ui.ProgressBar1, &QProgressBar::valueChanged, this, [&](int value) {
+        if (value > 0 && !escaped) {
+            escaped = true;
+            QTimer::singleShot(0, ui.ListView1,
+                               [&] { QTest::keyClick(ui.ListView1, Qt::Key_Escape); });
+        }
+    });
+    ui.PushButton2->click();
+    QVERIFY(escaped);
+    QCOMPARE(fx_->dialogs.questions,
+             QStringList{QStringLiteral("Stop now? The file being written is left as it was.")});
+    QCOMPARE(fx_->dialogs.messages, QStringList{QStringLiteral("Stopped after 0 of 1 files.")});
+    QVERIFY2(stoppedAfter >= 0 && stoppedAfter < 1000, qPrintable(QString::number(stoppedAfter)));
+    QVERIFY2(fx_->dialogs.details.value(0).endsWith(
+                 QStringLiteral("Run stopped; left as it was: %1 -> %2")
+                     .arg(big, fx_->path(QStringLiteral("out/big.txt")))),
+             qPrintable(fx_->dialogs.details.value(0)));
+    QCOMPARE(QDir(fx_->path(QStringLiteral("out")))
+                 .entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot),
+             QStringList());
+    QCOMPARE(fx_->dialogs.reports, QStringList());
+    QVERIFY(!fx_->form->isRunning());
+    QVERIFY(!fx_->form->isBusy());
 }
 
 int main(int argc, char* argv[]) {

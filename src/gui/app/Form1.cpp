@@ -12,6 +12,7 @@ using lw::app::ExactTextEdit;
 #include "app/AllFilesFilter.h"
 #include "app/Browse.h"
 #include "app/ModeEntries.h"
+#include "app/RunThread.h"
 #include "app/ScanThread.h"
 #include "batch/BatchRun.h"
 #include "batch/Preview.h"
@@ -330,6 +331,10 @@ void Form1::addStartPaths(const QStringList& paths, const QHash<QString, QString
 }
 
 Form1::~Form1() {
+    // The run's handler joins its worker before it returns; a window cannot
+    // go away under it, but should it, the worker stops.
+    if (runThread_)
+        runThread_->stop();
     // A window that goes away busy leaves no hourglass behind.
     setWindowPointer(WindowPointer::Default);
 }
@@ -529,18 +534,25 @@ void Form1::PushButton8_Click() {
 }
 
 void Form1::PushButton2_Click() {
-    if (scan_)
+    // A click during a run or a scan is ignored; only a run that starts
+    // forgets an earlier stop.
+    if (running_ || scan_)
         return;
+    stopAsked_ = false;
     WindowBatchHost host(*this, *ui_);
-    // A click during a run is ignored by the run itself; only a run that
-    // starts forgets an earlier stop.
-    if (!running_)
-        stopAsked_ = false;
+    runOffThread(host);
+}
+
+void Form1::runOffThread(lw::batch::BatchHost& host) {
+    if (running_)
+        return;
+    RunThread run(*this, host);
+    runThread_ = &run;
     // During the run, Escape is heard on every control of the window.
     qApp->installEventFilter(this);
-    lw::batch::RunBatch(host, running_);
-    if (!running_)
-        qApp->removeEventFilter(this);
+    run.run(running_);
+    qApp->removeEventFilter(this);
+    runThread_ = nullptr;
 }
 
 void Form1::ListView1_ContextMenu(const QPoint& position) {
@@ -566,8 +578,12 @@ void Form1::previewChanges() {
     // anything is shown.
     const auto previewOf = [this](int row, bool* checkFailed) {
         PreviewHost host(*this, *ui_, row);
+        // One file, however big, is read away from the window as well.
         bool running = false;
-        lw::batch::RunBatch(host, running);
+        RunThread run(*this, host);
+        runThread_ = &run;
+        run.run(running);
+        runThread_ = nullptr;
         if (checkFailed)
             *checkFailed = host.checkFailed();
         return host.preview();
@@ -587,18 +603,20 @@ void Form1::previewWholeRun() {
     WindowBatchHost host(*this, *ui_, true);
     // Stopped with Escape as "Start Inserting" is.
     stopAsked_ = false;
-    qApp->installEventFilter(this);
-    lw::batch::RunBatch(host, running_);
-    if (!running_)
-        qApp->removeEventFilter(this);
+    runOffThread(host);
 }
 
 void Form1::Form_KeyDown() {
-    // Escape during a run: the file being written is always finished first.
+    // Escape during a run: the run stops at once, and the file being written
+    // is dropped before it takes its name.
     if (!running_ || stopAsked_)
         return;
-    if (dialogs_->askYesNo(QStringLiteral("Stop after this file?")))
+    if (dialogs_->askYesNo(QStringLiteral("Stop now? The file being written is left as it was."))) {
         stopAsked_ = true;
+        // The run may have ended while the question was open.
+        if (runThread_)
+            runThread_->stop();
+    }
 }
 
 void Form1::PushButton1_Click() {
@@ -1007,9 +1025,12 @@ void Form1::closeEvent(QCloseEvent* event) {
     // A scan ends at once; its handler joins the worker before returning.
     if (scan_)
         scan_->cancel();
-    // Form_Unload: the program ends; a run in progress stops after the file it
-    // is on, which is always written whole.
+    // Form_Unload: the program ends; a run in progress stops at once, leaving
+    // the file being written as it was, and is joined by the handler that
+    // started it before anything goes away; nothing more is shown.
     closing_ = true;
+    if (runThread_)
+        runThread_->stop();
     event->accept();
     QCoreApplication::quit();
 }

@@ -19,6 +19,9 @@
 namespace Ui {
 class Form1;
 }
+namespace lw::batch {
+class BatchHost;
+}
 class QTreeWidget;
 class QDragMoveEvent;
 class QDropEvent;
@@ -30,6 +33,7 @@ class Guard;
 
 namespace lw::app {
 
+class RunThread;
 class ScanThread;
 
 // What the window takes from its surroundings; tests replace every part.
@@ -69,7 +73,7 @@ public:
     bool isClosing() const { return closing_; }
     // A folder scan is under way (the window is busy meanwhile).
     bool isScanning() const { return scan_ != nullptr; }
-    // The user asked to stop the run after the file it is on.
+    // The user asked to stop the run.
     bool isStopAsked() const { return stopAsked_; }
     // The selected mode, recognised by its entry text; none when no entry is
     // selected.
@@ -94,7 +98,8 @@ public:
     // to say that nothing was written.
     void previewChanges();
     void previewWholeRun();
-    // Escape during a run asks whether to stop after the current file.
+    // Escape during a run asks whether to stop now, leaving the file being
+    // written as it was.
     void Form_KeyDown();
     void PushButton3_Click();
     void PushButton4_Click();
@@ -135,6 +140,9 @@ private:
     void storeInCommand(const QString& key, const QString& value);
     void applyBackground(const QColor& color);
     QString defaultOutputFolder() const;
+    // "Start Inserting" and "Preview Whole Run": the run's file work on a
+    // worker, the window answering meanwhile; returns when it has ended.
+    void runOffThread(lw::batch::BatchHost& host);
 
     std::unique_ptr<Ui::Form1> ui_;
     Form1Environment env_;
@@ -146,7 +154,8 @@ private:
     bool running_ = false;
     bool closing_ = false;
     bool stopAsked_ = false;
-    ScanThread* scan_ = nullptr; // the scan under way
+    ScanThread* scan_ = nullptr;     // the scan under way
+    RunThread* runThread_ = nullptr; // the run under way, if any
     bool settingsFailureShown_ = false;
     // Row moving: the mouse-down flag and the row that holds the dragged path.
     bool mouseDown_ = false;
