@@ -1,7 +1,10 @@
 // The window's own batch run, offscreen: the list filled as "Add All File(s)
 // In Folder" fills it, the boxes set, then "Start Inserting" clicked
 // (PushButton2_Click), every dialog answered at once. bench/compare.sh times
-// it beside lineweft-batch doing the same job.
+// it beside lineweft-batch doing the same job. It prints the run's time and
+// the longest the window went without a turn of its event loop during the
+// run, as a timer of 1 ms sees it: how long the window could not paint or
+// answer.
 //
 //   bench_window FOLDER EXT OUTPUT MODE LINES [X]
 //
@@ -14,10 +17,12 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QElapsedTimer>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QSettings>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QTreeWidget>
 
 #include <cstdio>
@@ -78,7 +83,28 @@ int main(int argc, char* argv[]) {
     form.findChild<QPlainTextEdit*>(QStringLiteral("Text1"))->setPlainText(args[5]);
     form.findChild<QPlainTextEdit*>(QStringLiteral("Text2"))->setPlainText(args.value(6));
     form.findChild<QLineEdit*>(QStringLiteral("Text3"))->setText(args[3]);
+
+    // Every turn of the loop that runs the timer ends a gap.
+    QElapsedTimer run;
+    QElapsedTimer sinceTurn;
+    qint64 longestGapNs = 0;
+    QTimer turns;
+    turns.setTimerType(Qt::PreciseTimer);
+    turns.setInterval(1);
+    QObject::connect(&turns, &QTimer::timeout, [&] {
+        longestGapNs = qMax(longestGapNs, sinceTurn.nsecsElapsed());
+        sinceTurn.start();
+    });
+    turns.start();
+    run.start();
+    sinceTurn.start();
     form.PushButton2_Click();
+    turns.stop();
+    const qint64 runNs = run.nsecsElapsed();
+    // The boxes are answered at once: the gap up to the end counts too.
+    longestGapNs = qMax(longestGapNs, sinceTurn.nsecsElapsed());
+    std::printf("rows %d, run %.3f s, longest gap between two turns of the event loop %.1f ms\n",
+                list->topLevelItemCount(), double(runNs) / 1e9, double(longestGapNs) / 1e6);
 
     for (const QString& report : dialogs.reports)
         std::fprintf(stderr, "%s\n", qPrintable(report));

@@ -14,12 +14,14 @@
 #include <QBuffer>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QJsonDocument>
 #include <QRegularExpression>
 #include <QSaveFile>
 #include <QTextStream>
 
 #include <memory>
+#include <vector>
 
 namespace lw::cli {
 
@@ -111,6 +113,7 @@ public:
     QString rowText(int row) override {
         // What a failure without a path of its own concerns.
         concerning_ = QDir::toNativeSeparators(rows_.at(row - 1));
+        row_ = row;
         return rows_.at(row - 1);
     }
     void setConcerning(const QString& path) { concerning_ = QDir::toNativeSeparators(path); }
@@ -132,11 +135,28 @@ public:
     }
     void yield() override {}
     void setHourglass(bool) override {}
-    void setProgress(double percent) override { percent_ = qRound(percent); }
+    // The line tells the part of all the listed bytes done, the bytes of the
+    // file it names included; by rows where the files hold no bytes at all.
+    void setProgress(double percent) override {
+        percent_ = showsProgress() && bytesTotal() > 0 ? int(100 * bytesBefore(row_) / bytesTotal())
+                                                       : qRound(percent);
+    }
+    void setFileProgress(int row, int rows, qint64 done, qint64 size) override {
+        if (!showsProgress())
+            return;
+        const int before = percent_;
+        if (bytesTotal() > 0)
+            percent_ = int(100 * qMin(bytesBefore(row) + done, bytesTotal()) / bytesTotal());
+        else
+            BatchHost::setFileProgress(row, rows, done, size);
+        if (percent_ != before && progressShown_)
+            setProgressFile(fileName_);
+    }
     void setProgressIdle() override { clearProgressLine(); }
     void setProgressFile(const QString& fileName) override {
-        if (!console_.progressLine || options_.quiet)
+        if (!showsProgress())
             return;
+        fileName_ = fileName;
         QString line = QStringLiteral("%1% ").arg(percent_, 3) + ProcessingCaption(fileName);
         if (console_.columns > 1 && line.size() >= console_.columns)
             line = line.left(console_.columns - 2) + QChar(0x2026);
@@ -144,7 +164,7 @@ public:
         console_.err << "\r\x1b[K" << line << Qt::flush;
         progressShown_ = true;
     }
-    bool stopRequested() override { return console_.interrupted && *console_.interrupted; }
+    const std::atomic<bool>* cancelFlag() override { return console_.interrupted; }
     bool dryRun() override { return options_.dryRun; }
     std::optional<DiffView> diffView() override {
         if (!options_.diff)
@@ -209,6 +229,28 @@ public:
     }
 
 private:
+    bool showsProgress() const { return console_.progressLine && !options_.quiet; }
+    // The sizes of the listed files, looked up once, as the run begins; one
+    // that cannot be looked at counts nothing.
+    qint64 bytesTotal() {
+        if (bytesBefore_.empty()) {
+            bytesBefore_.reserve(size_t(rows_.size()) + 1);
+            qint64 sum = 0;
+            bytesBefore_.push_back(0);
+            for (const QString& row : rows_) {
+                const QFileInfo info(row);
+                sum += info.isFile() ? info.size() : 0;
+                bytesBefore_.push_back(sum);
+            }
+        }
+        return bytesBefore_.back();
+    }
+    // The bytes of the rows before `row`.
+    qint64 bytesBefore(int row) {
+        bytesTotal();
+        return bytesBefore_[size_t(qBound(0, row - 1, int(bytesBefore_.size()) - 1))];
+    }
+
     void clearProgressLine() {
         if (!progressShown_)
             return;
@@ -225,6 +267,9 @@ private:
     RunTally tally_;
     bool done_ = false;
     int percent_ = 0;
+    int row_ = 1;
+    QString fileName_;
+    std::vector<qint64> bytesBefore_;
     QString concerning_;
     bool progressShown_ = false;
     bool checkFailed_ = false;
@@ -370,6 +415,10 @@ int RunCommandLine(const QStringList& arguments, CommandLineConsole& console) {
     };
     const lw::folders::UnusableNames unusableInScans;
     qsizetype unusableSaid = 0;
+    // Ctrl-C ends a scan at once; what it had found is not run.
+    lw::folders::WalkControl scanControl;
+    scanControl.cancel = console.interrupted;
+    bool scanCut = false;
     auto nextList = listed.begin();
     for (const auto& source : options.sources) {
         if (source.isList) {
@@ -386,7 +435,7 @@ int RunCommandLine(const QStringList& arguments, CommandLineConsole& console) {
         // give or take its separators.
         const QString folder = QDir::cleanPath(QDir::fromNativeSeparators(source.path));
         lw::report::Guard guard(lw::report::loc::kPushButton3);
-        lw::folders::CollectFilesInFolderTree(
+        const lw::folders::WalkOutcome outcome = lw::folders::CollectFilesInFolderTree(
             source.path, source.extension,
             [&](const QString& path) {
                 const QString clean = QDir::fromNativeSeparators(path);
@@ -396,7 +445,11 @@ int RunCommandLine(const QStringList& arguments, CommandLineConsole& console) {
                 if (!exclusions.leavesOut(below))
                     rows << path;
             },
-            &guard);
+            &guard, scanControl);
+        if (outcome == lw::folders::WalkOutcome::Cancelled) {
+            scanCut = true;
+            break;
+        }
         for (; unusableSaid < unusableInScans.paths().size(); ++unusableSaid)
             guard.step(132, [&] {
                 throw lw::folders::UnusableNameFailure(unusableInScans.paths()[unusableSaid]);
@@ -406,10 +459,11 @@ int RunCommandLine(const QStringList& arguments, CommandLineConsole& console) {
     bool running = false;
     lw::engine::EngineOptions engineOptions;
     engineOptions.allText = options.allText;
-    RunBatch(host, running, engineOptions);
+    if (!scanCut)
+        RunBatch(host, running, engineOptions);
     if (host.checkFailed())
         return kExitBadInput;
-    const bool stopped = host.stopRequested();
+    const bool stopped = scanCut || host.stopRequested();
     const bool toTerminal =
         console.outTerminal && options.reportPath != QLatin1String("-") && !options.quiet;
     if (options.dryRun || toTerminal)

@@ -14,7 +14,7 @@
 #include <QString>
 #include <QStringList>
 
-#include <csignal>
+#include <atomic>
 #include <optional>
 #include <vector>
 
@@ -93,8 +93,9 @@ struct CommandLineConsole {
     // Standard output as bytes, for --diff: a listed file's lines are its
     // own bytes, whatever their encoding. None: `out` takes them as UTF-8.
     QIODevice* outBytes = nullptr;
-    // Set from outside (a signal handler) to stop after the current file.
-    const volatile std::sig_atomic_t* interrupted = nullptr;
+    // Set from outside (a signal handler) to stop at once: the file being
+    // written is left as it was.
+    const std::atomic<bool>* interrupted = nullptr;
     // Arguments whose bytes are no text in the file-name coding, as the
     // argument list holds them, each with a readable form of its bytes: no
     // file can be opened by such a name.

@@ -32,7 +32,7 @@ constexpr ExitStatusHelp kExitStatuses[] = {
     {kExitDone, "every file was done"},
     {kExitFileFailed, "a failure was reported for a file; the others were done"},
     {kExitBadInput, "a wrong command line or input; nothing was written"},
-    {kExitInterrupted, "Ctrl-C stopped the run after the current file"},
+    {kExitInterrupted, "Ctrl-C stopped the run; the file being written was left as it was"},
 };
 
 bool IsOption(const QString& word) {

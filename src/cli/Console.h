@@ -5,16 +5,16 @@
 
 #include "CommandLine.h"
 
-#include <csignal>
+#include <atomic>
 
 namespace lw::cli {
 
-// From now on the first interrupt only sets the flag returned, so that the
-// current file can finish and no temporary file is left behind; a second one
-// ends the program at once. Interrupts are Ctrl-C and SIGTERM on Linux;
-// Ctrl-C and Ctrl-Break on Windows, which has no SIGTERM to send (closing the
+// From now on the first interrupt only sets the flag returned: the run stops
+// at once, the file being written is dropped unnamed and left as it was, and
+// no temporary file is left behind; a second one ends the program at once. Interrupts are Ctrl-C
+// and SIGTERM on Linux; Ctrl-C and Ctrl-Break on Windows, which has no SIGTERM to send (closing the
 // console window still ends the program at once).
-const volatile std::sig_atomic_t* CatchInterrupts();
+const std::atomic<bool>* CatchInterrupts();
 
 // Fills in whether standard output and standard error are terminals and how
 // many columns the terminal of standard error has. On Windows it also makes

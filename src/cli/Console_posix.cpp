@@ -8,16 +8,18 @@ namespace lw::cli {
 
 namespace {
 
-// A signal handler can reach nothing but a static flag.
-volatile std::sig_atomic_t g_interrupted = 0;
+// A signal handler can reach nothing but a static flag; a lock-free atomic
+// one is also read safely by the thread that works on a file.
+std::atomic<bool> g_interrupted = false;
+static_assert(std::atomic<bool>::is_always_lock_free);
 
 void OnInterrupt(int) {
-    g_interrupted = 1;
+    g_interrupted.store(true);
 }
 
 } // namespace
 
-const volatile std::sig_atomic_t* CatchInterrupts() {
+const std::atomic<bool>* CatchInterrupts() {
     struct sigaction action {};
     action.sa_handler = OnInterrupt;
     action.sa_flags = SA_RESETHAND;

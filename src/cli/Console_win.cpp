@@ -10,14 +10,13 @@ namespace {
 
 // The console calls the handler on a thread of its own; a flag is all it
 // shares with the run.
-volatile std::sig_atomic_t g_interrupted = 0;
+std::atomic<bool> g_interrupted = false;
 
 BOOL WINAPI OnConsoleEvent(DWORD event) {
     if (event != CTRL_C_EVENT && event != CTRL_BREAK_EVENT)
         return FALSE;
-    if (g_interrupted)
+    if (g_interrupted.exchange(true))
         return FALSE; // the second one: the default handler ends the program
-    g_interrupted = 1;
     return TRUE;
 }
 
@@ -40,7 +39,7 @@ bool IsConsole(HANDLE handle, DWORD& mode) {
 
 } // namespace
 
-const volatile std::sig_atomic_t* CatchInterrupts() {
+const std::atomic<bool>* CatchInterrupts() {
     SetConsoleCtrlHandler(OnConsoleEvent, TRUE);
     return &g_interrupted;
 }

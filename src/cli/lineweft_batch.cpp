@@ -15,9 +15,9 @@
 int main(int argc, char* argv[]) {
     QCoreApplication app(argc, argv);
     lw::i18n::InstallTranslations();
-    // The first Ctrl-C lets the current file finish, so that no temporary
-    // file is left behind; a second one ends the program at once.
-    const volatile std::sig_atomic_t* interrupted = lw::cli::CatchInterrupts();
+    // The first Ctrl-C stops the run at once, leaving the file being written
+    // as it was; a second one ends the program at once.
+    const std::atomic<bool>* interrupted = lw::cli::CatchInterrupts();
 
     QTextStream out(stdout);
     QTextStream err(stderr);

@@ -3,11 +3,13 @@
 #include "FakeBatchHost.h"
 #include "RecordingSink.h"
 #include "TestFiles.h"
+#include "app/RunThread.h"
 #include "batch/BatchRun.h"
 #include "batch/RowReport.h"
 
 #include <QTemporaryDir>
 #include <QTest>
+#include <QThread>
 
 #include <functional>
 #include <optional>
@@ -46,6 +48,9 @@ private Q_SLOTS:
     void stopAfterTheCurrentFile();
     void rowResults_data();
     void rowResults();
+    void onAWorker();
+    void stopWithinAFile_data();
+    void stopWithinAFile();
 };
 
 void TestBatch::init() {
@@ -220,20 +225,31 @@ void TestBatch::inPlaceWhenOutputIsTheFilesFolder() {
     QCOMPARE(ReadBytes(out(QStringLiteral("b.txt"))), QByteArray("stale"));
 }
 
+// The bar shows the rows done and the bytes done of the row it names: a file
+// read in many chunks moves it on between its neighbours' marks.
 void TestBatch::progress() {
     for (const char* name : {"a.txt", "b.txt", "c.txt"}) {
-        WriteBytes(src(QString::fromLatin1(name)), "x");
+        WriteBytes(src(QString::fromLatin1(name)),
+                   name[0] == 'b' ? QByteArray(64 * 1024, 'x') : QByteArray("x"));
         host_.rows << src(QString::fromLatin1(name));
     }
     host_.currentMode = InsertionMode::FirstLine;
     host_.lines = QStringLiteral("top");
     host_.output = out();
-    run();
-    QCOMPARE(host_.progress.size(), 4);
-    QVERIFY(qFuzzyCompare(host_.progress[0], 100.0 / 3));
-    QVERIFY(qFuzzyCompare(host_.progress[1], 200.0 / 3));
-    QCOMPARE(host_.progress[2], 100.0);
-    QCOMPARE(host_.progress[3], 0.0);
+    lw::engine::EngineOptions options;
+    options.chunkBytes = 4096;
+    run(options);
+    const QList<double>& p = host_.progress;
+    QCOMPARE(p.first(), 0.0);
+    QVERIFY(qFuzzyCompare(p[1], 100.0 / 3));
+    QVERIFY(qFuzzyCompare(p[p.size() - 2], 200.0 / 3));
+    QCOMPARE(p.last(), 0.0);
+    const QList<double> within = p.mid(2, p.size() - 4);
+    QVERIFY(!within.isEmpty());
+    for (qsizetype i = 0; i < within.size(); ++i) {
+        QVERIFY2(within[i] > (i == 0 ? 100.0 / 3 : within[i - 1]), qPrintable(QString::number(i)));
+        QVERIFY(within[i] < 200.0 / 3);
+    }
     QCOMPARE(host_.captions, (QStringList{"Processing: a.txt", "Processing: b.txt",
                                           "Processing: c.txt", "Progress Bar"}));
     QCOMPARE(host_.messages, QStringList{QStringLiteral("Done.")});
@@ -406,6 +422,136 @@ void TestBatch::rowResults() {
         QVERIFY(text.startsWith(error.arg(source)));
         QCOMPARE(sink.reports, QStringList{text});
     }
+}
+
+// The run on a worker: every call of the host is made on this thread, in
+// order; a report waits for its answer, during which the run goes no
+// further, and the lines are read afresh for every file.
+void TestBatch::onAWorker() {
+    struct OnThisThread : FakeHost {
+        QSet<QThread*> threads;
+        QStringList listedFiles() override {
+            threads << QThread::currentThread();
+            return FakeHost::listedFiles();
+        }
+        QString linesText() override {
+            threads << QThread::currentThread();
+            return FakeHost::linesText();
+        }
+        void setProgress(double percent) override {
+            threads << QThread::currentThread();
+            FakeHost::setProgress(percent);
+        }
+    } host;
+    WriteBytes(src(QStringLiteral("a.txt")), "a");
+    WriteBytes(src(QStringLiteral("c.txt")), "c");
+    host.rows << src(QStringLiteral("a.txt")) << src(QStringLiteral("missing.txt"))
+              << src(QStringLiteral("c.txt"));
+    host.currentMode = InsertionMode::FirstLine;
+    host.lines = QStringLiteral("one");
+    host.output = out();
+    host.onYield = [](int) { QFAIL("the worker does not yield"); };
+
+    QObject window;
+    class AnsweringSink : public RecordingSink {
+    public:
+        std::function<void()> onReport;
+        void showErrorReport(const lw::report::Report& report) override {
+            RecordingSink::showErrorReport(report);
+            onReport();
+        }
+    } sink;
+    sink.onReport = [&] {
+        QCOMPARE(QThread::currentThread(), window.thread());
+        // The report of the second row: the first is done, the third not begun.
+        QCOMPARE(host.done.size(), 1);
+        QVERIFY(QFile::exists(out(QStringLiteral("a.txt"))));
+        QVERIFY(!QFile::exists(out(QStringLiteral("c.txt"))));
+        // The worker waits: whatever it told before comes in, and nothing more.
+        QCoreApplication::processEvents();
+        const qsizetype before = host.calls.size();
+        QCoreApplication::processEvents();
+        QCOMPARE(host.calls.size(), before);
+        host.lines = QStringLiteral("two");
+    };
+    bool running = false;
+    lw::app::RunThread thread(window, host);
+    thread.run(running);
+    QVERIFY(!running);
+    QCOMPARE(host.threads, QSet<QThread*>{window.thread()});
+    QCOMPARE(sink.reports.size(), 1);
+    QVERIFY(sink.reports[0].contains(QStringLiteral("missing.txt")));
+    QCOMPARE(host.messages, QStringList{QStringLiteral("Done.")});
+    QCOMPARE(host.calls.last(), QStringLiteral("message"));
+    QCOMPARE(ReadBytes(out(QStringLiteral("a.txt"))), QByteArray("onea"));
+    QCOMPARE(ReadBytes(out(QStringLiteral("c.txt"))), QByteArray("twoc"));
+    QVERIFY(!host.hourglass);
+    QCOMPARE(host.progress.last(), 0.0);
+}
+
+void TestBatch::stopWithinAFile_data() {
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<bool>("inPlace");
+    QTest::newRow("after X, a pass that reads") << int(InsertionMode::AfterX) << false;
+    QTest::newRow("first line, a pass that copies") << int(InsertionMode::FirstLine) << false;
+    QTest::newRow("in place") << int(InsertionMode::LastLine) << true;
+}
+
+// A stop heard within a file abandons it at once: what stood at its output
+// name stays, no other file is left, the next row is not begun, and the row
+// says so.
+void TestBatch::stopWithinAFile() {
+    QFETCH(int, mode);
+    QFETCH(bool, inPlace);
+    QByteArray big;
+    for (int i = 0; i < 4096; ++i)
+        big += "line " + QByteArray::number(i) + " needle\n";
+    WriteBytes(src(QStringLiteral("a.txt")), big);
+    WriteBytes(src(QStringLiteral("b.txt")), "b\n");
+    const QString output = inPlace ? src() : out();
+    if (!inPlace)
+        WriteBytes(out(QStringLiteral("a.txt")), "old");
+    const QStringList before = EntriesIn(output);
+    host_.rows << src(QStringLiteral("a.txt")) << src(QStringLiteral("b.txt"));
+    host_.currentMode = InsertionMode(mode);
+    host_.x = QStringLiteral("needle");
+    host_.lines = QStringLiteral("new");
+    host_.output = output;
+
+    QObject window;
+    lw::app::RunThread thread(window, host_);
+    lw::engine::EngineOptions options;
+    options.chunkBytes = 4096;
+    qint64 heardAt = -1;
+    // On the worker, as the file's bytes come in.
+    options.progress = [&](qint64 done, qint64 size) {
+        if (heardAt < 0 && done > 0 && done < size) {
+            heardAt = done;
+            thread.stop();
+        }
+    };
+    RecordingSink sink;
+    bool running = false;
+    thread.run(running, options);
+    QVERIFY(heardAt > 0);
+    QCOMPARE(sink.reports, QStringList());
+    QCOMPARE(host_.messages, QStringList());
+    QCOMPARE(host_.stopped, (QList<int>{0, 2}));
+    QCOMPARE(host_.done.size(), 1);
+    QCOMPARE(lw::batch::StatusWord(host_.done[0].outcome.status), QStringLiteral("stopped"));
+    QCOMPARE(lw::batch::DescribeRow(host_.done[0], true),
+             QStringLiteral("Run stopped; left as it was: %1 -> %2")
+                 .arg(src(QStringLiteral("a.txt")), host_.done[0].output));
+    QCOMPARE(EntriesIn(output), before);
+    QCOMPARE(ReadBytes(src(QStringLiteral("a.txt"))), big);
+    if (!inPlace)
+        QCOMPARE(ReadBytes(out(QStringLiteral("a.txt"))), QByteArray("old"));
+    QCOMPARE(ReadBytes(src(QStringLiteral("b.txt"))), QByteArray("b\n"));
+    lw::batch::RunTally tally;
+    tally.add(host_.done[0]);
+    QCOMPARE(lw::batch::SummaryLine(tally, true, true),
+             QStringLiteral("1 file: 0 changed, 0 without X, 0 failed, 1 stopped (stopped "
+                            "before the end of the list)"));
 }
 
 QTEST_GUILESS_MAIN(TestBatch)

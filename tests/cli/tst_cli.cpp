@@ -115,6 +115,7 @@ private Q_SLOTS:
     void failingFileAmongGoodOnes();
     void folderWithExtension_data();
     void folderWithExtension();
+    void interruptEndsAFolderScan();
     void progressLineOnATerminal();
     void reportAsJsonLines_data();
     void reportAsJsonLines();
@@ -581,6 +582,28 @@ void TestCli::folderWithExtension() {
     QCOMPARE(ReadBytes(out(QStringLiteral("d.txt"))), QByteArray("topd"));
 }
 
+// Ctrl-C during a folder scan ends the scan at its next entry, and nothing
+// it found is run.
+void TestCli::interruptEndsAFolderScan() {
+    WriteBytes(src(QStringLiteral("tree/a.txt")), "a");
+    WriteBytes(src(QStringLiteral("tree/sub/c.txt")), "c");
+    QString outText, errText;
+    QTextStream outStream(&outText), errStream(&errText);
+    lw::cli::CommandLineConsole console{outStream, errStream};
+    const std::atomic<bool> interrupted{true};
+    console.interrupted = &interrupted;
+    const int status =
+        lw::cli::RunCommandLine(Expand({"--mode", "first", "--lines", "top", "--output", "{out}",
+                                        "--folder", "{src}/tree", "--ext", "*"},
+                                       dir_->path()),
+                                console);
+    errStream.flush();
+    QCOMPARE(status, lw::cli::kExitInterrupted);
+    QVERIFY2(errText.endsWith(QStringLiteral("lineweft-batch: interrupted\n")),
+             qPrintable(errText));
+    QCOMPARE(FilesIn(out()), QStringList());
+}
+
 void TestCli::progressLineOnATerminal() {
     WriteBytes(src(QStringLiteral("a.txt")), "a");
     WriteBytes(src(QStringLiteral("a-rather-long-file-name.txt")), "b");
@@ -597,15 +620,16 @@ void TestCli::progressLineOnATerminal() {
     QCOMPARE(r.status, lw::cli::kExitFileFailed);
     QCOMPARE(r.out, QStringLiteral("Done.\n"));
     // Each line replaces the one before; a report first clears it, and the
-    // line is gone at the end. Names too long for the terminal are cut.
+    // line is gone at the end. Names too long for the terminal are cut. The
+    // part done is of all the listed bytes: a file that is not there has none.
     const QString erase = QStringLiteral("\r\x1b[K");
-    QVERIFY2(r.err.startsWith(erase + QStringLiteral(" 33% Processing: a.txt") + erase +
-                              QStringLiteral(" 67% Processing: missing.txt") + erase +
+    QVERIFY2(r.err.startsWith(erase + QStringLiteral("  0% Processing: a.txt") + erase +
+                              QStringLiteral(" 50% Processing: missing.txt") + erase +
                               QStringLiteral("lineweft-batch: ") +
                               src(QStringLiteral("missing.txt"))),
              qPrintable(r.err));
     QVERIFY2(r.err.endsWith(QStringLiteral("\n") + erase +
-                            QStringLiteral("100% Processing: a-rather-lo\u2026") + erase),
+                            QStringLiteral(" 50% Processing: a-rather-lo\u2026") + erase),
              qPrintable(r.err));
 }
 

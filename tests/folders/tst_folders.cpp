@@ -2,6 +2,7 @@
 #include "PermissionBits.h"
 #include "RecordingSink.h"
 #include "TestFiles.h"
+#include "folders/AddAll.h"
 #include "folders/AddFolder.h"
 #include "paths/Paths.h"
 #include "report/ErrorReport.h"
@@ -11,6 +12,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <atomic>
 #include <memory>
 
 #ifdef Q_OS_UNIX
@@ -109,6 +111,8 @@ private Q_SLOTS:
     void filesPatterns();
     void unusableCharacters_data();
     void unusableCharacters();
+    void walkFollowedAndCancelled_data();
+    void walkFollowedAndCancelled();
 
 private:
     QString path(const QString& rel) const { return dir_->filePath(rel); }
@@ -365,6 +369,50 @@ void TestFolders::unusableCharacters() {
     QFETCH(QString, name);
     QFETCH(bool, unusable);
     QCOMPARE(HasUnusableCharacters(name), unusable);
+}
+
+// The count grows by one with every file taken; a cancel set from the count
+// ends the walk before the next file, and one set before the walk begins
+// lets nothing through. Followed to its end, the walk takes what it takes
+// without being followed.
+void TestFolders::walkFollowedAndCancelled_data() {
+    QTest::addColumn<int>("cancelAt"); // 0: never, -1: before the walk
+    QTest::newRow("followed to the end") << 0;
+    QTest::newRow("cancelled after one file") << 1;
+    QTest::newRow("cancelled in a sub-folder") << 3;
+    QTest::newRow("cancelled before the walk") << -1;
+}
+
+void TestFolders::walkFollowedAndCancelled() {
+    QFETCH(int, cancelAt);
+    for (const char* name : {"a.txt", "b.txt", "sub/c.txt", "sub/deep/d.txt", "sub2/e.txt"})
+        WriteBytes(path(QString::fromLatin1(name)), "x");
+    QStringList plain;
+    CollectFilesInFolderTree(base(), "*", [&](const QString& p) { plain << p; });
+    QCOMPARE(plain.size(), 5);
+
+    RecordingSink sink;
+    std::atomic<bool> cancel{cancelAt < 0};
+    QStringList taken;
+    QList<qint64> counts;
+    WalkControl control;
+    control.cancel = &cancel;
+    control.counted = [&](qint64 files) {
+        counts << files;
+        if (files == cancelAt)
+            cancel = true;
+    };
+    const WalkOutcome outcome = CollectFilesInFolderTree(
+        base(), "*", [&](const QString& p) { taken << p; }, nullptr, control);
+
+    const qsizetype reached = cancelAt == 0 ? plain.size() : qMax(cancelAt, 0);
+    QCOMPARE(outcome, cancelAt == 0 ? WalkOutcome::Complete : WalkOutcome::Cancelled);
+    QCOMPARE(taken, plain.mid(0, reached));
+    QList<qint64> expectedCounts;
+    for (qint64 i = 1; i <= reached; ++i)
+        expectedCounts << i;
+    QCOMPARE(counts, expectedCounts);
+    QCOMPARE(sink.reports, QStringList());
 }
 
 QTEST_GUILESS_MAIN(TestFolders)

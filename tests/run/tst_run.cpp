@@ -29,8 +29,8 @@ private Q_SLOTS:
     void progressBar();
     void noBreakSpaceX();
     void secondClickIsIgnored();
-    void closingStopsAfterTheCurrentFile();
-    void escapeStopsAfterTheCurrentFile();
+    void closingStopsAtOnce();
+    void escapeStopsAtOnce();
     void detailsOfTheRun();
     void binaryFileIsLeftAndCounted();
 
@@ -109,13 +109,13 @@ void TestRun::progressBar() {
     };
     setUp(2, QStringLiteral("top"), QString(), out());
     ui().PushButton2->click();
-    QCOMPARE(values, (QList<int>{33, 67, 100, 0}));
+    // Each row begins where the rows before it end: the first at 0.
+    QCOMPARE(values, (QList<int>{33, 67, 0}));
     // The hourglass covers the whole program while the files are done.
     const int hourglass = Qt::WaitCursor;
-    QCOMPARE(pointers, (QList<int>{hourglass, hourglass, hourglass, -1}));
+    QCOMPARE(pointers, (QList<int>{hourglass, hourglass, -1}));
     // The caption of a row is set just after its value.
-    QCOMPARE(captions.mid(0, 3),
-             (QStringList{"Progress Bar", "Processing: a.txt", "Processing: rate%v%p%m.txt"}));
+    QCOMPARE(captions.mid(0, 2), (QStringList{"Processing: a.txt", "Processing: rate%v%p%m.txt"}));
     QCOMPARE(fx_->dialogs.messages, QStringList{QStringLiteral("Done.")});
 }
 
@@ -146,13 +146,15 @@ void TestRun::secondClickIsIgnored() {
     QVERIFY(!fx_->form->isRunning());
 }
 
-void TestRun::closingStopsAfterTheCurrentFile() {
+// Closing the window stops the run at once: the file the bar names is left,
+// and nothing more is shown.
+void TestRun::closingStopsAtOnce() {
     for (const char* name : {"a.txt", "b.txt", "c.txt"}) {
         WriteBytes(src(QString::fromLatin1(name)), "x");
         addRow(src(QString::fromLatin1(name)));
     }
     setUp(2, QStringLiteral("top"), QString(), out());
-    // The window is closed while the bar names the first file.
+    // The window is closed as the bar moves on to the second file.
     connect(ui().ProgressBar1, &QProgressBar::valueChanged, this, [&](int v) {
         if (v == 33)
             QMetaObject::invokeMethod(fx_->form.get(), &QWidget::close, Qt::QueuedConnection);
@@ -164,9 +166,9 @@ void TestRun::closingStopsAfterTheCurrentFile() {
     QVERIFY(!fx_->form->isRunning());
 }
 
-// Escape asks; Yes stops once the file the bar names is done, and the box
-// lists what was done.
-void TestRun::escapeStopsAfterTheCurrentFile() {
+// Escape asks; Yes stops the run at once, the file the bar names left as it
+// was, and the box lists what was done.
+void TestRun::escapeStopsAtOnce() {
     for (const char* name : {"a.txt", "b.txt", "c.txt"}) {
         WriteBytes(src(QString::fromLatin1(name)), "x");
         addRow(src(QString::fromLatin1(name)));
@@ -179,14 +181,18 @@ void TestRun::escapeStopsAfterTheCurrentFile() {
                                [this] { QTest::keyClick(ui().ListView1, Qt::Key_Escape); });
     });
     ui().PushButton2->click();
-    QCOMPARE(fx_->dialogs.questions, QStringList{QStringLiteral("Stop after this file?")});
+    QCOMPARE(fx_->dialogs.questions,
+             QStringList{QStringLiteral("Stop now? The file being written is left as it was.")});
     QCOMPARE(FilesIn(out()), (QStringList{"a.txt", "b.txt"}));
     QCOMPARE(fx_->dialogs.messages, QStringList{QStringLiteral("Stopped after 2 of 3 files.")});
     QCOMPARE(fx_->dialogs.details.size(), 1);
     QVERIFY2(fx_->dialogs.details[0].startsWith(QStringLiteral(
-                 "2 files: 2 changed, 0 copied unchanged, 0 failed (stopped before the end of "
-                 "the list)\n\nChanged: ")),
+                 "3 files: 2 changed, 0 copied unchanged, 0 failed, 1 stopped (stopped before "
+                 "the end of the list)\n\nChanged: ")),
              qPrintable(fx_->dialogs.details[0]));
+    QVERIFY(fx_->dialogs.details[0].endsWith(
+        QStringLiteral("\nRun stopped; left as it was: %1 -> %2")
+            .arg(src(QStringLiteral("c.txt")), out(QStringLiteral("c.txt")))));
     QVERIFY(!fx_->form->isRunning());
     QVERIFY(!fx_->form->isBusy());
 

@@ -20,6 +20,7 @@
 #include <QTemporaryDir>
 #include <QTreeWidget>
 
+#include <functional>
 #include <memory>
 
 // The window's controls, found by their designer names.
@@ -110,6 +111,10 @@ public:
         env.desktopFolder = [this] { return desktopFolder; };
         env.homeFolder = [this] { return home(); };
         env.homePage = homePage;
+        env.scanCounted = [this](qint64 files) {
+            if (scanCounted)
+                scanCounted(files);
+        };
         return env;
     }
 
@@ -131,6 +136,8 @@ public:
     QString desktopFolder; // the Desktop folder of the temporary root
     QString homePage;      // none, as in a build that names none
     QList<QUrl> opened;
+    // Called on a folder scan's worker thread with each count.
+    std::function<void(qint64)> scanCounted;
     std::unique_ptr<lw::app::Form1> form;
     std::unique_ptr<Controls> controls;
 };

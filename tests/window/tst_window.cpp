@@ -4,12 +4,20 @@
 #include "WindowFixture.h"
 #include "app/GuardedApplication.h"
 #include "app/ModeEntries.h"
+#include "app/ScanThread.h"
+#include "folders/AddAll.h"
 
 #include <QClipboard>
+#include <QElapsedTimer>
 #include <QHeaderView>
+#include <QMimeData>
 #include <QMouseEvent>
 #include <QScopeGuard>
 #include <QTest>
+#include <QTimer>
+
+#include <fcntl.h>
+#include <unistd.h>
 
 namespace {
 
@@ -103,8 +111,28 @@ private Q_SLOTS:
     void aboutOnF1();
     void pathsGivenAtStart();
     void previewFromTheListsMenu();
+    void scanningCaption_data();
+    void scanningCaption();
+    void addAllScansOnAWorker();
+    void scanEndedEarly_data();
+    void scanEndedEarly();
+    void escapeWithinABigFile();
 
 private:
+    // Runs `body` on the window's thread from a scan's worker, which waits
+    // for it: the scan is surely under way meanwhile.
+    void atFirstScanCount(const std::function<void()>& body) {
+        fx_->scanCounted = [this, body](qint64 files) {
+            if (files == 1)
+                QMetaObject::invokeMethod(fx_->form.get(), body, Qt::BlockingQueuedConnection);
+        };
+    }
+    QString makeTree() {
+        for (const char* name : {"a.txt", "b.md", "sub/c.txt", "sub/deep/d.txt", "z/e.txt"})
+            WriteBytes(fx_->path(QStringLiteral("tree/") + QLatin1String(name)), "x");
+        return QDir::toNativeSeparators(fx_->path(QStringLiteral("tree")));
+    }
+
     std::unique_ptr<WindowFixture> fx_;
 };
 
@@ -624,6 +652,185 @@ void TestWindow::previewFromTheListsMenu() {
     QCOMPARE(fx_->dialogs.messages,
              QStringList{QStringLiteral("Preview of the whole run: nothing was written.")});
     QVERIFY(QDir(fx_->path(QStringLiteral("out"))).isEmpty());
+}
+
+void TestWindow::scanningCaption_data() {
+    QTest::addColumn<QLocale>("locale");
+    QTest::addColumn<qint64>("files");
+    QTest::addColumn<QString>("caption");
+    QTest::newRow("English") << QLocale(QLocale::English) << qint64(12345)
+                             << QStringLiteral("Scanning: 12,345 files");
+    QTest::newRow("German") << QLocale(QLocale::German) << qint64(1234567)
+                            << QStringLiteral("Scanning: 1.234.567 files");
+    QTest::newRow("none yet") << QLocale(QLocale::English) << qint64(0)
+                              << QStringLiteral("Scanning: 0 files");
+}
+
+void TestWindow::scanningCaption() {
+    QFETCH(QLocale, locale);
+    QFETCH(qint64, files);
+    QFETCH(QString, caption);
+    QCOMPARE(lw::app::ScanningCaption(files, locale), caption);
+}
+
+// "Add All File(s) In Folder" lists what a walk on the window's own thread
+// lists, in its order, and reports a name it could not list once it is done.
+// Meanwhile the window is busy and its bar counts, and the list, a run and a
+// second scan all wait.
+void TestWindow::addAllScansOnAWorker() {
+    const QString tree = makeTree();
+    const QByteArray odd = QFile::encodeName(fx_->path(QStringLiteral("tree/sub/odd"))) + "\xFF";
+    const int fd = ::open(odd.constData(), O_CREAT | O_WRONLY, 0644);
+    QVERIFY(fd >= 0);
+    ::close(fd);
+    QStringList expected{QStringLiteral("kept.txt")};
+    lw::folders::CollectFilesInFolderTree(tree, QStringLiteral("*"),
+                                          [&](const QString& path) { expected << path; });
+    QCOMPARE(expected.size(), 6);
+    lw::app::Form1& form = fx_->start();
+    Controls& ui = fx_->ui();
+    lw::filelist::AddRow(ui.ListView1, QStringLiteral("kept.txt"));
+    fx_->dialogs.messages.clear();
+    fx_->dialogs.inputAnswers.enqueue(QStringLiteral("*"));
+    fx_->dialogs.folderAnswers.enqueue(tree);
+    bool scanning = false;
+    bool busy = false;
+    QString caption;
+    QStringList rowsDuring;
+    atFirstScanCount([&] {
+        scanning = form.isScanning();
+        busy = form.isBusy();
+        caption = ui.ProgressBar1->text();
+        ui.PushButton3->click();
+        ui.PushButton4->click();
+        ui.PushButton2->click();
+        rowsDuring = WindowFixture::rows(ui.ListView1);
+    });
+    ui.PushButton3->click();
+
+    QVERIFY(scanning);
+    QVERIFY(busy);
+    QVERIFY2(caption.startsWith(QStringLiteral("Scanning: ")) && caption.endsWith(" files"),
+             qPrintable(caption));
+    QCOMPARE(rowsDuring, QStringList{QStringLiteral("kept.txt")});
+    QCOMPARE(fx_->dialogs.inputPrompts.size(), 1);
+    QCOMPARE(fx_->dialogs.messages, QStringList());
+    QCOMPARE(WindowFixture::rows(ui.ListView1), expected);
+    QCOMPARE(ui.ProgressBar1->text(), QStringLiteral("Progress Bar"));
+    QVERIFY(!form.isScanning());
+    QVERIFY(!form.isBusy());
+    QCOMPARE(QGuiApplication::overrideCursor(), nullptr);
+    QCOMPARE(fx_->dialogs.reports.size(), 1);
+    const QString report = fx_->dialogs.reports[0];
+    QVERIFY2(report.startsWith(QDir::toNativeSeparators(fx_->path("tree/sub/odd\\xFF: The name is "
+                                                                  "not valid UTF-8"))) &&
+                 report.contains(QStringLiteral("PushButton3_Click at line 132")),
+             qPrintable(report));
+}
+
+// Escape, or the window closing, ends a scan of Add All or of a drop: the
+// list keeps what it had, nothing is asked or reported, and the bar and the
+// pointer are idle again.
+void TestWindow::scanEndedEarly_data() {
+    QTest::addColumn<bool>("drop");
+    QTest::addColumn<bool>("close");
+    QTest::newRow("Add All, Escape") << false << false;
+    QTest::newRow("Add All, window closed") << false << true;
+    QTest::newRow("drop, Escape") << true << false;
+}
+
+void TestWindow::scanEndedEarly() {
+    QFETCH(bool, drop);
+    QFETCH(bool, close);
+    const QString tree = makeTree();
+    lw::app::Form1& form = fx_->start();
+    Controls& ui = fx_->ui();
+    lw::filelist::AddRow(ui.ListView1, QStringLiteral("kept.txt"));
+    fx_->dialogs.messages.clear();
+    atFirstScanCount([&] {
+        if (close)
+            form.close();
+        else
+            QTest::keyClick(ui.ListView1, Qt::Key_Escape);
+    });
+    if (drop) {
+        QMimeData data;
+        data.setUrls({QUrl::fromLocalFile(fx_->path(QStringLiteral("kept-too.txt"))),
+                      QUrl::fromLocalFile(tree)});
+        QDropEvent event(QPointF(5, 5), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        form.ListView1_OLEDragDrop(&event);
+    } else {
+        fx_->dialogs.inputAnswers.enqueue(QStringLiteral("*"));
+        fx_->dialogs.folderAnswers.enqueue(tree);
+        ui.PushButton3->click();
+    }
+
+    QCOMPARE(WindowFixture::rows(ui.ListView1), QStringList{QStringLiteral("kept.txt")});
+    QCOMPARE(form.isClosing(), close);
+    QCOMPARE(fx_->dialogs.questions, QStringList());
+    QCOMPARE(fx_->dialogs.messages, QStringList());
+    QCOMPARE(fx_->dialogs.reports, QStringList());
+    QCOMPARE(ui.ProgressBar1->text(), QStringLiteral("Progress Bar"));
+    QVERIFY(!form.isScanning());
+    QVERIFY(!form.isBusy());
+    QCOMPARE(QGuiApplication::overrideCursor(), nullptr);
+}
+
+// Escape inside one big file: the window answers while the file is worked
+// on, and Yes stops the run within a second, leaving nothing behind.
+void TestWindow::escapeWithinABigFile() {
+    const QString big = fx_->path(QStringLiteral("src/big.txt"));
+    QDir(fx_->root.path()).mkpath(QStringLiteral("src"));
+    QDir(fx_->root.path()).mkpath(QStringLiteral("out"));
+    {
+        // Text where a binary file would show itself, then 2 GiB that take
+        // no room on the disk and read as NUL bytes.
+        QFile file(big);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        for (int i = 0; i < 8192; ++i)
+            file.write("a line of text\n");
+        QVERIFY(file.resize(qint64(2) << 30));
+    }
+    fx_->start();
+    Controls& ui = fx_->ui();
+    lw::filelist::ClearRows(ui.ListView1);
+    lw::filelist::AddRow(ui.ListView1, big);
+    ui.Combo1->setCurrentIndex(0);
+    ui.Text1->setPlainText(QStringLiteral("new"));
+    ui.Text2->setPlainText(QStringLiteral("needle"));
+    ui.Text3->setText(fx_->path(QStringLiteral("out")));
+    fx_->dialogs.messages.clear();
+    fx_->dialogs.yesNoAnswers.enqueue(true);
+    QElapsedTimer sinceYes;
+    fx_->dialogs.onQuestion = [&](const QString&) { sinceYes.start(); };
+    qint64 stoppedAfter = -1;
+    fx_->dialogs.onMessage = [&](const QString&) { stoppedAfter = sinceYes.elapsed(); };
+    // The bar moves within the file: the window is answering, and Escape
+    // comes while the file is worked on.
+    bool escaped = false;
+    connect(ui.ProgressBar1, &QProgressBar::valueChanged, this, [&](int value) {
+        if (value > 0 && !escaped) {
+            escaped = true;
+            QTimer::singleShot(0, ui.ListView1,
+                               [&] { QTest::keyClick(ui.ListView1, Qt::Key_Escape); });
+        }
+    });
+    ui.PushButton2->click();
+    QVERIFY(escaped);
+    QCOMPARE(fx_->dialogs.questions,
+             QStringList{QStringLiteral("Stop now? The file being written is left as it was.")});
+    QCOMPARE(fx_->dialogs.messages, QStringList{QStringLiteral("Stopped after 0 of 1 files.")});
+    QVERIFY2(stoppedAfter >= 0 && stoppedAfter < 1000, qPrintable(QString::number(stoppedAfter)));
+    QVERIFY2(fx_->dialogs.details.value(0).endsWith(
+                 QStringLiteral("Run stopped; left as it was: %1 -> %2")
+                     .arg(big, fx_->path(QStringLiteral("out/big.txt")))),
+             qPrintable(fx_->dialogs.details.value(0)));
+    QCOMPARE(QDir(fx_->path(QStringLiteral("out")))
+                 .entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot),
+             QStringList());
+    QCOMPARE(fx_->dialogs.reports, QStringList());
+    QVERIFY(!fx_->form->isRunning());
+    QVERIFY(!fx_->form->isBusy());
 }
 
 int main(int argc, char* argv[]) {

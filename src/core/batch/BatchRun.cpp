@@ -79,22 +79,24 @@ void RunBatch(BatchHost& host, bool& running, const lw::engine::EngineOptions& o
                 outputs.addListed(path);
         });
         int done = 0;
+        int rows = n;
         for (int i = 1; i <= n && !host.stopRequested(); ++i) {
             guard.step(126, [&] { host.yield(); });
             // A stop asked for now comes after the last file named: this
-            // one is not begun. One asked for once this file is named lets it
-            // finish.
+            // one is not begun. One asked for once it is begun abandons it.
             if (host.stopRequested())
                 break;
             guard.step(128, [&] { host.setHourglass(true); });
             QString current;
             guard.step(130, [&] { current = host.rowText(i); });
             guard.step(132, [&] {
-                const int rows = host.rowCount();
+                rows = host.rowCount();
                 if (rows == 0)
                     throw lw::report::Failure(lw::report::kErrDivisionByZero,
                                               QStringLiteral("Division by zero"));
-                host.setProgress(double(i) / rows * 100.0);
+                // The rows before this one are done; its own bytes move the
+                // bar on from here.
+                host.setProgress(double(i - 1) / rows * 100.0);
             });
             guard.step(134, [&] { host.setProgressFile(lw::paths::GetFileNameFromPath(current)); });
             guard.step(136, [&] { host.yield(); });
@@ -129,6 +131,14 @@ void RunBatch(BatchHost& host, bool& running, const lw::engine::EngineOptions& o
 
             std::optional<lw::engine::UnifiedDiff> diff;
             lw::engine::EngineOptions rowOptions = options;
+            if (!rowOptions.cancel)
+                rowOptions.cancel = host.cancelFlag();
+            rowOptions.progress = [&host, i, rows, told = options.progress](qint64 bytes,
+                                                                            qint64 size) {
+                if (told)
+                    told(bytes, size);
+                host.setFileProgress(i, rows, bytes, size);
+            };
             if (diffView && diffView->out) {
                 diff.emplace(*row.source, diffView->limit, diffView->colour);
                 rowOptions.observer = &*diff;
@@ -182,6 +192,9 @@ void RunBatch(BatchHost& host, bool& running, const lw::engine::EngineOptions& o
                 rowFailed();
             else
                 host.rowDone(result);
+            // Abandoned by a stop: not one of the files finished.
+            if (result.outcome.status == Outcome::Status::Stopped)
+                done = i - 1;
         }
         // Every output of the run is on the disk before the run says so.
         if (!dryRun)

@@ -4,7 +4,9 @@
 // listed file once and writes the result of the chosen mode into the output
 // folder under the file's own name, one new file per row. The host (the window, or the command
 // line) supplies the inputs and shows the progress; every input is read afresh when it is needed,
-// so that edits made while the run yields apply from the next file on.
+// so that edits made during the run apply from the next file on. It may run on a thread other
+// than the host's: the host then answers each call on its own thread, and a stop reaches the
+// file being worked on through cancelFlag().
 
 #include "engine/AddRemove.h"
 #include "engine/Modes.h"
@@ -12,6 +14,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <atomic>
 #include <optional>
 
 class QIODevice;
@@ -69,12 +72,27 @@ public:
     virtual void yield() = 0; // lets pending events run
     virtual void setHourglass(bool on) = 0;
     virtual void setProgress(double percent) = 0;
+    // How far the file of row `row` (of `rows`) has come: `done` of its
+    // `size` bytes. Told now and then while a file that takes more than one
+    // read is worked on, from the thread that runs the batch. The bar shows
+    // the whole run: the rows before this one and the part of it done.
+    virtual void setFileProgress(int row, int rows, qint64 done, qint64 size) {
+        if (rows > 0 && size > 0)
+            setProgress((row - 1 + double(done) / double(size)) / rows * 100.0);
+    }
     // The file being processed (ProcessingCaption), by its name alone.
     virtual void setProgressFile(const QString& fileName) = 0;
     // The bar is idle again (kIdleCaption).
     virtual void setProgressIdle() = 0;
-    // True once the host is going away (its window was closed during a yield).
-    virtual bool stopRequested() { return false; }
+    // Set once the run is to stop at once, from any thread: the file being
+    // worked on is abandoned between two of its chunks and its output left
+    // as it was. None: only stopRequested() is asked, between files.
+    virtual const std::atomic<bool>* cancelFlag() { return nullptr; }
+    // True once the run is to stop: the user asked, or the host is going away.
+    virtual bool stopRequested() {
+        const std::atomic<bool>* flag = cancelFlag();
+        return flag && flag->load();
+    }
     // A run that writes nothing: every row is read and its result counted,
     // no file is created or changed.
     virtual bool dryRun() { return false; }
@@ -82,8 +100,8 @@ public:
     virtual std::optional<DiffView> diffView() { return std::nullopt; }
     // Called once for every row processed, in order.
     virtual void rowDone(const RowResult& result) { Q_UNUSED(result); }
-    // The run was stopped (stopRequested) after `done` of its `total` rows;
-    // called instead of finished().
+    // The run was stopped (stopRequested) after `done` of its `total` rows
+    // were finished; called instead of finished().
     virtual void runStopped(int done, int total) {
         Q_UNUSED(done);
         Q_UNUSED(total);
@@ -91,7 +109,8 @@ public:
 };
 
 // `running` is the host's running flag: a run that finds it set does nothing.
-// `options` are the engine's (tests make its chunks small).
+// `options` are the engine's (tests make its chunks small); their cancel flag,
+// when they have none, is the host's, and their progress is the host's.
 void RunBatch(BatchHost& host, bool& running, const lw::engine::EngineOptions& options = {});
 
 } // namespace lw::batch

@@ -42,7 +42,9 @@ QString LineBreakOf(const Outcome& outcome) {
 // read again stays undecided.
 FileForm DecidedForm(const RowResult& result) {
     FileForm form = result.outcome.form;
-    if (form.encoding != TextEncoding::Undecided)
+    // A stopped run is not held up by reading the file again.
+    if (form.encoding != TextEncoding::Undecided ||
+        result.outcome.status == Outcome::Status::Stopped)
         return form;
     QFile file(result.source);
     if (!file.open(QIODevice::ReadOnly))
@@ -105,32 +107,46 @@ QString StatusWord(Outcome::Status status) {
         return QStringLiteral("binary");
     case Outcome::Status::Failed:
         return QStringLiteral("failed");
+    case Outcome::Status::Stopped:
+        return QStringLiteral("stopped");
     }
     return {};
 }
 
+void DecideForm(RowResult& result) {
+    // The rows whose line names the file's form.
+    const Outcome::Status status = result.outcome.status;
+    if (status == Outcome::Status::Changed || status == Outcome::Status::Unchanged)
+        result.outcome.form = DecidedForm(result);
+}
+
 QString DescribeRow(const RowResult& result, bool usesX) {
     const Outcome& outcome = result.outcome;
-    const QString form =
-        lw::engine::FormName(DecidedForm(result)) + QStringLiteral(", ") + LineBreakOf(outcome);
+    const auto formOf = [&] {
+        return lw::engine::FormName(DecidedForm(result)) + QStringLiteral(", ") +
+               LineBreakOf(outcome);
+    };
     switch (outcome.status) {
     case Outcome::Status::Changed:
         return QStringLiteral("Changed: %1 -> %2 (%3, %4)")
             .arg(Native(result.source), Native(result.output),
                  outcome.insertions == 1 ? QStringLiteral("1 insertion")
                                          : QStringLiteral("%1 insertions").arg(outcome.insertions),
-                 form);
+                 formOf());
     case Outcome::Status::Unchanged:
         return QStringLiteral("%1: %2 -> %3 (%4)")
             .arg(usesX ? QStringLiteral("X not found, copied unchanged")
                        : QStringLiteral("Copied unchanged"),
-                 Native(result.source), Native(result.output), form);
+                 Native(result.source), Native(result.output), formOf());
     case Outcome::Status::Binary:
         return QStringLiteral("Binary file, left as it was: %1 -> %2")
             .arg(Native(result.source), Native(result.output));
     case Outcome::Status::Failed:
         return QStringLiteral("Failed: %1: %2")
             .arg(Native(result.source), FirstLine(ReportText(outcome)));
+    case Outcome::Status::Stopped:
+        return QStringLiteral("Run stopped; left as it was: %1 -> %2")
+            .arg(Native(result.source), Native(result.output));
     }
     return {};
 }
@@ -176,6 +192,9 @@ void RunTally::add(const RowResult& result) {
     case Outcome::Status::Failed:
         ++failed;
         break;
+    case Outcome::Status::Stopped:
+        ++stopped;
+        break;
     }
 }
 
@@ -189,6 +208,8 @@ QString SummaryLine(const RunTally& tally, bool usesX, bool stopped) {
     if (tally.binary > 0)
         line += QStringLiteral("%1 binary left as it was, ").arg(tally.binary);
     line += QStringLiteral("%1 failed").arg(tally.failed);
+    if (tally.stopped > 0)
+        line += QStringLiteral(", %1 stopped").arg(tally.stopped);
     if (stopped)
         line += QStringLiteral(" (stopped before the end of the list)");
     return line;

@@ -10,8 +10,14 @@
 
 namespace lw::batch {
 
-// "changed", "unchanged" or "failed".
+// "changed", "unchanged", "binary", "failed" or "stopped".
 QString StatusWord(lw::engine::Outcome::Status status);
+
+// Where the row's line names the file's form but its encoding was left
+// undecided (a body copied without being decoded), reads the file again to
+// decide it, so that describing the row later reads nothing. For a thread
+// other than the window's.
+void DecideForm(RowResult& result);
 
 // One line: what became of the row, where its result went, how many lines
 // went in, the file's encoding and kind of line break, or the failure.
@@ -28,14 +34,16 @@ struct RunTally {
     int unchanged = 0;
     int binary = 0;
     int failed = 0;
+    int stopped = 0; // abandoned when the run was stopped
     void add(const RowResult& result);
-    int total() const { return changed + unchanged + binary + failed; }
+    int total() const { return changed + unchanged + binary + failed + stopped; }
 };
 
 // "12 files: 9 changed, 2 without X, 1 failed" (in the first-line and
 // last-line modes "copied unchanged" instead of "without X"; binary files,
-// where there are any, before the failures), with a note when the run was
-// stopped before its end.
+// where there are any, before the failures; the file abandoned by a stop,
+// where there is one, after them), with a note when the run was stopped
+// before its end.
 QString SummaryLine(const RunTally& tally, bool usesX, bool stopped);
 
 } // namespace lw::batch

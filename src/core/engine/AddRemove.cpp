@@ -66,6 +66,11 @@ void TellExamined(const EngineOptions& options, const FileForm& form) {
 }
 
 Outcome Finish(Outcome outcome, const lw::report::Guard& guard, bool ok) {
+    if (guard.stopped()) {
+        outcome.status = Outcome::Status::Stopped;
+        outcome.readFailed = false;
+        return outcome;
+    }
     if (!ok) {
         outcome.status = Outcome::Status::Failed;
         outcome.failure = guard.lastReport();
@@ -76,10 +81,12 @@ Outcome Finish(Outcome outcome, const lw::report::Guard& guard, bool ok) {
 // A file that is no text is left byte for byte: copied as it is where the
 // result goes elsewhere, not touched in place.
 Outcome LeaveBinary(Outcome outcome, lw::report::Guard& guard, int step,
-                    const lw::output::SourceFile& in, Output& out) {
+                    const lw::output::SourceFile& in, Output& out, Pace& pace) {
     const bool ok = guard.step(step, [&] {
         if (!out.keepsListedFile())
-            out.copyFrom(in, 0, in.size());
+            CopyPaced(out, in, 0, in.size(), &pace);
+        // The last look: what takes the output's place does so whole.
+        pace.check();
         out.commit(false);
         outcome.status = Outcome::Status::Binary;
     });
@@ -88,17 +95,25 @@ Outcome LeaveBinary(Outcome outcome, lw::report::Guard& guard, int step,
     return Finish(outcome, guard, ok);
 }
 
+Pace PaceOf(const EngineOptions& options, const lw::output::SourceFile& in) {
+    return Pace(options.cancel, options.progress, in.size(), options.chunkBytes);
+}
+
 enum class Where { Beginning, Last };
 
 Outcome InsertAtEnd(const char* location, Where where, const lw::output::SourceFile& in,
                     Output& out, const QString& linesText, const EngineOptions& options) {
     lw::report::Guard guard(location);
-    Reader reader(in);
+    Pace pace = PaceOf(options, in);
+    Reader reader(in, &pace);
     Outcome outcome;
     Examined examined;
+    const bool decide = !IsAscii(linesText);
+    // Deciding the encoding reads the whole body before the pass.
+    pace.plan(decide ? 2 : 1);
     // Nothing is written from a file that could not be read.
     if (!guard.step(kReadStep, [&] {
-            examined = Examine(reader, !IsAscii(linesText), options.chunkBytes, !options.allText);
+            examined = Examine(reader, decide, options.chunkBytes, !options.allText);
         })) {
         outcome.readFailed = true;
         return Finish(outcome, guard, false);
@@ -106,8 +121,9 @@ Outcome InsertAtEnd(const char* location, Where where, const lw::output::SourceF
     outcome.examined = true;
     outcome.form = examined.form;
     outcome.lineBreak = examined.lineBreak;
+    pace.nextPass();
     if (examined.binary)
-        return LeaveBinary(outcome, guard, kBuildStep, in, out);
+        return LeaveBinary(outcome, guard, kBuildStep, in, out, pace);
     TellExamined(options, examined.form);
     const bool ok = guard.step(kBuildStep, [&] {
         const QString lineBreak =
@@ -118,6 +134,7 @@ Outcome InsertAtEnd(const char* location, Where where, const lw::output::SourceF
         const qint64 bodySize = in.size() - bodyFrom;
         Writer writer(out, 0);
         writer.observe(options.observer);
+        writer.pace(&pace);
         if (where == Where::Beginning) {
             const QByteArray head =
                 EncodeText(lines + JoiningBreak(linesText, lineBreak), encoding);
@@ -133,6 +150,8 @@ Outcome InsertAtEnd(const char* location, Where where, const lw::output::SourceF
         writer.flush();
         if (options.beforeCommit)
             options.beforeCommit();
+        // The last look: what takes the output's place does so whole.
+        pace.check();
         out.commit(true);
         outcome.status = Outcome::Status::Changed;
         outcome.insertions = 1;
@@ -148,12 +167,14 @@ Outcome InsertAtEachX(const char* location, Side side, const lw::output::SourceF
                       Output& out, const QString& x, const QString& linesText,
                       const EngineOptions& options) {
     lw::report::Guard guard(location);
-    Reader reader(in);
+    Pace pace = PaceOf(options, in);
+    Reader reader(in, &pace);
     Outcome outcome;
     Examined examined;
+    const bool decide = !IsAscii(linesText) || !IsAscii(x);
+    pace.plan(decide ? 2 : 1);
     if (!guard.step(kReadStep, [&] {
-            examined = Examine(reader, !IsAscii(linesText) || !IsAscii(x), options.chunkBytes,
-                               !options.allText);
+            examined = Examine(reader, decide, options.chunkBytes, !options.allText);
         })) {
         outcome.readFailed = true;
         return Finish(outcome, guard, false);
@@ -161,8 +182,9 @@ Outcome InsertAtEachX(const char* location, Side side, const lw::output::SourceF
     outcome.examined = true;
     outcome.form = examined.form;
     outcome.lineBreak = examined.lineBreak;
+    pace.nextPass();
     if (examined.binary)
-        return LeaveBinary(outcome, guard, 104, in, out);
+        return LeaveBinary(outcome, guard, 104, in, out, pace);
     TellExamined(options, examined.form);
 
     QString search;
@@ -188,6 +210,7 @@ Outcome InsertAtEachX(const char* location, Side side, const lw::output::SourceF
         const qint64 bodyFrom = MarkBytes(examined.form.mark);
         Writer writer(out, in.size());
         writer.observe(options.observer);
+        writer.pace(&pace);
         writer.put(MarkOf(examined.form.mark));
         qint64 count = 0;
         if (search.isEmpty()) {
@@ -222,6 +245,8 @@ Outcome InsertAtEachX(const char* location, Side side, const lw::output::SourceF
         writer.flush();
         if (options.beforeCommit)
             options.beforeCommit();
+        // The last look: what takes the output's place does so whole.
+        pace.check();
         out.commit(count > 0);
         outcome.insertions = count;
         outcome.status = count > 0 ? Outcome::Status::Changed : Outcome::Status::Unchanged;

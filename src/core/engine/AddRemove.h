@@ -13,6 +13,7 @@
 #include <QString>
 #include <QStringMatcher>
 
+#include <atomic>
 #include <functional>
 #include <optional>
 #include <vector>
@@ -64,13 +65,23 @@ struct EngineOptions {
     bool allText = false;
     // Told of each insertion as it is made; none when nobody looks.
     InsertionObserver* observer = nullptr;
+    // Set from anywhere to stop: looked at between two chunks, the file is
+    // then abandoned (Outcome::Status::Stopped) and its output left as it
+    // was. Never looked at once the result begins to take its place. None:
+    // nothing stops a file.
+    const std::atomic<bool>* cancel = nullptr;
+    // Told now and then how many of the file's bytes are done, on the thread
+    // that works on it; kept light, it is never told of a file read in one go.
+    std::function<void(qint64 done, qint64 size)> progress;
 };
 
 // What an operation did with one file.
 struct Outcome {
     // Binary: the file holds a NUL byte and is no text; it was left byte for
     // byte (copied as it is to another folder, not touched in place).
-    enum class Status { Changed, Unchanged, Binary, Failed };
+    // Stopped: a stop was asked for while the file was worked on; nothing was
+    // written, and what stands at the output name is as it was.
+    enum class Status { Changed, Unchanged, Binary, Failed, Stopped };
     Status status = Status::Failed;
     qint64 insertions = 0;
     bool examined = false; // the file was looked at: its form and line break are known

@@ -18,8 +18,12 @@ void Reader::readHead(qsizetype size) {
 }
 
 qsizetype Reader::read(qint64 offset, char* into, qsizetype max) const {
+    if (pace_)
+        pace_->check();
     if (offset + max <= head_.size()) {
         std::memcpy(into, head_.constData() + offset, size_t(max));
+        if (pace_)
+            pace_->reached(offset + max);
         return max;
     }
     qsizetype got = 0;
@@ -36,7 +40,25 @@ qsizetype Reader::read(qint64 offset, char* into, qsizetype max) const {
     if (got < max && offset + got < file_.size())
         throw StepFailure{kReadStep, Failure(lw::report::kErrDeviceIO, file_.path(),
                                              QStringLiteral("The file changed while it was read"))};
+    if (pace_)
+        pace_->reached(offset + got);
     return got;
+}
+
+void CopyPaced(Output& out, const lw::output::SourceFile& source, qint64 offset, qint64 length,
+               Pace* pace) {
+    const qsizetype piece = pace ? pace->piece() : 0;
+    if (piece <= 0) {
+        out.copyFrom(source, offset, length);
+        return;
+    }
+    for (qint64 done = 0; done < length;) {
+        pace->check();
+        const qint64 n = qMin<qint64>(piece, length - done);
+        out.copyFrom(source, offset + done, n);
+        done += n;
+        pace->reached(offset + done);
+    }
 }
 
 } // namespace lw::engine

@@ -5,8 +5,12 @@
 
 #include "engine/Output.h"
 #include "output/SourceFile.h"
+#include "report/ErrorReport.h"
 
 #include <QByteArray>
+
+#include <atomic>
+#include <functional>
 
 namespace lw::engine {
 
@@ -14,10 +18,55 @@ namespace lw::engine {
 constexpr int kReadStep = 100;
 constexpr int kBuildStep = 102;
 
+// Where a file's work is heard to stop and tells how far it has come: a stop
+// asked for is met between two reads and between two pieces of a copy, never
+// while the result takes its place; the bytes done are told at most once in
+// every two hundredth of the file, and never for a file read in one go.
+class Pace {
+public:
+    using Told = std::function<void(qint64 done, qint64 size)>;
+    Pace() = default;
+    Pace(const std::atomic<bool>* cancel, Told told, qint64 size, qsizetype piece)
+        : cancel_(cancel), told_(std::move(told)), size_(size), piece_(qMax<qsizetype>(piece, 1)) {}
+
+    // Throws report::Stopped once a stop was asked for.
+    void check() const {
+        if (cancel_ && cancel_->load(std::memory_order_relaxed))
+            throw lw::report::Stopped{};
+    }
+    // The passes over the file from here on: a file read once to be looked at
+    // and once more to be written counts each byte twice.
+    void plan(int passes) { passes_ = qMax(passes, 1); }
+    void nextPass() { pass_ = qMin(pass_ + 1, passes_ - 1); }
+    // The current pass has come to byte `at`. Hears a stop.
+    void reached(qint64 at) {
+        check();
+        if (!told_ || size_ <= 0)
+            return;
+        const qint64 done = (pass_ * size_ + qMin(at, size_)) / passes_;
+        if (done < next_ || done >= size_)
+            return;
+        next_ = done + qMax<qint64>(size_ / 200, 1);
+        told_(done, size_);
+    }
+    // How much is copied between two looks; 0: all at once.
+    qsizetype piece() const { return cancel_ || told_ ? piece_ : 0; }
+
+private:
+    const std::atomic<bool>* cancel_ = nullptr;
+    Told told_;
+    qint64 size_ = 0;
+    qsizetype piece_ = 1;
+    int passes_ = 1;
+    int pass_ = 0;
+    qint64 next_ = 1;
+};
+
 // Reads the listed file; a failure is the reading step's wherever it occurs.
 class Reader {
 public:
-    explicit Reader(const lw::output::SourceFile& file) : file_(file) {}
+    explicit Reader(const lw::output::SourceFile& file, Pace* pace = nullptr)
+        : file_(file), pace_(pace) {}
     const lw::output::SourceFile& file() const { return file_; }
     qint64 size() const { return file_.size(); }
 
@@ -32,8 +81,14 @@ public:
 
 private:
     const lw::output::SourceFile& file_;
+    Pace* pace_;
     QByteArray head_;
 };
+
+// `length` bytes of `source` from `offset` into `out`, a piece at a time
+// where a pace looks on (none: all at once).
+void CopyPaced(Output& out, const lw::output::SourceFile& source, qint64 offset, qint64 length,
+               Pace* pace);
 
 // Collects small pieces of the result and hands them on in large writes.
 // The small writes stay inline: a pass makes two for every occurrence.
@@ -68,7 +123,7 @@ public:
     }
     void copy(const lw::output::SourceFile& source, qint64 offset, qint64 length) {
         flush();
-        out_.copyFrom(source, offset, length);
+        CopyPaced(out_, source, offset, length, pace_);
         written_ += length;
     }
     void flush() {
@@ -87,6 +142,7 @@ public:
         out_.restart();
     }
     void observe(InsertionObserver* observer) { observer_ = observer; }
+    void pace(Pace* pace) { pace_ = pace; }
 
 private:
     static constexpr qsizetype kCapacity = qsizetype(1) << 20;
@@ -94,6 +150,7 @@ private:
     Output& out_;
     QByteArray buffer_;
     InsertionObserver* observer_ = nullptr;
+    Pace* pace_ = nullptr;
     qint64 written_ = 0;  // handed to the output
     qint64 inserted_ = 0; // of those, not the listed file's
 };

@@ -25,16 +25,17 @@ template <class Body> bool Step(lw::report::Guard* guard, int number, Body&& bod
 
 // The files of one folder that match any of `patterns`, in the order the
 // listing of every file gives them.
-FileNameArray FilesMatching(const QString& folder, const QStringList& patterns) {
+FileNameArray FilesMatching(const QString& folder, const QStringList& patterns,
+                            const std::atomic<bool>* cancel) {
     if (patterns.size() == 1)
-        return GetFilesInFolder(folder, patterns.front());
+        return GetFilesInFolder(folder, patterns.front(), cancel);
     QSet<QString> matched;
     for (const QString& pattern : patterns) {
-        const FileNameArray names = GetFilesInFolder(folder, pattern);
+        const FileNameArray names = GetFilesInFolder(folder, pattern, cancel);
         for (int i = 1; i <= names.upperBound(); ++i)
             matched.insert(names[i]);
     }
-    FileNameArray all = GetFilesInFolder(folder, QStringLiteral("*.*"));
+    FileNameArray all = GetFilesInFolder(folder, QStringLiteral("*.*"), cancel);
     FileNameArray kept;
     for (int i = 1; i <= all.upperBound(); ++i) {
         if (!matched.contains(all[i]))
@@ -71,10 +72,15 @@ QString CleanExtension(const QString& typed) {
     return extension;
 }
 
-void CollectFilesInFolderTree(const QString& folder, const QString& extension,
-                              const std::function<void(const QString&)>& add,
-                              lw::report::Guard* guard) {
+WalkOutcome CollectFilesInFolderTree(const QString& folder, const QString& extension,
+                                     const std::function<void(const QString&)>& add,
+                                     lw::report::Guard* guard, const WalkControl& control) {
     const QChar sep = lw::paths::Separator();
+    const std::atomic<bool>* cancel = control.cancel;
+    const auto outcome = [cancel] {
+        return CancelSet(cancel) ? WalkOutcome::Cancelled : WalkOutcome::Complete;
+    };
+    qint64 taken = 0;
     // Checked before the walk: a pattern of nothing would find nothing, and
     // say so only after a long scan.
     QStringList patterns;
@@ -93,18 +99,22 @@ void CollectFilesInFolderTree(const QString& folder, const QString& extension,
                 for (const QString& one : cleaned)
                     patterns << QStringLiteral("*.") + one;
         }))
-        return;
+        return outcome();
     QStringList folders;
     // The separator is appended even to a root, which already ends in one;
     // NormalizeBackslashes cleans the paths later.
     Step(guard, 114, [&] { folders = QStringList{folder + sep}; });
-    Step(guard, 116, [&] { GetSubDirectories2016(folders, true); });
+    Step(guard, 116, [&] { GetSubDirectories2016(folders, true, cancel); });
     for (QString entry : folders) {
+        if (CancelSet(cancel))
+            break;
         Step(guard, 120, [&] { entry.chop(1); });
         FileNameArray names;
-        if (!Step(guard, 122, [&] { names = FilesMatching(entry, patterns); }) && !guard)
+        if (!Step(guard, 122, [&] { names = FilesMatching(entry, patterns, cancel); }) && !guard)
             continue;
         for (int i = 1; i <= names.upperBound(); ++i) {
+            if (CancelSet(cancel))
+                return WalkOutcome::Cancelled;
             const QString& name = names[i];
             bool skip = false;
             Step(guard, 126, [&] { skip = name.startsWith(QLatin1Char('~')); });
@@ -114,12 +124,18 @@ void CollectFilesInFolderTree(const QString& folder, const QString& extension,
             Step(guard, 128, [&] { path = entry + sep + name; });
             // The listing looked at the file just now: it exists, it is a
             // file, and its attribute word is known.
+            bool added = false;
             Step(guard, 132, [&] {
-                if (!names.isHiddenArchive(i))
+                if (!names.isHiddenArchive(i)) {
                     add(lw::paths::NormalizeBackslashes(path));
+                    added = true;
+                }
             });
+            if (added && control.counted)
+                control.counted(++taken);
         }
     }
+    return outcome();
 }
 
 } // namespace lw::folders

@@ -8,6 +8,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <atomic>
 #include <functional>
 
 namespace lw::report {
@@ -33,8 +34,22 @@ QStringList CleanExtensions(const QString& typed);
 //
 // With a guard, failures are reported under the steps of the Add All command
 // and the walk goes on; without one, a folder that fails is skipped silently.
-void CollectFilesInFolderTree(const QString& folder, const QString& extension,
-                              const std::function<void(const QString&)>& add,
-                              lw::report::Guard* guard = nullptr);
+//
+// `control` lets another thread follow the walk and end it; see WalkControl.
+enum class WalkOutcome { Complete, Cancelled };
+
+struct WalkControl {
+    // Set from any thread: the walk ends at the next directory entry it
+    // looks at, and answers Cancelled. What `add` received by then is only
+    // part of the tree, for the caller to drop.
+    const std::atomic<bool>* cancel = nullptr;
+    // After each file `add` took: how many it has taken so far.
+    std::function<void(qint64)> counted;
+};
+
+WalkOutcome CollectFilesInFolderTree(const QString& folder, const QString& extension,
+                                     const std::function<void(const QString&)>& add,
+                                     lw::report::Guard* guard = nullptr,
+                                     const WalkControl& control = {});
 
 } // namespace lw::folders

@@ -11,6 +11,7 @@
 #include <QFileInfo>
 #include <QHash>
 #include <QSet>
+#include <QThread>
 
 #include <algorithm>
 #include <optional>
@@ -31,8 +32,11 @@ namespace {
 constexpr int kHiddenSystemFolder = kAttrDirectory | kAttrSystem | kAttrHidden;
 constexpr int kHiddenSystemLink = kHiddenSystemFolder | kAttrReparsePoint;
 
+// A walk on the program's own thread lets its window be drawn now and then;
+// one on a worker thread has no window to serve.
 void YieldToEventLoop() {
-    if (QCoreApplication::instance())
+    const QCoreApplication* app = QCoreApplication::instance();
+    if (app && QThread::currentThread() == app->thread())
         QCoreApplication::processEvents();
 }
 
@@ -125,9 +129,9 @@ bool Accepts(const FolderObject& folder) {
 
 // The sub-folders of `folder` (links to folders included) in NTFS order.
 // Throws when the folder cannot be listed.
-std::vector<Listed> ListSubFolders(const QString& folder) {
+std::vector<Listed> ListSubFolders(const QString& folder, const std::atomic<bool>* cancel) {
     std::vector<Listed> found;
-    for (FolderEntry& entry : ReadFolder(folder, false)) {
+    for (FolderEntry& entry : ReadFolder(folder, false, cancel)) {
         if (!entry.folder)
             continue;
         if (!entry.unusable.isEmpty())
@@ -150,6 +154,9 @@ struct WalkState {
     QSet<QString> taken;              // real locations of the folders kept
     QStringList trees;                // real locations of the folders the walk began with
     bool started = false;
+    const std::atomic<bool>* cancel = nullptr;
+
+    bool cancelled() const { return CancelSet(cancel); }
 
     bool inWalkedTree(const QString& real) const {
         for (const QString& tree : trees) {
@@ -179,8 +186,12 @@ qsizetype Walk(QStringList& folders, bool recurse, WalkState& state) {
     const QChar sep = lw::paths::Separator();
     QStringList fresh;
 
+    if (state.cancelled())
+        return folders.size();
     guard.step(100, [&] {
         for (const QString& entry : folders) {
+            if (state.cancelled())
+                return;
             if (state.location.contains(entry))
                 continue;
             const QString real = RealLocation(entry);
@@ -206,7 +217,7 @@ qsizetype Walk(QStringList& folders, bool recurse, WalkState& state) {
         return guard.step(number, body);
     };
 
-    for (qsizetype i = 0; i < folders.size();) {
+    for (qsizetype i = 0; i < folders.size() && !state.cancelled();) {
         const QString p = folders.at(i);
         const auto visit = [&] {
             bool exists = false;
@@ -224,9 +235,11 @@ qsizetype Walk(QStringList& folders, bool recurse, WalkState& state) {
                 return;
 
             silent = true;
-            const std::vector<Listed> subFolders = ListSubFolders(p);
+            const std::vector<Listed> subFolders = ListSubFolders(p, state.cancel);
             const QString real = state.locationOf(p);
             for (const Listed& sub : subFolders) {
+                if (state.cancelled())
+                    return;
                 YieldToEventLoop();
                 const QString& name = sub.name;
                 if (name.size() >= kPathLimit || HasUnusableCharacters(name) ||
@@ -276,12 +289,12 @@ qsizetype Walk(QStringList& folders, bool recurse, WalkState& state) {
 
     qsizetype ownEntries = fresh.size();
     guard.step(150, [&] {
-        if (!fresh.isEmpty() && recurse)
+        if (!fresh.isEmpty() && recurse && !state.cancelled())
             ownEntries = Walk(fresh, true, state);
     });
 
     folders.reserve(folders.size() + fresh.size());
-    for (qsizetype j = 0; j < fresh.size(); ++j) {
+    for (qsizetype j = 0; j < fresh.size() && !state.cancelled(); ++j) {
         QString& q = fresh[j];
         if (j >= ownEntries) {
             // Checked and kept by the deeper call just now.
@@ -329,12 +342,14 @@ bool HasUnusableCharacters(const QString& name) {
     return false;
 }
 
-void GetSubDirectories2016(QStringList& folders, bool recurse) {
+void GetSubDirectories2016(QStringList& folders, bool recurse, const std::atomic<bool>* cancel) {
     WalkState state;
+    state.cancel = cancel;
     Walk(folders, recurse, state);
 }
 
-FileNameArray GetFilesInFolder(const QString& folder, const QString& pattern) {
+FileNameArray GetFilesInFolder(const QString& folder, const QString& pattern,
+                               const std::atomic<bool>* cancel) {
     const QChar sep = lw::paths::Separator();
     QString f = folder;
     if (!f.endsWith(sep))
@@ -343,7 +358,7 @@ FileNameArray GetFilesInFolder(const QString& folder, const QString& pattern) {
     const QString patternKey = NtfsKey(pattern);
     std::vector<Listed> found;
     // Like a wildcard search, a folder that is not there finds nothing.
-    std::vector<FolderEntry> entries = ReadFolder(f, true);
+    std::vector<FolderEntry> entries = ReadFolder(f, true, cancel);
     // Regular files only (links to them included): no folders, and no pipes
     // or devices, which are not text files and may block when opened.
     for (FolderEntry& entry : entries) {
@@ -365,6 +380,8 @@ FileNameArray GetFilesInFolder(const QString& folder, const QString& pattern) {
     std::vector<bool> hiddenArchive;
     names.reserve(qsizetype(found.size()));
     for (const Listed& entry : found) {
+        if (CancelSet(cancel))
+            break;
         const std::optional<bool> word34 = IsHiddenArchive(f, entry.name, entry.link);
         if (!word34)
             continue;

@@ -6,6 +6,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <atomic>
 #include <vector>
 
 namespace lw::folders {
@@ -37,7 +38,16 @@ bool HasUnusableCharacters(const QString& name);
 // a folder whose real location the list already holds (link loops end). A
 // link to a folder inside the walked tree is not followed; one to a folder
 // outside it is, once.
-void GetSubDirectories2016(QStringList& folders, bool recurse);
+//
+// Once `cancel` is set (from any thread) the walk ends at the next entry it
+// looks at, and `folders` is then incomplete.
+void GetSubDirectories2016(QStringList& folders, bool recurse,
+                           const std::atomic<bool>* cancel = nullptr);
+
+// True once `cancel` is set; false without one.
+inline bool CancelSet(const std::atomic<bool>* cancel) {
+    return cancel && cancel->load(std::memory_order_relaxed);
+}
 
 // File names of one folder, 1-based: when nothing matched it holds one empty
 // name at index 0 (upper bound 0), so a walk from 1 to upperBound() visits
@@ -55,7 +65,9 @@ struct FileNameArray {
 };
 
 // `pattern` is "*.*" or "*." + an extension as typed. Each entry is looked
-// at once, by the type the listing gives where it gives one.
-FileNameArray GetFilesInFolder(const QString& folder, const QString& pattern);
+// at once, by the type the listing gives where it gives one. Once `cancel` is
+// set the result is incomplete.
+FileNameArray GetFilesInFolder(const QString& folder, const QString& pattern,
+                               const std::atomic<bool>* cancel = nullptr);
 
 } // namespace lw::folders

@@ -7,6 +7,7 @@
 
 #include <QString>
 
+#include <atomic>
 #include <optional>
 #include <system_error>
 #include <vector>
@@ -37,8 +38,10 @@ struct FolderEntry {
 // encoding are marked (`unusable`): they could never be opened again by their
 // text.
 // Throws when the folder cannot be read; with `missingIsEmpty`, a folder that
-// is not there holds nothing.
-std::vector<FolderEntry> ReadFolder(const QString& folder, bool missingIsEmpty);
+// is not there holds nothing. Once `cancel` is set it stops at the next entry
+// with what it has: a huge folder must not hold up a walk that is ending.
+std::vector<FolderEntry> ReadFolder(const QString& folder, bool missingIsEmpty,
+                                    const std::atomic<bool>* cancel = nullptr);
 
 // The attribute word of `path` (see FileAttributes); -1 with `error` set when
 // it cannot be read.

@@ -19,7 +19,8 @@ namespace fs = std::filesystem;
 const qsizetype kPathLimit = 4096;
 const Qt::CaseSensitivity kPathCase = Qt::CaseSensitive;
 
-std::vector<FolderEntry> ReadFolder(const QString& folder, bool missingIsEmpty) {
+std::vector<FolderEntry> ReadFolder(const QString& folder, bool missingIsEmpty,
+                                    const std::atomic<bool>* cancel) {
     std::vector<FolderEntry> entries;
     DIR* dir = ::opendir(QFile::encodeName(folder).constData());
     if (!dir) {
@@ -29,6 +30,10 @@ std::vector<FolderEntry> ReadFolder(const QString& folder, bool missingIsEmpty) 
     }
     const int fd = ::dirfd(dir);
     for (;;) {
+        if (CancelSet(cancel)) {
+            ::closedir(dir);
+            break;
+        }
         errno = 0;
         const dirent* item = ::readdir(dir);
         if (!item) {

@@ -37,7 +37,8 @@ std::optional<DWORD> TargetAttributes(const QString& path) {
 
 // The listing gives every entry's attribute word; a symbolic link or a
 // junction is one with the reparse-point bit and such a tag.
-std::vector<FolderEntry> ReadFolder(const QString& folder, bool missingIsEmpty) {
+std::vector<FolderEntry> ReadFolder(const QString& folder, bool missingIsEmpty,
+                                    const std::atomic<bool>* cancel) {
     std::vector<FolderEntry> entries;
     QString native = QDir::toNativeSeparators(folder);
     if (!native.endsWith(u'\\'))
@@ -56,6 +57,10 @@ std::vector<FolderEntry> ReadFolder(const QString& folder, bool missingIsEmpty) 
         throw PathFailure(folder, std::error_code(int(error), std::system_category()));
     }
     do {
+        if (CancelSet(cancel)) {
+            FindClose(find);
+            return entries;
+        }
         const QString name = QString::fromWCharArray(found.cFileName);
         if (name == QLatin1String(".") || name == QLatin1String(".."))
             continue;

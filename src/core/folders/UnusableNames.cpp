@@ -30,6 +30,14 @@ void UnusableNames::Note(const QString& folder, const QByteArray& name) {
         g_current->paths_.append(path);
 }
 
+void UnusableNames::NoteReadable(const QStringList& readablePaths) {
+    if (!g_current)
+        return;
+    for (const QString& path : readablePaths)
+        if (!g_current->paths_.contains(path))
+            g_current->paths_.append(path);
+}
+
 report::Failure UnusableNameFailure(const QString& readablePath) {
     return report::Failure(report::kErrPathFileAccess, readablePath,
                            QStringLiteral("The name is not valid UTF-8, so no file can be opened "

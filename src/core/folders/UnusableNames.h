@@ -27,6 +27,10 @@ public:
     // Called by the listing: `name` in `folder` cannot be used. Ignored when
     // no scan collects.
     static void Note(const QString& folder, const QByteArray& name);
+    // Paths another scan collected, in readable form (a scan on a worker
+    // thread hands its paths to the collector of the thread that waits for
+    // it). Ignored when no scan collects.
+    static void NoteReadable(const QStringList& readablePaths);
 
 private:
     UnusableNames* previous_;

@@ -17,6 +17,10 @@ const OutputFolder& RunOutputs::open(const QString& path) {
 }
 
 void RunOutputs::flush() const {
+    // A run that wrote nothing, as one stopped in its first file, has
+    // nothing to wait for.
+    if (writtenNames_.empty())
+        return;
     std::map<quint64, const OutputFolder*> devices;
     for (const auto& [path, folder] : byPath_)
         devices.emplace(folder->identity().device, folder.get());

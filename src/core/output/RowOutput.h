@@ -24,7 +24,7 @@ namespace lw::output {
 class RunOutputs {
 public:
     const OutputFolder& open(const QString& path);
-    // One flush per file system.
+    // One flush per file system; none when nothing was written.
     void flush() const;
 
     // A file of the run's list; one that cannot be looked at is skipped.

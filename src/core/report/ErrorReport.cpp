@@ -56,11 +56,22 @@ private:
 
 StandardErrorSink g_standardErrorSink;
 ReportSink* g_sink = nullptr;
+thread_local ReportSink* t_threadSink = nullptr;
 
 } // namespace
 
 ReportSink& CurrentReportSink() {
+    if (t_threadSink)
+        return *t_threadSink;
     return g_sink ? *g_sink : g_standardErrorSink;
+}
+
+ScopedThreadReportSink::ScopedThreadReportSink(ReportSink* sink) : previous_(t_threadSink) {
+    t_threadSink = sink;
+}
+
+ScopedThreadReportSink::~ScopedThreadReportSink() {
+    t_threadSink = previous_;
 }
 
 ScopedReportSink::ScopedReportSink(ReportSink* sink) : previous_(g_sink) {

@@ -42,6 +42,10 @@ struct StepFailure {
     Failure failure;
 };
 
+// Thrown where a run was asked to stop: no failure, and nothing is shown. A
+// guarded routine that meets it ends there (Guard::stopped()).
+struct Stopped {};
+
 // Turns whatever was thrown into a Failure (code and description). Call only
 // from inside a catch block.
 Failure CurrentFailure();
@@ -77,6 +81,20 @@ public:
     ~ScopedReportSink();
     ScopedReportSink(const ScopedReportSink&) = delete;
     ScopedReportSink& operator=(const ScopedReportSink&) = delete;
+
+private:
+    ReportSink* previous_;
+};
+
+// Installs a sink for the calling thread alone, ahead of the one in force,
+// for its lifetime: a walk on a worker thread keeps its reports for the
+// window's thread to show, where message boxes belong.
+class ScopedThreadReportSink {
+public:
+    explicit ScopedThreadReportSink(ReportSink* sink);
+    ~ScopedThreadReportSink();
+    ScopedThreadReportSink(const ScopedThreadReportSink&) = delete;
+    ScopedThreadReportSink& operator=(const ScopedThreadReportSink&) = delete;
 
 private:
     ReportSink* previous_;
@@ -127,6 +145,10 @@ public:
         try {
             body();
             return true;
+        } catch (const Stopped&) {
+            stopped_ = true;
+            ended_ = true;
+            return false;
         } catch (const StepFailure& failure) {
             step_ = failure.step;
             report(failure.failure);
@@ -139,6 +161,8 @@ public:
 
     void report(const Failure& failure);
     bool ended() const { return ended_; }
+    // A stop was asked for while a step ran: the routine has ended unreported.
+    bool stopped() const { return stopped_; }
     // The last report shown (none when none was), and how many reports this
     // guard has shown.
     const std::optional<Report>& lastReport() const { return lastReport_; }
@@ -150,6 +174,7 @@ private:
     GuardKind kind_;
     int step_ = 0;
     bool ended_ = false;
+    bool stopped_ = false;
     std::optional<Report> lastReport_;
     int reports_ = 0;
 };

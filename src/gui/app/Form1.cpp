@@ -12,6 +12,8 @@ using lw::app::ExactTextEdit;
 #include "app/AllFilesFilter.h"
 #include "app/Browse.h"
 #include "app/ModeEntries.h"
+#include "app/RunThread.h"
+#include "app/ScanThread.h"
 #include "batch/BatchRun.h"
 #include "batch/Preview.h"
 #include "batch/RowReport.h"
@@ -30,6 +32,7 @@ using lw::app::ExactTextEdit;
 #include <QDesktopServices>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QEventLoop>
 #include <QHeaderView>
 #include <QMenu>
 #include <QMimeData>
@@ -40,6 +43,7 @@ using lw::app::ExactTextEdit;
 #include <QShortcut>
 #include <QStandardPaths>
 #include <QTime>
+#include <QTimer>
 
 // The resources' initialiser is declared in the global namespace, so it is
 // called from there.
@@ -298,7 +302,11 @@ void Form1::addStartPaths(const QStringList& paths, const QHash<QString, QString
     QStringList missing;
     const lw::folders::UnusableNames unusable;
     QStringList unusableGiven;
+    QStringList rows;
+    bool cancelled = false;
     for (const QString& typed : paths) {
+        if (cancelled)
+            break;
         if (const auto it = unusableNames.constFind(typed); it != unusableNames.constEnd()) {
             unusableGiven << it.value();
             continue;
@@ -308,8 +316,12 @@ void Form1::addStartPaths(const QStringList& paths, const QHash<QString, QString
             missing << QDir::toNativeSeparators(typed);
             continue;
         }
-        addDroppedPath(QDir::toNativeSeparators(info.absoluteFilePath()));
+        cancelled = !addDroppedPath(QDir::toNativeSeparators(info.absoluteFilePath()), rows);
     }
+    // A cancelled scan adds nothing of what was given.
+    if (!cancelled)
+        for (const QString& row : std::as_const(rows))
+            lw::filelist::AddRow(ui_->ListView1, row);
     if (!missing.isEmpty())
         dialogs_->message(QStringLiteral("Not found, so not added:\r\r") +
                           missing.join(QLatin1String("\r")));
@@ -319,6 +331,10 @@ void Form1::addStartPaths(const QStringList& paths, const QHash<QString, QString
 }
 
 Form1::~Form1() {
+    // The run's handler joins its worker before it returns; a window cannot
+    // go away under it, but should it, the worker stops.
+    if (runThread_)
+        runThread_->stop();
     // A window that goes away busy leaves no hourglass behind.
     setWindowPointer(WindowPointer::Default);
 }
@@ -518,16 +534,25 @@ void Form1::PushButton8_Click() {
 }
 
 void Form1::PushButton2_Click() {
+    // A click during a run or a scan is ignored; only a run that starts
+    // forgets an earlier stop.
+    if (running_ || scan_)
+        return;
+    stopAsked_ = false;
     WindowBatchHost host(*this, *ui_);
-    // A click during a run is ignored by the run itself; only a run that
-    // starts forgets an earlier stop.
-    if (!running_)
-        stopAsked_ = false;
+    runOffThread(host);
+}
+
+void Form1::runOffThread(lw::batch::BatchHost& host) {
+    if (running_)
+        return;
+    RunThread run(*this, host);
+    runThread_ = &run;
     // During the run, Escape is heard on every control of the window.
     qApp->installEventFilter(this);
-    lw::batch::RunBatch(host, running_);
-    if (!running_)
-        qApp->removeEventFilter(this);
+    run.run(running_);
+    qApp->removeEventFilter(this);
+    runThread_ = nullptr;
 }
 
 void Form1::ListView1_ContextMenu(const QPoint& position) {
@@ -553,8 +578,12 @@ void Form1::previewChanges() {
     // anything is shown.
     const auto previewOf = [this](int row, bool* checkFailed) {
         PreviewHost host(*this, *ui_, row);
+        // One file, however big, is read away from the window as well.
         bool running = false;
-        lw::batch::RunBatch(host, running);
+        RunThread run(*this, host);
+        runThread_ = &run;
+        run.run(running);
+        runThread_ = nullptr;
         if (checkFailed)
             *checkFailed = host.checkFailed();
         return host.preview();
@@ -574,21 +603,26 @@ void Form1::previewWholeRun() {
     WindowBatchHost host(*this, *ui_, true);
     // Stopped with Escape as "Start Inserting" is.
     stopAsked_ = false;
-    qApp->installEventFilter(this);
-    lw::batch::RunBatch(host, running_);
-    if (!running_)
-        qApp->removeEventFilter(this);
+    runOffThread(host);
 }
 
 void Form1::Form_KeyDown() {
-    // Escape during a run: the file being written is always finished first.
+    // Escape during a run: the run stops at once, and the file being written
+    // is dropped before it takes its name.
     if (!running_ || stopAsked_)
         return;
-    if (dialogs_->askYesNo(QStringLiteral("Stop after this file?")))
+    if (dialogs_->askYesNo(QStringLiteral("Stop now? The file being written is left as it was."))) {
         stopAsked_ = true;
+        // The run may have ended while the question was open.
+        if (runThread_)
+            runThread_->stop();
+    }
 }
 
 void Form1::PushButton1_Click() {
+    // The list takes nothing new while a scan is filling it.
+    if (scan_)
+        return;
     lw::report::Guard guard(lw::report::loc::kPushButton1, lw::report::GuardKind::AddFiles);
     QStringList chosen;
     guard.step(112, [&] {
@@ -612,6 +646,8 @@ void Form1::PushButton1_Click() {
 }
 
 void Form1::PushButton3_Click() {
+    if (scan_)
+        return;
     lw::report::Guard guard(lw::report::loc::kPushButton3);
     QString extension;
     guard.step(100, [&] {
@@ -638,9 +674,8 @@ void Form1::PushButton3_Click() {
     guard.step(334, [&] { storeInCommand(lw::settings::kKeyLastFolder, folder); });
     guard.step(112, [&] { setWindowPointer(WindowPointer::Hourglass); });
     const lw::folders::UnusableNames unusable;
-    lw::folders::CollectFilesInFolderTree(
-        folder, extension, [&](const QString& path) { lw::filelist::AddRow(ui_->ListView1, path); },
-        &guard);
+    scanFolderTree(folder, extension, &guard,
+                   [&](const QString& path) { lw::filelist::AddRow(ui_->ListView1, path); });
     // A name that cannot be listed is said, not left out silently.
     for (const QString& path : unusable.paths())
         guard.step(132, [&] { throw lw::folders::UnusableNameFailure(path); });
@@ -656,6 +691,8 @@ void Form1::PushButton4_Click() {
 }
 
 void Form1::PushButton5_Click() {
+    if (scan_)
+        return;
     lw::report::Guard guard(lw::report::loc::kPushButton5);
     guard.step(100, [&] { LoadSampleFiles(); });
 }
@@ -732,7 +769,7 @@ void Form1::ListView1_MouseUp() {
 void Form1::ListView1_MouseMove(const QPoint& position) {
     if (!isBusy())
         setWindowPointer(WindowPointer::Default);
-    if (!mouseDown_)
+    if (!mouseDown_ || scan_)
         return;
     QTreeWidget* list = ui_->ListView1;
     const int target = lw::filelist::HitTest(list, position);
@@ -772,19 +809,25 @@ bool CarriesLocalFiles(const QMimeData* data) {
 } // namespace
 
 void Form1::ListView1_OLEDragOver(QDragMoveEvent* event) {
-    if (CarriesLocalFiles(event->mimeData()))
+    if (!scan_ && CarriesLocalFiles(event->mimeData()))
         event->acceptProposedAction();
     else
         event->ignore();
 }
 
 void Form1::ListView1_OLEDragDrop(QDropEvent* event) {
-    if (!CarriesLocalFiles(event->mimeData()))
+    if (scan_ || !CarriesLocalFiles(event->mimeData()))
         return;
     lw::report::Guard guard(lw::report::loc::kListView1DragDrop);
     const lw::folders::UnusableNames unusable;
     QStringList unusableDropped;
-    for (const QUrl& url : event->mimeData()->urls()) {
+    QStringList rows;
+    bool cancelled = false;
+    // Read once, before any scan lets other events in.
+    const QList<QUrl> urls = event->mimeData()->urls();
+    for (const QUrl& url : urls) {
+        if (cancelled)
+            break;
         if (!url.isLocalFile())
             continue;
         // A name whose bytes are no text here could never be opened again.
@@ -794,25 +837,102 @@ void Form1::ListView1_OLEDragDrop(QDropEvent* event) {
             !readable.isEmpty())
             unusableDropped << readable;
         else
-            addDroppedPath(QDir::toNativeSeparators(url.toLocalFile()));
+            cancelled = !addDroppedPath(QDir::toNativeSeparators(url.toLocalFile()), rows);
     }
     event->acceptProposedAction();
+    // A cancelled scan adds nothing of the drop.
+    if (cancelled)
+        return;
+    for (const QString& row : std::as_const(rows))
+        lw::filelist::AddRow(ui_->ListView1, row);
     for (const QString& path : unusableDropped + unusable.paths())
         guard.run([&] { throw lw::folders::UnusableNameFailure(path); });
 }
 
-void Form1::addDroppedPath(const QString& p) {
-    QTreeWidget* list = ui_->ListView1;
+bool Form1::addDroppedPath(const QString& p, QStringList& rows) {
     const int attributes = lw::folders::FileAttributes(p);
     const bool folder =
         QFileInfo(p).isDir() && attributes >= 0 && (attributes & lw::folders::kAttrDirectory);
     if (!folder) {
         // A dropped file is taken as it is, whatever its name.
-        lw::filelist::AddRow(list, p);
-        return;
+        rows << p;
+        return true;
     }
-    lw::folders::CollectFilesInFolderTree(
-        p, QStringLiteral("*"), [&](const QString& path) { lw::filelist::AddRow(list, path); });
+    return scanFolderTree(p, QStringLiteral("*"), nullptr,
+                          [&](const QString& path) { rows << path; });
+}
+
+bool Form1::scanFolderTree(const QString& folder, const QString& extension,
+                           lw::report::Guard* guard,
+                           const std::function<void(const QString&)>& add) {
+    if (closing_)
+        return false;
+    ScanThread scan(folder, extension, guard, env_.scanCounted);
+    scan_ = &scan;
+    // The busy state keeps the list, a run and another scan away meanwhile.
+    const bool wasBusy = isBusy();
+    setWindowPointer(WindowPointer::Hourglass);
+    // Escape is heard on every control of the window.
+    qApp->installEventFilter(this);
+
+    // The count is drawn at most thirty times a second, whatever the pace of
+    // the walk.
+    CaptionProgressBar* bar = ui_->ProgressBar1;
+    qint64 shown = -1;
+    const auto showCount = [&] {
+        const qint64 count = scan.count();
+        if (count == shown)
+            return;
+        shown = count;
+        bar->setCaptionQuietly(ScanningCaption(count));
+        bar->update();
+    };
+    showCount();
+    QTimer ticker;
+    ticker.setInterval(33);
+    connect(&ticker, &QTimer::timeout, &ticker, showCount);
+
+    QEventLoop loop;
+    bool finished = false;
+    connect(&scan, &QThread::finished, &loop, [&] {
+        finished = true;
+        loop.quit();
+    });
+    scan.start();
+    ticker.start();
+    loop.exec();
+    // A loop left before the walk ended means the program is ending.
+    if (!finished)
+        scan.cancel();
+    scan.wait();
+    ticker.stop();
+    scan_ = nullptr;
+    if (!running_)
+        qApp->removeEventFilter(this);
+    bar->setCaptionQuietly(QString());
+    bar->setFormat(lw::batch::kIdleCaption);
+    bar->update();
+    if (!wasBusy)
+        setWindowPointer(WindowPointer::Default);
+
+    scan.rethrowEscaped();
+    if (!scan.completed())
+        return false;
+    // What the walk reported, in order, where message boxes can be shown;
+    // then the files, each under the step that took them on this thread.
+    scan.reports().replay(lw::report::CurrentReportSink());
+    lw::folders::UnusableNames::NoteReadable(scan.unusableNames());
+    for (const QString& path : scan.paths()) {
+        if (guard) {
+            guard->step(132, [&] { add(path); });
+            continue;
+        }
+        try {
+            add(path);
+        } catch (...) {
+        }
+    }
+    return true;
 }
 
 void Form1::setWindowPointer(WindowPointer pointer) {
@@ -839,6 +959,13 @@ void Form1::setWindowPointer(WindowPointer pointer) {
 }
 
 bool Form1::eventFilter(QObject* watched, QEvent* event) {
+    // Escape during a scan ends it: a scan changes nothing, so nothing is asked.
+    if (scan_ && event->type() == QEvent::KeyPress &&
+        static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape && watched->isWidgetType() &&
+        static_cast<QWidget*>(watched)->window() == this) {
+        scan_->cancel();
+        return true;
+    }
     if (event->type() == QEvent::KeyPress && running_ &&
         static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape && watched->isWidgetType() &&
         static_cast<QWidget*>(watched)->window() == this) {
@@ -895,9 +1022,15 @@ void Form1::mouseMoveEvent(QMouseEvent* event) {
 }
 
 void Form1::closeEvent(QCloseEvent* event) {
-    // Form_Unload: the program ends; a run in progress stops after the file it
-    // is on, which is always written whole.
+    // A scan ends at once; its handler joins the worker before returning.
+    if (scan_)
+        scan_->cancel();
+    // Form_Unload: the program ends; a run in progress stops at once, leaving
+    // the file being written as it was, and is joined by the handler that
+    // started it before anything goes away; nothing more is shown.
     closing_ = true;
+    if (runThread_)
+        runThread_->stop();
     event->accept();
     QCoreApplication::quit();
 }

@@ -19,12 +19,22 @@
 namespace Ui {
 class Form1;
 }
+namespace lw::batch {
+class BatchHost;
+}
 class QTreeWidget;
 class QDragMoveEvent;
 class QDropEvent;
 class QKeyEvent;
 
+namespace lw::report {
+class Guard;
+}
+
 namespace lw::app {
+
+class RunThread;
+class ScanThread;
 
 // What the window takes from its surroundings; tests replace every part.
 struct Form1Environment {
@@ -35,6 +45,9 @@ struct Form1Environment {
     std::function<QString()> desktopFolder;   // empty when the platform has none
     std::function<QString()> homeFolder;      // the user's home folder
     QString homePage;                         // empty: none to visit
+    // Called on a folder scan's worker thread after each file it finds, with
+    // the count so far; tests pause or stop a scan from here.
+    std::function<void(qint64)> scanCounted;
 };
 
 // The environment of the real program.
@@ -58,7 +71,9 @@ public:
     bool isBusy() const { return pointer_ == WindowPointer::Hourglass; }
     bool isRunning() const { return running_; }
     bool isClosing() const { return closing_; }
-    // The user asked to stop the run after the file it is on.
+    // A folder scan is under way (the window is busy meanwhile).
+    bool isScanning() const { return scan_ != nullptr; }
+    // The user asked to stop the run.
     bool isStopAsked() const { return stopAsked_; }
     // The selected mode, recognised by its entry text; none when no entry is
     // selected.
@@ -83,7 +98,8 @@ public:
     // to say that nothing was written.
     void previewChanges();
     void previewWholeRun();
-    // Escape during a run asks whether to stop after the current file.
+    // Escape during a run asks whether to stop now, leaving the file being
+    // written as it was.
     void Form_KeyDown();
     void PushButton3_Click();
     void PushButton4_Click();
@@ -110,13 +126,23 @@ protected:
 
 private:
     void LoadSampleFiles();
-    // A file as it is, a folder with every file below it.
-    void addDroppedPath(const QString& path);
+    // A file as it is, a folder with every file below it, into `rows`; false
+    // when the folder's scan was cancelled.
+    bool addDroppedPath(const QString& path, QStringList& rows);
+    // Walks the folder on a worker thread while the window stays live, then
+    // shows the walk's reports and passes each file found to `add`, as the
+    // walk on this thread did. False, with nothing added or shown, when the
+    // scan was cancelled (Escape, or the window closing).
+    bool scanFolderTree(const QString& folder, const QString& extension, lw::report::Guard* guard,
+                        const std::function<void(const QString&)>& add);
     void removeCurrentRow();
     void storeSetting(const char* location, const QString& key, const QString& value);
     void storeInCommand(const QString& key, const QString& value);
     void applyBackground(const QColor& color);
     QString defaultOutputFolder() const;
+    // "Start Inserting" and "Preview Whole Run": the run's file work on a
+    // worker, the window answering meanwhile; returns when it has ended.
+    void runOffThread(lw::batch::BatchHost& host);
 
     std::unique_ptr<Ui::Form1> ui_;
     Form1Environment env_;
@@ -128,6 +154,8 @@ private:
     bool running_ = false;
     bool closing_ = false;
     bool stopAsked_ = false;
+    ScanThread* scan_ = nullptr;     // the scan under way
+    RunThread* runThread_ = nullptr; // the run under way, if any
     bool settingsFailureShown_ = false;
     // Row moving: the mouse-down flag and the row that holds the dragged path.
     bool mouseDown_ = false;

@@ -76,5 +76,9 @@ int main(int argc, char* argv[]) {
         form.move(screen->availableGeometry().center() - form.rect().center());
     form.show();
     form.addStartPaths(paths, unusable);
+    // Closed while the given folders were scanned: the program ends here, as
+    // no event loop was running yet to hear the window close.
+    if (form.isClosing())
+        return 0;
     return app.exec();
 }
