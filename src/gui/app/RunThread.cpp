@@ -4,6 +4,7 @@
 #include "report/ErrorReport.h"
 
 #include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QObject>
 #include <QThread>
 #include <QTimer>
@@ -11,6 +12,7 @@
 #include <functional>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <type_traits>
 #include <variant>
 #include <vector>
@@ -24,6 +26,11 @@ using lw::batch::BatchHost;
 // How often the window takes what the worker told it without waiting: about
 // a frame.
 constexpr int kTakeToldMs = 15;
+// How long the window passes on what it took before it turns its loop again:
+// on thousands of small files a frame's worth of rows takes a few
+// milliseconds, more when the cores are busy, and the window must not go
+// unanswered meanwhile.
+constexpr qint64 kTakeSliceMs = 4;
 
 // What the worker tells the window without waiting, one entry each.
 struct Hourglass {
@@ -153,8 +160,13 @@ public:
     // On the window's thread: what was told since it was last taken, in
     // order. The whole lot is taken at once, then passed on one at a time,
     // so that a call that lets events run and so comes here again goes on
-    // where this one is and the order stays as it was told.
-    void takeTold() {
+    // where this one is and the order stays as it was told. With a slice,
+    // it stops once the slice is spent and says whether some is left for
+    // the next call; without, it passes on everything.
+    bool takeTold(std::optional<qint64> sliceMs = std::nullopt) {
+        QElapsedTimer spent;
+        if (sliceMs)
+            spent.start();
         for (;;) {
             if (next_ == taking_.size()) {
                 taking_.clear();
@@ -164,8 +176,10 @@ public:
                     taking_.swap(told_);
                 }
                 if (taking_.empty())
-                    return;
+                    return false;
             }
+            if (sliceMs && spent.elapsed() >= *sliceMs)
+                return true;
             Told told = std::move(taking_[next_++]);
             std::visit([this](auto& call) { passOn(call); }, told);
         }
@@ -275,7 +289,10 @@ void RunThread::run(bool& running, const lw::engine::EngineOptions& options) {
     // the window's thread.
     const lw::report::ScopedReportSink sink(&worker);
     QTimer take;
-    QObject::connect(&take, &QTimer::timeout, [&worker] { worker.takeTold(); });
+    QObject::connect(&take, &QTimer::timeout, [&take, &worker] {
+        // Some left: the rest at the next turn, after the window's own events.
+        take.setInterval(worker.takeTold(kTakeSliceMs) ? 0 : kTakeToldMs);
+    });
     take.start(kTakeToldMs);
     std::atomic<bool> ended = false;
     const std::unique_ptr<QThread> thread(QThread::create([&] {
