@@ -115,6 +115,10 @@ public:
             if (scanCounted)
                 scanCounted(files);
         };
+        env.runFileBegun = [this](int row) {
+            if (runFileBegun)
+                runFileBegun(row);
+        };
         return env;
     }
 
@@ -138,6 +142,8 @@ public:
     QList<QUrl> opened;
     // Called on a folder scan's worker thread with each count.
     std::function<void(qint64)> scanCounted;
+    // Called on a run's worker thread as each row's file is begun.
+    std::function<void(int)> runFileBegun;
     std::unique_ptr<lw::app::Form1> form;
     std::unique_ptr<Controls> controls;
 };

@@ -498,6 +498,10 @@ std::optional<lw::engine::InsertionMode> Form1::selectedMode() const {
 }
 
 void Form1::Combo1_Click() {
+    // A run under way takes the mode, the lines and the output folder afresh
+    // from its next file on.
+    if (runThread_)
+        runThread_->inputsChanged();
     storeSetting(lw::report::loc::kCombo1Click, lw::settings::kKeyCombo1,
                  QString::number(ui_->Combo1->currentIndex()));
     // Only the box hides; its frame, its "?" and its text stay.
@@ -506,6 +510,8 @@ void Form1::Combo1_Click() {
 }
 
 void Form1::Text1_Change() {
+    if (runThread_)
+        runThread_->inputsChanged();
     storeSetting(lw::report::loc::kText1Change, lw::settings::kKeyTextbox, ui_->Text1->exactText());
 }
 
@@ -514,6 +520,8 @@ void Form1::Text2_Change() {
 }
 
 void Form1::Text3_Change() {
+    if (runThread_)
+        runThread_->inputsChanged();
     storeSetting(lw::report::loc::kText3Change, lw::settings::kKeyOutputFolder, ui_->Text3->text());
 }
 
@@ -547,6 +555,7 @@ void Form1::runOffThread(lw::batch::BatchHost& host) {
     if (running_)
         return;
     RunThread run(*this, host);
+    run.setFileBegun(env_.runFileBegun);
     runThread_ = &run;
     // During the run, Escape is heard on every control of the window.
     qApp->installEventFilter(this);

@@ -48,6 +48,9 @@ struct Form1Environment {
     // Called on a folder scan's worker thread after each file it finds, with
     // the count so far; tests pause or stop a scan from here.
     std::function<void(qint64)> scanCounted;
+    // Called on a run's worker thread as each row's file is begun, with its
+    // row, once the bar names it; tests stop or edit a run from here.
+    std::function<void(int)> runFileBegun;
 };
 
 // The environment of the real program.
