@@ -116,6 +116,7 @@ private Q_SLOTS:
     void addAllScansOnAWorker();
     void scanEndedEarly_data();
     void scanEndedEarly();
+    void escapeWithinABigFile_data();
     void escapeWithinABigFile();
 
 private:
@@ -777,19 +778,27 @@ void TestWindow::scanEndedEarly() {
 }
 
 // Escape inside one big file: the window answers while the file is worked
-// on, and Yes stops the run within a second, leaving nothing behind.
+// on, and the run holds while the question is open. Yes stops the run within
+// a second, leaving nothing behind; No lets it go on to the end.
+void TestWindow::escapeWithinABigFile_data() {
+    QTest::addColumn<bool>("stop");
+    QTest::newRow("Yes") << true;
+    QTest::newRow("No") << false;
+}
+
 void TestWindow::escapeWithinABigFile() {
+    QFETCH(bool, stop);
     const QString big = fx_->path(QStringLiteral("src/big.txt"));
     QDir(fx_->root.path()).mkpath(QStringLiteral("src"));
     QDir(fx_->root.path()).mkpath(QStringLiteral("out"));
     {
-        // Text where a binary file would show itself, then 2 GiB that take
-        // no room on the disk and read as NUL bytes.
+        // Text where a binary file would show itself, then space that takes
+        // no room on the disk and reads as NUL bytes.
         QFile file(big);
         QVERIFY(file.open(QIODevice::WriteOnly));
         for (int i = 0; i < 8192; ++i)
             file.write("a line of text\n");
-        QVERIFY(file.resize(qint64(2) << 30));
+        QVERIFY(file.resize(stop ? qint64(2) << 30 : qint64(64) << 20));
     }
     fx_->start();
     Controls& ui = fx_->ui();
@@ -800,11 +809,29 @@ void TestWindow::escapeWithinABigFile() {
     ui.Text2->setPlainText(QStringLiteral("needle"));
     ui.Text3->setText(fx_->path(QStringLiteral("out")));
     fx_->dialogs.messages.clear();
-    fx_->dialogs.yesNoAnswers.enqueue(true);
-    QElapsedTimer sinceYes;
-    fx_->dialogs.onQuestion = [&](const QString&) { sinceYes.start(); };
-    qint64 stoppedAfter = -1;
-    fx_->dialogs.onMessage = [&](const QString&) { stoppedAfter = sinceYes.elapsed(); };
+    fx_->dialogs.yesNoAnswers.enqueue(stop);
+    QElapsedTimer sinceAnswer;
+    int valueAsked = -1;
+    int valueAnswered = -1;
+    fx_->dialogs.onQuestion = [&](const QString&) {
+        // The window goes on with its events while the question is open;
+        // the run does not.
+        // What the run told before it was held reaches the bar first.
+        const auto spin = [](int ms) {
+            QElapsedTimer open;
+            open.start();
+            while (open.elapsed() < ms)
+                QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+        };
+        spin(100);
+        valueAsked = ui.ProgressBar1->value();
+        spin(300);
+        valueAnswered = ui.ProgressBar1->value();
+        QVERIFY(fx_->dialogs.messages.isEmpty());
+        sinceAnswer.start();
+    };
+    qint64 messageAfter = -1;
+    fx_->dialogs.onMessage = [&](const QString&) { messageAfter = sinceAnswer.elapsed(); };
     // The bar moves within the file: the window is answering, and Escape
     // comes while the file is worked on.
     bool escaped = false;
@@ -819,18 +846,25 @@ void TestWindow::escapeWithinABigFile() {
     QVERIFY(escaped);
     QCOMPARE(fx_->dialogs.questions,
              QStringList{QStringLiteral("Stop now? The file being written is left as it was.")});
+    QCOMPARE(valueAnswered, valueAsked);
+    QCOMPARE(fx_->dialogs.reports, QStringList());
+    QVERIFY(!fx_->form->isRunning());
+    QVERIFY(!fx_->form->isBusy());
+    const QStringList written =
+        QDir(fx_->path(QStringLiteral("out")))
+            .entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+    if (!stop) {
+        QCOMPARE(fx_->dialogs.messages, QStringList{QStringLiteral("Done.")});
+        QCOMPARE(written, QStringList{QStringLiteral("big.txt")});
+        return;
+    }
     QCOMPARE(fx_->dialogs.messages, QStringList{QStringLiteral("Stopped after 0 of 1 files.")});
-    QVERIFY2(stoppedAfter >= 0 && stoppedAfter < 1000, qPrintable(QString::number(stoppedAfter)));
+    QVERIFY2(messageAfter >= 0 && messageAfter < 1000, qPrintable(QString::number(messageAfter)));
     QVERIFY2(fx_->dialogs.details.value(0).endsWith(
                  QStringLiteral("Run stopped; left as it was: %1 -> %2")
                      .arg(big, fx_->path(QStringLiteral("out/big.txt")))),
              qPrintable(fx_->dialogs.details.value(0)));
-    QCOMPARE(QDir(fx_->path(QStringLiteral("out")))
-                 .entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot),
-             QStringList());
-    QCOMPARE(fx_->dialogs.reports, QStringList());
-    QVERIFY(!fx_->form->isRunning());
-    QVERIFY(!fx_->form->isBusy());
+    QCOMPARE(written, QStringList());
 }
 
 int main(int argc, char* argv[]) {

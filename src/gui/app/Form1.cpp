@@ -620,11 +620,18 @@ void Form1::Form_KeyDown() {
     // is dropped before it takes its name.
     if (!running_ || stopAsked_)
         return;
-    if (dialogs_->askYesNo(QStringLiteral("Stop now? The file being written is left as it was."))) {
+    // The run waits for the answer: the file named is not finished meanwhile.
+    if (runThread_)
+        runThread_->hold(true);
+    const bool stop =
+        dialogs_->askYesNo(QStringLiteral("Stop now? The file being written is left as it was."));
+    if (stop)
         stopAsked_ = true;
-        // The run may have ended while the question was open.
-        if (runThread_)
+    // The run may have ended while the question was open.
+    if (runThread_) {
+        if (stop)
             runThread_->stop();
+        runThread_->hold(false);
     }
 }
 

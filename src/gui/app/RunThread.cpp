@@ -9,10 +9,12 @@
 #include <QThread>
 #include <QTimer>
 
+#include <chrono>
 #include <functional>
 #include <memory>
 #include <mutex>
 #include <optional>
+#include <thread>
 #include <type_traits>
 #include <variant>
 #include <vector>
@@ -69,9 +71,10 @@ using Told = std::variant<Hourglass, Progress, FileProgress, ProgressFile, Progr
 class WorkerHost : public BatchHost, public lw::report::ReportSink {
 public:
     WorkerHost(QObject& window, BatchHost& host, lw::report::ReportSink& sink,
-               std::atomic<bool>& stop, const std::atomic<unsigned>& inputsGeneration,
+               std::atomic<bool>& stop, const std::atomic<bool>& held,
+               const std::atomic<unsigned>& inputsGeneration,
                const std::function<void(int)>& fileBegun)
-        : window_(window), host_(host), sink_(sink), stop_(stop),
+        : window_(window), host_(host), sink_(sink), stop_(stop), held_(held),
           inputsGeneration_(inputsGeneration), fileBegun_(fileBegun) {}
 
     int rowCount() override {
@@ -145,6 +148,8 @@ public:
     void setProgress(double percent) override { tell(Progress{percent}); }
     void setFileProgress(int row, int rows, qint64 done, qint64 size) override {
         tell(FileProgress{row, rows, done, size});
+        // Told within a file: where a hold stops the file's work.
+        waitWhileHeld();
     }
     void setProgressFile(const QString& fileName) override { tell(ProgressFile{fileName}); }
     void setProgressIdle() override { tell(ProgressIdle{}); }
@@ -201,6 +206,7 @@ private:
     };
 
     void beginFile() {
+        waitWhileHeld();
         if (fileBegun_)
             fileBegun_(row_);
         const unsigned generation = inputsGeneration_.load(std::memory_order_acquire);
@@ -223,31 +229,41 @@ private:
     void passOn(const ProgressIdle&) { host_.setProgressIdle(); }
     void passOn(const lw::batch::RowResult& told) { host_.rowDone(told); }
 
-    // Runs `call` on the window's thread and waits for its answer.
+    // Runs `call` on the window's thread and waits for its answer. Not while
+    // the run is held: a call that meets a hold on the window's thread is
+    // put off until the hold ends.
     template <class Call> auto onWindow(Call&& call) -> std::invoke_result_t<Call> {
         using Answer = std::invoke_result_t<Call>;
         if (QThread::currentThread() == window_.thread())
             return call();
         waited_ = true;
-        if constexpr (std::is_void_v<Answer>) {
+        [[maybe_unused]] std::conditional_t<std::is_void_v<Answer>, bool, std::optional<Answer>>
+            answer{};
+        for (;;) {
+            waitWhileHeld();
+            bool made = false;
             QMetaObject::invokeMethod(
                 &window_,
                 [&] {
+                    if (held_.load())
+                        return;
                     takeTold();
-                    call();
+                    if constexpr (std::is_void_v<Answer>)
+                        call();
+                    else
+                        answer = call();
+                    made = true;
                 },
                 Qt::BlockingQueuedConnection);
-        } else {
-            Answer answer{};
-            QMetaObject::invokeMethod(
-                &window_,
-                [&] {
-                    takeTold();
-                    answer = call();
-                },
-                Qt::BlockingQueuedConnection);
-            return answer;
+            if (made)
+                break;
         }
+        if constexpr (!std::is_void_v<Answer>)
+            return std::move(*answer);
+    }
+    void waitWhileHeld() const {
+        while (held_.load() && !stop_.load())
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
     }
     // Kept for the window's thread, in order, without waiting.
     void tell(Told&& told) {
@@ -259,6 +275,7 @@ private:
     BatchHost& host_;
     lw::report::ReportSink& sink_;
     std::atomic<bool>& stop_;
+    const std::atomic<bool>& held_;
     const std::atomic<unsigned>& inputsGeneration_;
     const std::function<void(int)>& fileBegun_;
     std::optional<QStringList> rows_; // none until the first row is named
@@ -283,8 +300,8 @@ void RunThread::run(bool& running, const lw::engine::EngineOptions& options) {
     if (running)
         return;
     running = true;
-    WorkerHost worker(window_, host_, lw::report::CurrentReportSink(), stop_, inputsGeneration_,
-                      fileBegun_);
+    WorkerHost worker(window_, host_, lw::report::CurrentReportSink(), stop_, held_,
+                      inputsGeneration_, fileBegun_);
     // Reports met on either thread during the run reach the window's sink on
     // the window's thread.
     const lw::report::ScopedReportSink sink(&worker);

@@ -38,6 +38,13 @@ public:
     void stop() { stop_.store(true); }
     bool stopping() const { return stop_.load(); }
 
+    // While held, the worker goes no further than its next look at the
+    // window or at the file's progress, and the window is asked nothing:
+    // the run waits while the user is asked whether to stop it, so that the
+    // file named in the question is not finished meanwhile and no box comes
+    // over the question. A stop ends the hold. On the window's thread.
+    void hold(bool held) { held_.store(held); }
+
     // The output folder, the mode or the lines changed: the next file begun
     // takes them afresh. From any thread; the window calls it from the
     // boxes' change handlers. A change made while the worker waited for the
@@ -53,6 +60,7 @@ private:
     QObject& window_;
     lw::batch::BatchHost& host_;
     std::atomic<bool> stop_ = false;
+    std::atomic<bool> held_ = false;
     std::atomic<unsigned> inputsGeneration_ = 0;
     std::function<void(int)> fileBegun_;
 };
