@@ -143,6 +143,10 @@ private:
 void TestCli::init() {
     dir_ = std::make_unique<QTemporaryDir>();
     QVERIFY(dir_->isValid());
+    // The undo journal of every run, here and in a program started from
+    // here, away from the user's own.
+    qputenv("XDG_DATA_HOME", QFile::encodeName(dir_->filePath(QStringLiteral("data"))));
+    lw::journal::SetJournalFolder(dir_->filePath(QStringLiteral("data/Quorvane/Lineweft/journal")));
     QDir(dir_->path()).mkpath(QStringLiteral("src"));
     QDir(dir_->path()).mkpath(QStringLiteral("out"));
 }
