@@ -102,16 +102,36 @@ public:
         if (outputs_.keeper())
             hash_.add(data, size);
     }
-    // Copied inside the system, the bytes are never seen: the file is then
-    // known by its identity and times, taken once it is in place.
+    // Copied inside the system, the bytes are never seen. Up to a small size
+    // they are read back from the cache for the hash; a bigger file is
+    // known by its identity and times instead, taken once it is in place,
+    // so that a link costs no read of it.
     void copyFrom(const SourceFile& source, qint64 offset, qint64 length) override {
         file_.copyFrom(source, offset, length);
-        copied_ = copied_ || length > 0;
+        if (!outputs_.keeper() || copied_ || length <= 0)
+            return;
+        hashedCopies_ += length;
+        if (hashedCopies_ > kHashedCopyLimit) {
+            copied_ = true;
+            return;
+        }
+        QByteArray buffer(qsizetype(length), Qt::Uninitialized);
+        for (qint64 done = 0; done < length;) {
+            const qsizetype got =
+                source.readAt(offset + done, buffer.data() + done, qsizetype(length - done));
+            if (got <= 0) {
+                copied_ = true;
+                return;
+            }
+            done += got;
+        }
+        hash_.add(buffer.constData(), buffer.size());
     }
     void restart() override {
         file_.restart();
         hash_ = {};
         copied_ = false;
+        hashedCopies_ = 0;
     }
     bool keepsListedFile() const override { return facts_.inPlace; }
     void commit(bool changed) override {
@@ -171,8 +191,10 @@ private:
     QString shownPath_;
     WriteFacts facts_;
     NewFile file_;
+    static constexpr qint64 kHashedCopyLimit = qint64(1) << 20;
     journal::ContentHash hash_;
-    bool copied_ = false;
+    qint64 hashedCopies_ = 0;
+    bool copied_ = false; // some content is known by the file's identity alone
 };
 
 // A run that writes nothing: the result is only counted, and refused where a
