@@ -23,16 +23,12 @@ QString g_folderOverride;
 const QString kRunFile = QStringLiteral("run");
 const QString kRowsFile = QStringLiteral("rows");
 const QString kUndoneFile = QStringLiteral("undone");
+// The counts of a run that ended, so that listing the runs need not read
+// every row; a run ended by a kill has none and is counted from its rows.
+const QString kCountsFile = QStringLiteral("counts");
 
 QString InFolder(const QString& folder, const QString& name) {
     return folder.endsWith(QLatin1Char('/')) ? folder + name : folder + QLatin1Char('/') + name;
-}
-
-// The output as an absolute path, so that a later process in another
-// folder finds it.
-QString OutputPath(const output::OutputFolder& folder, const QString& name) {
-    return QDir::cleanPath(QDir::current().absoluteFilePath(
-        InFolder(paths::NormalizeBackslashes(folder.path()), name)));
 }
 
 void ThrowIf(int error, const QString& path) {
@@ -66,12 +62,34 @@ RunInfo ReadInfo(const QString& id, const QString& folder) {
                 info.mode = QString::fromUtf8(line.mid(5));
         }
     }
-    for (const JournalRow& row : ReadRows(id)) {
-        ++info.files;
-        if (row.before == JournalRow::Before::Kept)
-            info.keptBytes += row.oldSize;
-    }
     info.undone = QFileInfo::exists(InFolder(folder, kUndoneFile));
+    if (QFile counts(InFolder(folder, kCountsFile)); counts.open(QIODevice::ReadOnly)) {
+        const QList<QByteArray> fields = counts.readAll().trimmed().split(' ');
+        if (fields.size() == 2) {
+            info.files = int(Number(fields[0]));
+            info.keptBytes = Number(fields[1]);
+            return info;
+        }
+    }
+    // Only the first fields of each row.
+    QFile rows(InFolder(folder, kRowsFile));
+    if (rows.open(QIODevice::ReadOnly)) {
+        const QByteArray all = rows.readAll();
+        for (qsizetype at = 0, end; (end = all.indexOf('\n', at)) >= 0; at = end + 1) {
+            const QByteArrayView line(all.constData() + at, end - at);
+            const qsizetype first = line.indexOf(' ');
+            if (first < 0)
+                continue;
+            const QByteArrayView rest = line.sliced(first + 1);
+            if (rest.startsWith("stamp "))
+                continue;
+            ++info.files;
+            if (rest.startsWith("kept ")) {
+                const QByteArrayView size = rest.sliced(5);
+                info.keptBytes += size.first(qMax<qsizetype>(size.indexOf(' '), 0)).toLongLong();
+            }
+        }
+    }
     return info;
 }
 
@@ -171,13 +189,23 @@ RunJournal::RunJournal(std::optional<engine::InsertionMode> mode, qint64 toRepla
     : mode_(mode), toReplace_(toReplace), limits_(limits) {}
 
 RunJournal::~RunJournal() {
-    if (rowsFile_.isOpen())
-        SyncFile(rowsFile_);
+    try {
+        finish();
+    } catch (...) {
+        // What could not be flushed was said by the run's own flush.
+    }
 }
 
 void RunJournal::finish() {
-    if (rowsFile_.isOpen())
-        ThrowIf(SyncFile(rowsFile_), rowsFile_.fileName());
+    if (!rowsFile_.isOpen())
+        return;
+    ThrowIf(SyncFile(rowsFile_), rowsFile_.fileName());
+    rowsFile_.close();
+    QFile counts(InFolder(folder_, kCountsFile));
+    const QByteArray text =
+        QByteArray::number(rows_) + ' ' + QByteArray::number(keptBytes_ - keptBefore_) + '\n';
+    if (counts.open(QIODevice::WriteOnly))
+        counts.write(text);
 }
 
 void RunJournal::start() {
@@ -198,6 +226,7 @@ void RunJournal::start() {
         ++drop;
     }
     keptBytes_ = kept;
+    keptBefore_ = kept;
 
     const QDateTime now = QDateTime::currentDateTimeUtc();
     const QString base = now.toString(QStringLiteral("yyyyMMdd-HHmmss-zzz"));
@@ -227,6 +256,18 @@ void RunJournal::start() {
         throw report::Failure(report::kErrPathFileAccess, run.fileName(), run.errorString());
 }
 
+QString RunJournal::outputPath(const output::OutputFolder& folder, const QString& name) {
+    // The output as an absolute path, so that a later process in another
+    // folder finds it; a run writes into few folders, so the last one is
+    // remembered.
+    if (&folder != lastFolder_) {
+        lastFolder_ = &folder;
+        folderPath_ = QDir::cleanPath(
+            QDir::current().absoluteFilePath(paths::NormalizeBackslashes(folder.path())));
+    }
+    return InFolder(folderPath_, name);
+}
+
 QString RunJournal::keptPath(int row) const {
     return InFolder(folder_, QString::number(row));
 }
@@ -252,7 +293,7 @@ void RunJournal::addRow(const char* how, qint64 oldSize, unsigned oldMode,
         QByteArray::number(rows_) + ' ' + how + ' ' + QByteArray::number(oldSize) + ' ' +
         QByteArray::number(oldMode, 8) + ' ' + QByteArray::number(content.size) + ' ' +
         (content.hash ? QByteArray::number(*content.hash, 16) : QByteArray("-")) + ' ' +
-        PathBytes(outputPath).toHex() + '\n';
+        PathBytes(outputPath).toPercentEncoding("/") + '\n';
     if (rowsFile_.write(line) != line.size())
         throw report::Failure(report::kErrPathFileAccess, rowsFile_.fileName(),
                               rowsFile_.errorString());
@@ -265,7 +306,7 @@ void RunJournal::beforeNewName(const output::OutputFolder& folder, const QString
     start();
     ++rows_;
     // Nothing is lost if this row is: a new name leaves nothing to keep.
-    addRow("new", 0, 0, content, OutputPath(folder, name), false);
+    addRow("new", 0, 0, content, outputPath(folder, name), false);
 }
 
 void RunJournal::beforeReplace(const output::OutputFolder& folder, const QString& name,
@@ -273,7 +314,7 @@ void RunJournal::beforeReplace(const output::OutputFolder& folder, const QString
                                const output::WrittenContent& content) {
     start();
     ++rows_;
-    const QString path = OutputPath(folder, name);
+    const QString path = outputPath(folder, name);
     const auto stamp = StampOf(path);
     // A link is no content to put back with a new file; it stays lost.
     if (standing != output::OutputEntry::Kind::File || !stamp || !stamp->regular ||
@@ -295,7 +336,7 @@ bool RunJournal::beforeOverwrite(const output::OutputFolder& folder, const QStri
                                  const QString& backupName, const output::WrittenContent& content) {
     start();
     ++rows_;
-    const QString path = OutputPath(folder, name);
+    const QString path = outputPath(folder, name);
     const QString backup = InFolder(paths::NormalizeBackslashes(folder.path()), backupName);
     const auto stamp = StampOf(backup);
     if (!stamp || !fits(stamp->size)) {
@@ -317,7 +358,7 @@ bool RunJournal::beforeOverwrite(const output::OutputFolder& folder, const QStri
 void RunJournal::written(const output::OutputFolder& folder, const QString& name) {
     if (id_.isEmpty())
         return;
-    const auto stamp = StampOf(OutputPath(folder, name));
+    const auto stamp = StampOf(outputPath(folder, name));
     if (!stamp)
         return;
     const QByteArray line =
@@ -365,7 +406,7 @@ std::vector<JournalRow> ReadRows(const QString& id) {
         r.written.size = Number(f[4]);
         if (f[5] != "-")
             r.written.hash = f[5].toULongLong(nullptr, 16);
-        r.output = PathFromBytes(QByteArray::fromHex(f[6]));
+        r.output = PathFromBytes(QByteArray::fromPercentEncoding(f[6]));
         if (r.before == JournalRow::Before::Kept)
             r.keptPath = InFolder(folder, QString::number(r.row));
         rows.push_back(r);

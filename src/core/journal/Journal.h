@@ -75,7 +75,8 @@ public:
     // Empty until the first row.
     const QString& id() const { return id_; }
     int rows() const { return rows_; }
-    // Everything written is on disk.
+    // Everything written is on disk, and the run's counts are noted; no
+    // row follows.
     void finish();
 
     void beforeNewName(const output::OutputFolder& folder, const QString& name,
@@ -89,6 +90,7 @@ public:
 
 private:
     void start();
+    QString outputPath(const output::OutputFolder& folder, const QString& name);
     QString keptPath(int row) const;
     // Room for `size` more bytes of kept content.
     bool fits(qint64 size) const;
@@ -105,6 +107,9 @@ private:
     QFile rowsFile_;
     int rows_ = 0;
     qint64 keptBytes_ = 0;
+    qint64 keptBefore_ = 0; // of the runs before
+    const output::OutputFolder* lastFolder_ = nullptr;
+    QString folderPath_;
 };
 
 // A row as the journal holds it.

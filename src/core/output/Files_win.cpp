@@ -397,9 +397,11 @@ void NewFile::overwrite(const QString& name, const SourceFile& source,
     HANDLE backup = INVALID_HANDLE_VALUE;
     for (int attempt = 0; attempt < 100 && backup == INVALID_HANDLE_VALUE; ++attempt) {
         backupName = TemporaryName();
+        // Shared for reading and renaming only: the undo journal may take
+        // it away while it is open.
         backup = ::CreateFileW(Wide(InFolder(folder_.path(), backupName)).c_str(),
-                               GENERIC_READ | GENERIC_WRITE, 0, nullptr, CREATE_NEW,
-                               FILE_ATTRIBUTE_NORMAL, nullptr);
+                               GENERIC_READ | GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_DELETE,
+                               nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr);
         if (backup == INVALID_HANDLE_VALUE && ::GetLastError() != ERROR_FILE_EXISTS)
             throw LastFailure(shownPath_);
     }
