@@ -187,9 +187,7 @@ QString DescribeUndoRow(const UndoRow& row) {
     case UndoStatus::ChangedSince:
         return QStringLiteral("%1: changed since the run; left as it is").arg(path);
     case UndoStatus::OldContentLost:
-        return QStringLiteral("%1: its old content was not kept (no room in the undo journal); "
-                              "left as it is")
-            .arg(path);
+        return QStringLiteral("%1: its old content was not kept; left as it is").arg(path);
     case UndoStatus::Failed:
         return QStringLiteral("Failed: %1")
             .arg(row.failure ? report::FailureLine(*row.failure, path) : path);

@@ -21,7 +21,7 @@ enum class UndoStatus {
     Removed,        // new in that run, and removed
     AsBefore,       // the run never got to replace it: nothing to do
     ChangedSince,   // changed since the run; left as it is
-    OldContentLost, // the journal had no room for its old content
+    OldContentLost, // no old content kept (no room, or a link stood there)
     Failed,         // see failure
 };
 
