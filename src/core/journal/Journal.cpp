@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <charconv>
 
 namespace lw::journal {
 
@@ -29,6 +30,36 @@ const QString kCountsFile = QStringLiteral("counts");
 
 QString InFolder(const QString& folder, const QString& name) {
     return folder.endsWith(QLatin1Char('/')) ? folder + name : folder + QLatin1Char('/') + name;
+}
+
+template <typename Number> void AppendNumber(QByteArray& line, Number value, int base = 10) {
+    char digits[24];
+    const auto end = std::to_chars(digits, digits + sizeof digits, value, base).ptr;
+    line.append(digits, end - digits);
+}
+
+// A path's bytes in one field of a row: a blank, a line break, a control
+// byte or "%" as "%" and two hex digits, every other byte as it is.
+void AppendEscaped(QByteArray& line, const QByteArray& bytes) {
+    static constexpr char kHex[] = "0123456789ABCDEF";
+    const auto plain = [](char c) {
+        const auto byte = static_cast<unsigned char>(c);
+        return byte > 0x20 && byte != 0x7F && byte != '%';
+    };
+    if (std::all_of(bytes.begin(), bytes.end(), plain)) {
+        line += bytes;
+        return;
+    }
+    for (const char c : bytes) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (byte <= 0x20 || byte == 0x7F || byte == '%') {
+            line += '%';
+            line += kHex[byte >> 4];
+            line += kHex[byte & 15];
+        } else {
+            line += c;
+        }
+    }
 }
 
 void ThrowIf(int error, const QString& path) {
@@ -174,6 +205,9 @@ std::optional<RunInfo> LastRunToUndo() {
 qint64 BytesToReplace(const QString& outputFolder, const QStringList& files) {
     qint64 total = 0;
     const QString folder = paths::NormalizeBackslashes(outputFolder);
+    // An empty output folder, as a fresh one is, replaces nothing.
+    if (QDir(folder).isEmpty(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot))
+        return 0;
     for (const QString& file : files) {
         if (file.isEmpty())
             continue;
@@ -289,11 +323,30 @@ void RunJournal::keepCopy(const QString& path, int row) {
 void RunJournal::addRow(const char* how, qint64 oldSize, unsigned oldMode,
                         const output::WrittenContent& content, const QString& outputPath,
                         bool flush) {
-    const QByteArray line =
-        QByteArray::number(rows_) + ' ' + how + ' ' + QByteArray::number(oldSize) + ' ' +
-        QByteArray::number(oldMode, 8) + ' ' + QByteArray::number(content.size) + ' ' +
-        (content.hash ? QByteArray::number(*content.hash, 16) : QByteArray("-")) + ' ' +
-        PathBytes(outputPath).toPercentEncoding("/") + '\n';
+    const QByteArray path = PathBytes(outputPath);
+    QByteArray line;
+    line.reserve(96 + path.size() * 3);
+    AppendNumber(line, rows_);
+    line += ' ';
+    line += how;
+    line += ' ';
+    AppendNumber(line, oldSize);
+    line += ' ';
+    AppendNumber(line, oldMode, 8);
+    line += ' ';
+    AppendNumber(line, content.size);
+    line += ' ';
+    if (content.hash)
+        AppendNumber(line, *content.hash, 16);
+    else
+        line += '-';
+    line += ' ';
+    AppendEscaped(line, path);
+    line += '\n';
+    writeLine(line, flush);
+}
+
+void RunJournal::writeLine(const QByteArray& line, bool flush) {
     if (rowsFile_.write(line) != line.size())
         throw report::Failure(report::kErrPathFileAccess, rowsFile_.fileName(),
                               rowsFile_.errorString());
@@ -361,13 +414,17 @@ void RunJournal::written(const output::OutputFolder& folder, const QString& name
     const auto stamp = StampOf(outputPath(folder, name));
     if (!stamp)
         return;
-    const QByteArray line =
-        QByteArray::number(rows_) + " stamp " + QByteArray::number(stamp->device) + ' ' +
-        QByteArray::number(stamp->inode) + ' ' + QByteArray::number(stamp->size) + ' ' +
-        QByteArray::number(stamp->modified) + ' ' + QByteArray::number(stamp->changed) + '\n';
-    if (rowsFile_.write(line) != line.size())
-        throw report::Failure(report::kErrPathFileAccess, rowsFile_.fileName(),
-                              rowsFile_.errorString());
+    QByteArray line;
+    line.reserve(128);
+    AppendNumber(line, rows_);
+    line += " stamp";
+    for (const qint64 field : {qint64(stamp->device), qint64(stamp->inode), stamp->size,
+                               stamp->modified, stamp->changed}) {
+        line += ' ';
+        AppendNumber(line, quint64(field));
+    }
+    line += '\n';
+    writeLine(line, false);
 }
 
 std::vector<JournalRow> ReadRows(const QString& id) {
@@ -386,11 +443,12 @@ std::vector<JournalRow> ReadRows(const QString& id) {
             if (!rows.empty() && rows.back().row == row) {
                 JournalRow& r = rows.back();
                 r.stamped = true;
-                r.device = quint64(Number(f[2]));
-                r.inode = quint64(f[3].toULongLong());
-                r.size = Number(f[4]);
-                r.modified = Number(f[5]);
-                r.changed = Number(f[6]);
+                // Written unsigned, as the system's numbers may need.
+                r.device = f[2].toULongLong();
+                r.inode = f[3].toULongLong();
+                r.size = qint64(f[4].toULongLong());
+                r.modified = qint64(f[5].toULongLong());
+                r.changed = qint64(f[6].toULongLong());
             }
             continue;
         }

@@ -98,6 +98,7 @@ private:
     void keepCopy(const QString& path, int row);
     void addRow(const char* how, qint64 oldSize, unsigned oldMode,
                 const output::WrittenContent& content, const QString& outputPath, bool flush);
+    void writeLine(const QByteArray& line, bool flush);
 
     std::optional<engine::InsertionMode> mode_;
     qint64 toReplace_;
