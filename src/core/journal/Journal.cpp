@@ -233,6 +233,7 @@ RunJournal::~RunJournal() {
 void RunJournal::finish() {
     if (!rowsFile_.isOpen())
         return;
+    writePending();
     ThrowIf(SyncFile(rowsFile_), rowsFile_.fileName());
     rowsFile_.close();
     QFile counts(InFolder(folder_, kCountsFile));
@@ -347,11 +348,29 @@ void RunJournal::addRow(const char* how, qint64 oldSize, unsigned oldMode,
 }
 
 void RunJournal::writeLine(const QByteArray& line, bool flush) {
-    if (rowsFile_.write(line) != line.size())
-        throw report::Failure(report::kErrPathFileAccess, rowsFile_.fileName(),
-                              rowsFile_.errorString());
+    // Rows of new names wait a moment to go out together: losing them to a
+    // kill loses nothing of the user's, only the undo of those new files.
+    // A row that protects a file goes out at once, with those before it.
+    pending_ += line;
+    constexpr qsizetype kPendingBytes = 8 << 10;
+    constexpr qint64 kPendingMs = 20;
+    if (!flush && pending_.size() < kPendingBytes && sinceWritten_.isValid() &&
+        sinceWritten_.elapsed() < kPendingMs)
+        return;
+    writePending();
     if (flush)
         ThrowIf(SyncFile(rowsFile_), rowsFile_.fileName());
+}
+
+void RunJournal::writePending() {
+    sinceWritten_.start();
+    if (pending_.isEmpty())
+        return;
+    const bool written = rowsFile_.write(pending_) == pending_.size();
+    pending_.clear();
+    if (!written)
+        throw report::Failure(report::kErrPathFileAccess, rowsFile_.fileName(),
+                              rowsFile_.errorString());
 }
 
 void RunJournal::beforeNewName(const output::OutputFolder& folder, const QString& name,

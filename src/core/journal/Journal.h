@@ -17,6 +17,7 @@
 #include "output/RunKeeper.h"
 
 #include <QDateTime>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QString>
 #include <QStringList>
@@ -99,6 +100,7 @@ private:
     void addRow(const char* how, qint64 oldSize, unsigned oldMode,
                 const output::WrittenContent& content, const QString& outputPath, bool flush);
     void writeLine(const QByteArray& line, bool flush);
+    void writePending();
 
     std::optional<engine::InsertionMode> mode_;
     qint64 toReplace_;
@@ -106,6 +108,8 @@ private:
     QString id_;
     QString folder_;
     QFile rowsFile_;
+    QByteArray pending_; // rows not yet written
+    QElapsedTimer sinceWritten_;
     int rows_ = 0;
     qint64 keptBytes_ = 0;
     qint64 keptBefore_ = 0; // of the runs before
