@@ -269,12 +269,11 @@ void RunJournal::start() {
         const QString id = attempt == 1 ? base : base + QStringLiteral("-%1").arg(attempt);
         const QString folder = InFolder(JournalFolder(), id);
         // Made here and nowhere else: a folder that is there is another run's.
-        if (QDir().exists(folder)) {
-            if (attempt < 1000)
+        if (const int error = MakePrivateFolder(folder, true)) {
+            if (attempt < 1000 && QFileInfo::exists(folder))
                 continue;
-            throw FailureOf(folder, EEXIST);
+            throw FailureOf(folder, error);
         }
-        ThrowIf(MakePrivateFolder(folder), folder);
         id_ = id;
         folder_ = folder;
         break;

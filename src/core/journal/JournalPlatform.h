@@ -45,9 +45,10 @@ int MoveFile(const QString& from, const QString& to);
 // What the file `file` (open) holds is on disk. 0 or the error.
 int SyncFile(QFile& file);
 
-// A folder only this user may enter, made where it is missing. 0 or the
-// error.
-int MakePrivateFolder(const QString& path);
+// A folder only this user may enter, made where it is missing; with
+// `mustBeNew`, one that is there already is the error (EEXIST, or Windows'
+// ERROR_ALREADY_EXISTS). 0 or the error.
+int MakePrivateFolder(const QString& path, bool mustBeNew = false);
 
 // The failure of an operation above on `path`, from its error.
 report::Failure FailureOf(const QString& path, int error);

@@ -53,9 +53,9 @@ int SyncFile(QFile& file) {
     return file.flush() && ::fdatasync(file.handle()) == 0 ? 0 : errno;
 }
 
-int MakePrivateFolder(const QString& path) {
+int MakePrivateFolder(const QString& path, bool mustBeNew) {
     const QByteArray name = QFile::encodeName(path);
-    if (::mkdir(name.constData(), S_IRWXU) != 0 && errno != EEXIST)
+    if (::mkdir(name.constData(), S_IRWXU) != 0 && (errno != EEXIST || mustBeNew))
         return errno;
     struct stat st {};
     if (::lstat(name.constData(), &st) != 0)

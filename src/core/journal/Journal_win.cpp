@@ -80,11 +80,11 @@ int SyncFile(QFile& file) {
     return ::FlushFileBuffers(handle) ? 0 : int(::GetLastError());
 }
 
-int MakePrivateFolder(const QString& path) {
+int MakePrivateFolder(const QString& path, bool mustBeNew) {
     if (::CreateDirectoryW(Wide(path).c_str(), nullptr))
         return 0;
     const DWORD error = ::GetLastError();
-    if (error != ERROR_ALREADY_EXISTS)
+    if (error != ERROR_ALREADY_EXISTS || mustBeNew)
         return int(error);
     const DWORD attributes = ::GetFileAttributesW(Wide(path).c_str());
     return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY)
