@@ -201,18 +201,18 @@ QString UndoSummaryLine(const std::vector<UndoRow>& rows) {
         ++counts[int(row.status)];
     const int total = int(rows.size());
     QStringList parts;
-    const auto part = [&](UndoStatus status, const char* text) {
+    const auto say = [&](UndoStatus status, const char* text) {
         if (counts[int(status)] > 0)
             parts << QStringLiteral("%1 %2").arg(counts[int(status)]).arg(QLatin1String(text));
     };
-    part(UndoStatus::PutBack, "put back");
-    part(UndoStatus::Removed, "removed");
-    part(UndoStatus::AsBefore, "as before the run");
+    say(UndoStatus::PutBack, "put back");
+    say(UndoStatus::Removed, "removed");
+    say(UndoStatus::AsBefore, "as before the run");
     const int left =
         counts[int(UndoStatus::ChangedSince)] + counts[int(UndoStatus::OldContentLost)];
     if (left > 0)
         parts << QStringLiteral("%1 left as it is").arg(left);
-    part(UndoStatus::Failed, "failed");
+    say(UndoStatus::Failed, "failed");
     const QString files =
         total == 1 ? QStringLiteral("1 file") : QStringLiteral("%1 files").arg(total);
     return parts.isEmpty() ? files
