@@ -9,6 +9,7 @@
 #include "app/ExactTextEdit.h"
 #include "app/Form1.h"
 #include "filelist/FileList.h"
+#include "journal/Journal.h"
 
 #include <QComboBox>
 #include <QDir>
@@ -65,7 +66,10 @@ public:
         QDir(root.path()).mkpath(QStringLiteral("Desktop"));
         QDir(root.path()).mkpath(QStringLiteral("home"));
         desktopFolder = desktop();
+        // The runs' undo journal too.
+        lw::journal::SetJournalFolder(root.filePath(QStringLiteral("journal")));
     }
+    ~WindowFixture() { lw::journal::SetJournalFolder(QString()); }
 
     static void clearSettings() {
         QSettings settings(QStringLiteral("Quorvane"), QStringLiteral("Lineweft"));

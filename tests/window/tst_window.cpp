@@ -118,6 +118,7 @@ private Q_SLOTS:
     void scanEndedEarly();
     void escapeWithinABigFile_data();
     void escapeWithinABigFile();
+    void undoThisRunFromDone();
 
 private:
     // Runs `body` on the window's thread from a scan's worker, which waits
@@ -873,6 +874,54 @@ int main(int argc, char* argv[]) {
     TestWindow test;
     QTEST_SET_MAIN_SOURCE_PATH
     return QTest::qExec(&test, argc, argv);
+}
+
+// "Undo This Run" in the "Done." box puts the run's files back after a
+// question; Ctrl+Z outside the text boxes takes the last run back as well.
+void TestWindow::undoThisRunFromDone() {
+    fx_->start();
+    auto& ui = fx_->ui();
+    auto& dialogs = fx_->dialogs;
+    const QString src = fx_->path(QStringLiteral("src/"));
+    const QString out = fx_->path(QStringLiteral("out/"));
+    WriteBytes(src + QStringLiteral("a.txt"), "a needle\n");
+    WriteBytes(src + QStringLiteral("b.txt"), "b needle\n");
+    WriteBytes(out + QStringLiteral("a.txt"), "old a\n");
+    lw::filelist::AddRow(ui.ListView1, src + QStringLiteral("a.txt"));
+    lw::filelist::AddRow(ui.ListView1, src + QStringLiteral("b.txt"));
+    ui.Combo1->setCurrentIndex(0);
+    ui.Text1->setPlainText(QStringLiteral("L"));
+    ui.Text2->setPlainText(QStringLiteral("needle"));
+    ui.Text3->setText(out);
+    dialogs.messages.clear();
+
+    dialogs.choiceAnswers << true;
+    dialogs.yesNoAnswers << true;
+    ui.PushButton2->click();
+    QCOMPARE(dialogs.choices, QStringList{QStringLiteral("Undo This Run")});
+    QCOMPARE(dialogs.questions,
+             QStringList{QStringLiteral("Put back the 2 files this run changed?")});
+    QCOMPARE(dialogs.messages, (QStringList{QStringLiteral("Done."), QStringLiteral("Done.")}));
+    QVERIFY2(dialogs.details.last().startsWith(QStringLiteral("2 files: 1 put back, 1 removed")),
+             qPrintable(dialogs.details.last()));
+    QCOMPARE(ReadBytes(out + QStringLiteral("a.txt")), QByteArray("old a\n"));
+    QVERIFY(!QFileInfo::exists(out + QStringLiteral("b.txt")));
+
+    // Kept this time; Ctrl+Z in a text box is the box's own.
+    ui.PushButton2->click();
+    QCOMPARE(ReadBytes(out + QStringLiteral("a.txt")), QByteArray("a needleL\n"));
+    dialogs.questions.clear();
+    dialogs.yesNoAnswers << true;
+    fx_->form->show();
+    QVERIFY(QTest::qWaitForWindowActive(fx_->form.get()));
+    ui.Text1->setFocus();
+    QTest::keyClick(ui.Text1, Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(dialogs.questions, QStringList());
+    ui.ListView1->setFocus();
+    QTest::keyClick(ui.ListView1, Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(dialogs.questions,
+             QStringList{QStringLiteral("Put back the 2 files this run changed?")});
+    QCOMPARE(ReadBytes(out + QStringLiteral("a.txt")), QByteArray("old a\n"));
 }
 
 #include "tst_window.moc"

@@ -101,6 +101,9 @@ public:
     // to say that nothing was written.
     void previewChanges();
     void previewWholeRun();
+    // The newest run not yet undone, after a question; nothing during a run
+    // (the file list's menu, and Ctrl+Z outside the text boxes).
+    void undoLastRun();
     // Escape during a run asks whether to stop now, leaving the file being
     // written as it was.
     void Form_KeyDown();

@@ -130,6 +130,14 @@ public:
     void runStopped(int done, int total) override {
         onWindow([&] { host_.runStopped(done, total); });
     }
+    // The window asks first where the run's old content will not all fit
+    // in the undo journal, and keeps the journal the worker's writes fill.
+    bool mayBegin() override {
+        return onWindow([&] { return host_.mayBegin(); });
+    }
+    lw::output::RunKeeper* runKeeper() override {
+        return onWindow([&] { return host_.runKeeper(); });
+    }
     bool dryRun() override {
         return onWindow([&] { return host_.dryRun(); });
     }
