@@ -901,7 +901,8 @@ void TestWindow::undoThisRunFromDone() {
     QCOMPARE(dialogs.choices, QStringList{QStringLiteral("Undo This Run")});
     QCOMPARE(dialogs.questions,
              QStringList{QStringLiteral("Put back the 2 files this run changed?")});
-    QCOMPARE(dialogs.messages, (QStringList{QStringLiteral("Done."), QStringLiteral("Done.")}));
+    QCOMPARE(dialogs.messages,
+             (QStringList{QStringLiteral("Done."), QStringLiteral("Run undone.")}));
     QVERIFY2(dialogs.details.last().startsWith(QStringLiteral("2 files: 1 put back, 1 removed")),
              qPrintable(dialogs.details.last()));
     QCOMPARE(ReadBytes(out + QStringLiteral("a.txt")), QByteArray("old a\n"));

@@ -1,6 +1,5 @@
 #include "app/UndoOffer.h"
 
-#include "batch/BatchRun.h"
 #include "journal/Undo.h"
 #include "report/Locations.h"
 
@@ -38,9 +37,10 @@ void UndoWithQuestion(Dialogs& dialogs, const QString& id, int files) {
     QStringList lines;
     for (const lw::journal::UndoRow& row : result.rows)
         lines << lw::journal::DescribeUndoRow(row);
-    dialogs.messageWithDetails(lw::batch::kDone, lw::journal::UndoSummaryLine(result.rows) +
-                                                     QStringLiteral("\n\n") +
-                                                     lines.join(QLatin1Char('\n')));
+    // Told apart from the end of a run, with what became of every file.
+    dialogs.messageWithDetails(QStringLiteral("Run undone."),
+                               lw::journal::UndoSummaryLine(result.rows) + QStringLiteral("\n\n") +
+                                   lines.join(QLatin1Char('\n')));
 }
 
 bool AgreeToRunBeyondJournal(Dialogs& dialogs, qint64 needed, qint64 budget) {
