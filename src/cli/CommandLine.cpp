@@ -465,7 +465,11 @@ int RunCommandLine(const QStringList& arguments, CommandLineConsole& console) {
             });
     }
 
-    const std::unique_ptr<lw::journal::RunJournal> journal = JournalForRun(options, rows, console);
+    bool cannotKeep = false;
+    const std::unique_ptr<lw::journal::RunJournal> journal =
+        scanCut ? nullptr : JournalForRun(options, rows, console, cannotKeep);
+    if (cannotKeep)
+        return kExitBadInput;
     host.setKeeper(journal.get());
     bool running = false;
     lw::engine::EngineOptions engineOptions;

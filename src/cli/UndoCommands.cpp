@@ -63,9 +63,21 @@ int UndoJournalRun(const QString& id, CommandLineConsole& console) {
 
 std::unique_ptr<lw::journal::RunJournal> JournalForRun(const CommandLineOptions& options,
                                                        const QStringList& rows,
-                                                       CommandLineConsole& console) {
-    if (options.dryRun || options.noUndo)
+                                                       CommandLineConsole& console,
+                                                       bool& cannotKeep) {
+    cannotKeep = false;
+    // With no rows the run's own check says what is wrong.
+    if (options.dryRun || options.noUndo || rows.isEmpty())
         return nullptr;
+    if (const auto failure = lw::journal::PrepareJournalFolder()) {
+        console.err << kProgram << ": " << failure->description() << Qt::endl
+                    << kProgram
+                    << ": the undo journal cannot be kept; nothing was written (--no-undo "
+                       "runs without it)"
+                    << Qt::endl;
+        cannotKeep = true;
+        return nullptr;
+    }
     const lw::journal::Limits limits = lw::journal::StoredLimits();
     const qint64 needed = lw::journal::BytesToReplace(options.outputFolder, rows);
     if (needed > limits.bytes)

@@ -20,9 +20,12 @@ int ListJournalRuns(CommandLineConsole& console);
 // --undo [RUN]: one line per file and the summary on standard output.
 int UndoJournalRun(const QString& id, CommandLineConsole& console);
 // The journal of a run of `rows`, or none; says on standard error, before
-// the run, when its old content will not all fit.
+// the run, when its old content will not all fit. Where the journal's folder
+// cannot be made, says so and sets `cannotKeep`: the run must not begin, as
+// every row would fail on it.
 std::unique_ptr<lw::journal::RunJournal> JournalForRun(const CommandLineOptions& options,
                                                        const QStringList& rows,
-                                                       CommandLineConsole& console);
+                                                       CommandLineConsole& console,
+                                                       bool& cannotKeep);
 
 } // namespace lw::cli

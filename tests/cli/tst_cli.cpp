@@ -569,6 +569,21 @@ void TestCli::runsAndUndo() {
     QCOMPARE(r.err, QStringLiteral("lineweft-batch: no run left to undo\n"));
     QCOMPARE(Run({"--undo=" + first}).status, lw::cli::kExitBadInput);
     QCOMPARE(Run({"--undo", "nosuch"}).status, lw::cli::kExitBadInput);
+
+    // A journal that cannot be kept would fail every row: nothing is
+    // written unless --no-undo says to run without it.
+    WriteBytes(dir_->filePath(QStringLiteral("plain")), "a file, not a folder");
+    lw::journal::SetJournalFolder(dir_->filePath(QStringLiteral("plain/journal")));
+    WriteBytes(out(QStringLiteral("a.txt")), "old a");
+    r = Run(run + files);
+    QCOMPARE(r.status, lw::cli::kExitBadInput);
+    QVERIFY2(r.err.endsWith(QStringLiteral("lineweft-batch: the undo journal cannot be kept; "
+                                           "nothing was written (--no-undo runs without it)\n")),
+             qPrintable(r.err));
+    QCOMPARE(FilesIn(out()), QStringList{QStringLiteral("a.txt")});
+    QCOMPARE(ReadBytes(out(QStringLiteral("a.txt"))), QByteArray("old a"));
+    QCOMPARE(Run(run + QStringList{"--no-undo"} + files).status, lw::cli::kExitDone);
+    QCOMPARE(ReadBytes(out(QStringLiteral("a.txt"))), QByteArray("topa"));
 }
 
 void TestCli::failingFileAmongGoodOnes() {

@@ -923,6 +923,27 @@ void TestWindow::undoThisRunFromDone() {
     QCOMPARE(dialogs.questions,
              QStringList{QStringLiteral("Put back the 2 files this run changed?")});
     QCOMPARE(ReadBytes(out + QStringLiteral("a.txt")), QByteArray("old a\n"));
+
+    // A journal that cannot be kept: the user chooses between a run that
+    // cannot be undone and none.
+    WriteBytes(fx_->path(QStringLiteral("plain")), "a file, not a folder");
+    lw::journal::SetJournalFolder(fx_->path(QStringLiteral("plain/journal")));
+    for (const bool runAnyway : {false, true}) {
+        dialogs.questions.clear();
+        dialogs.choices.clear();
+        dialogs.yesNoAnswers << runAnyway;
+        ui.PushButton2->click();
+        QCOMPARE(dialogs.questions.size(), 1);
+        QVERIFY2(
+            dialogs.questions[0].startsWith(QStringLiteral("The undo journal cannot be kept (")) &&
+                dialogs.questions[0].endsWith(
+                    QStringLiteral("). Run all the same? This run cannot be undone.")),
+            qPrintable(dialogs.questions[0]));
+        QCOMPARE(dialogs.choices, QStringList());
+        QCOMPARE(ReadBytes(out + QStringLiteral("a.txt")),
+                 runAnyway ? QByteArray("a needleL\n") : QByteArray("old a\n"));
+    }
+    QCOMPARE(dialogs.reports, QStringList());
 }
 
 #include "tst_window.moc"

@@ -126,6 +126,15 @@ RunInfo ReadInfo(const QString& id, const QString& folder) {
 
 } // namespace
 
+std::optional<report::Failure> PrepareJournalFolder() {
+    try {
+        MakeFolders();
+    } catch (const report::Failure& failure) {
+        return failure;
+    }
+    return std::nullopt;
+}
+
 QString JournalFolder() {
     if (!g_folderOverride.isEmpty())
         return g_folderOverride;

@@ -15,6 +15,7 @@
 
 #include "engine/Modes.h"
 #include "output/RunKeeper.h"
+#include "report/ErrorReport.h"
 
 #include <QDateTime>
 #include <QElapsedTimer>
@@ -32,6 +33,10 @@ namespace lw::journal {
 QString JournalFolder();
 // Tests keep their runs elsewhere; empty: the usual place again.
 void SetJournalFolder(const QString& path);
+
+// Makes the journal's folder where it is missing; the failure that would
+// end every row of a run where it cannot be made, none where it is there.
+std::optional<report::Failure> PrepareJournalFolder();
 
 struct Limits {
     int runs = 20;

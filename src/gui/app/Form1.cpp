@@ -94,6 +94,10 @@ public:
     bool mayBegin() override {
         if (dryRun_)
             return true;
+        // A journal that cannot be kept would fail every row: the user
+        // chooses between a run that cannot be undone and none.
+        if (const auto failure = lw::journal::PrepareJournalFolder())
+            return RunWithoutJournal(form_.dialogs(), *failure);
         const lw::journal::Limits limits = lw::journal::StoredLimits();
         const qint64 needed = lw::journal::BytesToReplace(outputFolder(), listedFiles());
         if (needed > limits.bytes &&

@@ -49,4 +49,11 @@ bool AgreeToRunBeyondJournal(Dialogs& dialogs, qint64 needed, qint64 budget) {
                                 .arg(Size(needed), Size(budget)));
 }
 
+bool RunWithoutJournal(Dialogs& dialogs, const lw::report::Failure& failure) {
+    return dialogs.askYesNo(
+        QStringLiteral("The undo journal cannot be kept (%1). Run all the same? This run "
+                       "cannot be undone.")
+            .arg(failure.description()));
+}
+
 } // namespace lw::app
