@@ -69,6 +69,8 @@ cleanup() {
 }
 trap cleanup EXIT
 echo "data: $data" >&2
+# The runs' undo journal goes with the data, not into the user's own.
+export XDG_DATA_HOME="$data/data-home"
 
 # ---------------------------------------------------------------------------
 # Data. A fixed linear congruential generator makes every run the same.
@@ -234,6 +236,10 @@ all_jobs() {
     measure "big $job" lineweft-batch "$out/lw" \
       "'$batch' --mode $job --lines '$lines_typed' --x needle --output '$out/lw' '$big'" \
       same "$ref/$job.txt" "$out/lw/big.txt"
+    # The undo journal's cost: for a new output only its list.
+    [ "$job" = first ] && measure "big $job" "lineweft-batch --no-undo" "$out/lw" \
+      "'$batch' --mode $job --lines '$lines_typed' --x needle --output '$out/lw' --no-undo '$big'" \
+      same "$ref/$job.txt" "$out/lw/big.txt"
     measure "big $job" "cp + sed -i" "$out/sed" \
       "cp '$big' '$out/sed/' && sed -i '${sed_script[$job]}' '$out/sed/big.txt'" \
       same "$ref/${sed_reference[$job]}.txt" "$out/sed/big.txt"
@@ -271,6 +277,9 @@ all_jobs() {
     "'$batch' --mode after --lines '$lines_typed' --x needle --output '$out/lw' --folder '$small' --ext txt"
   measure "small after" "cp + sed -i" "$out/sed" \
     "$(copy_all "$out/sed") && cd '$out/sed' && sed -i '${sed_script[after]}' *.txt" \
+    same_folders "$out/sed" "$out/lw"
+  measure "small after" "lineweft-batch --no-undo" "$out/lw" \
+    "'$batch' --mode after --lines '$lines_typed' --x needle --output '$out/lw' --no-undo --folder '$small' --ext txt" \
     same_folders "$out/sed" "$out/lw"
   measure "small after" "window (offscreen)" "$out/win" \
     "'$window' '$small' txt '$out/win' after '$lines_typed' needle" \
@@ -360,6 +369,10 @@ paste "$results" "$data/peaks" | perl -e '
     $t{"small after/cp + sed -i"} / $t{"small after/$lw"};
   printf "  small after window files/s / lineweft-batch\x27s   = %.2f (at least 0.8)\n",
     $t{"small after/$lw"} / $t{"small after/window (offscreen)"};
+  printf "  small after lineweft-batch files/s / those with --no-undo = %.2f (at least 0.95)\n",
+    $t{"small after/$lw --no-undo"} / $t{"small after/$lw"};
+  printf "  big first   lineweft-batch / with --no-undo = %.2f (nothing measurable)\n",
+    $t{"big first/$lw"} / $t{"big first/$lw --no-undo"};
   printf "  add all     CollectFilesInFolderTree / find + sort = %.2f (at most 2)\n",
     $t{"add all/CollectFilesInFolderTree"} / $t{"add all/find -iname + sort"};
   my ($peak, $at) = (0, "");

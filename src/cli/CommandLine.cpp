@@ -1,12 +1,14 @@
 #include "CommandLine.h"
 #include "CommandLineHelp.h"
 #include "ReportFile.h"
+#include "UndoCommands.h"
 
 #include "BuildInfo.h"
 #include "batch/BatchRun.h"
 #include "batch/RowReport.h"
 #include "folders/AddAll.h"
 #include "folders/UnusableNames.h"
+#include "journal/Journal.h"
 #include "paths/Paths.h"
 #include "report/ErrorReport.h"
 #include "report/Locations.h"
@@ -166,6 +168,8 @@ public:
     }
     const std::atomic<bool>* cancelFlag() override { return console_.interrupted; }
     bool dryRun() override { return options_.dryRun; }
+    lw::output::RunKeeper* runKeeper() override { return keeper_; }
+    void setKeeper(lw::output::RunKeeper* keeper) { keeper_ = keeper; }
     std::optional<DiffView> diffView() override {
         if (!options_.diff)
             return std::nullopt;
@@ -274,6 +278,7 @@ private:
     bool progressShown_ = false;
     bool checkFailed_ = false;
     int reports_ = 0;
+    lw::output::RunKeeper* keeper_ = nullptr;
 };
 
 } // namespace
@@ -332,6 +337,10 @@ int RunCommandLine(const QStringList& arguments, CommandLineConsole& console) {
         console.err << kProgram << ": " << options.error << "\nTry '" << kProgram << " --help'."
                     << Qt::endl;
         return kExitBadInput;
+    case Action::Undo:
+        return UndoJournalRun(options.undoRun, console);
+    case Action::ListRuns:
+        return ListJournalRuns(console);
     case Action::Run:
         break;
     }
@@ -456,6 +465,12 @@ int RunCommandLine(const QStringList& arguments, CommandLineConsole& console) {
             });
     }
 
+    bool cannotKeep = false;
+    const std::unique_ptr<lw::journal::RunJournal> journal =
+        scanCut ? nullptr : JournalForRun(options, rows, console, cannotKeep);
+    if (cannotKeep)
+        return kExitBadInput;
+    host.setKeeper(journal.get());
     bool running = false;
     lw::engine::EngineOptions engineOptions;
     engineOptions.allText = options.allText;

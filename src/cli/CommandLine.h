@@ -33,7 +33,7 @@ inline constexpr int kExitBadInput = 2;   // misuse, or a check of the batch fai
 inline constexpr int kExitInterrupted = 130;
 
 struct CommandLineOptions {
-    enum class Action { Run, Help, Version, Misuse };
+    enum class Action { Run, Help, Version, Misuse, Undo, ListRuns };
     // One source of rows, in command-line order: a file, a folder tree
     // expanded as "Add All File(s) In Folder" does, or a file that lists
     // files ("-": standard input).
@@ -55,6 +55,10 @@ struct CommandLineOptions {
     QString reportPath;
     // Check and run everything, but write nothing.
     bool dryRun = false;
+    // Keep no undo journal of the run.
+    bool noUndo = false;
+    // The run --undo takes back; empty: the last one.
+    QString undoRun;
     // Every change is printed as a unified diff.
     bool diff = false;
     enum class Colour { Auto, Always, Never };

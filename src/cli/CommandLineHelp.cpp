@@ -30,7 +30,8 @@ constexpr const char* kDescription =
 
 constexpr ExitStatusHelp kExitStatuses[] = {
     {kExitDone, "every file was done"},
-    {kExitFileFailed, "a failure was reported for a file; the others were done"},
+    {kExitFileFailed, "a failure was reported for a file; the others were done\n"
+                      "(--undo: a file was left as it is)"},
     {kExitBadInput, "a wrong command line or input; nothing was written"},
     {kExitInterrupted, "Ctrl-C stopped the run; the file being written was left as it was"},
 };

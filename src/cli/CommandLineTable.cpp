@@ -196,6 +196,10 @@ constexpr OptionRow kRows[] = {
      .text = "check and run everything but write nothing; print what\n"
              "would become of every file, and the summary",
      .synopsis = Synopsis::Optional},
+    {.name = "--no-undo",
+     .handle = [](OptionParse& parse, const QString&) { parse.options.noUndo = true; },
+     .text = "keep no undo journal of this run",
+     .synopsis = Synopsis::Optional},
     {.name = "--diff",
      .handle = [](OptionParse& parse, const QString&) { parse.options.diff = true; },
      .text = "print every change as a unified diff on standard output,\n"
@@ -231,6 +235,25 @@ constexpr OptionRow kRows[] = {
      .handle = [](OptionParse& parse, const QString&) { parse.options.verbose = true; },
      .text = "follow each failure with where the program met it",
      .synopsis = Synopsis::Optional},
+    {.name = "--undo",
+     .placeholder = "RUN",
+     .valueOptional = true,
+     .handle =
+         [](OptionParse& parse, const QString& value) {
+             parse.options.action = CommandLineOptions::Action::Undo;
+             parse.options.undoRun = value;
+         },
+     .text = "put back every file of the last run that is not undone\n"
+             "yet, or of run RUN (as --runs names it), where it still\n"
+             "holds what the run wrote; then exit",
+     .synopsis = Synopsis::OtherForm},
+    {.name = "--runs",
+     .handle = [](OptionParse& parse,
+                  const QString&) { parse.options.action = CommandLineOptions::Action::ListRuns; },
+     .text = "list the runs of the undo journal, one a line: its id,\n"
+             "time, mode, files changed, and \"undone\" once it is;\n"
+             "then exit",
+     .synopsis = Synopsis::OtherForm},
     {.name = "--help",
      .alias = "-h",
      .handle = [](OptionParse& parse,
@@ -293,7 +316,9 @@ QString Bare(const char* name) {
 
 QString OptionRow::usage() const {
     QString usage = QString::fromUtf8(name);
-    if (placeholder)
+    if (placeholder && valueOptional)
+        usage += QStringLiteral(" [%1]").arg(QString::fromUtf8(placeholder));
+    else if (placeholder)
         usage += QLatin1Char(' ') + QString::fromUtf8(placeholder);
     if (!choices.empty()) {
         QStringList words;
@@ -340,7 +365,11 @@ CommandLineOptions ParseCommandLine(const QStringList& arguments) {
         const OptionRow* row = RowNamed(name);
         if (!row || (hasValue && !row->takesValue()))
             return misuse(QStringLiteral("unknown option '%1'").arg(name));
-        if (row->takesValue() && !hasValue) {
+        if (row->valueOptional && !hasValue) {
+            // The next argument is the value only where it is no option.
+            if (i + 1 < arguments.size() && !arguments[i + 1].startsWith(QLatin1Char('-')))
+                value = arguments[++i];
+        } else if (row->takesValue() && !hasValue) {
             if (i + 1 >= arguments.size())
                 return misuse(QStringLiteral("option '%1' needs a value").arg(name));
             value = arguments[++i];

@@ -59,6 +59,9 @@ struct OptionRow {
     // placeholder nor choices, the option is a flag: "--flag=value" is
     // unknown.
     const char* placeholder = nullptr;
+    // The value may be left out ("--undo [RUN]"): it is then given as
+    // "--name=value", or as the next argument where that is no option.
+    bool valueOptional = false;
     // Or a value that is one of these words, each with its help line.
     std::span<const OptionChoice> choices = {};
     OptionHandler handle = nullptr;
@@ -81,7 +84,8 @@ struct OptionRow {
         return typed == QLatin1String(name) || (alias && typed == QLatin1String(alias));
     }
     // The option with its value as the synopsis and the messages write it:
-    // "--lines TEXT", "--mode after|before|first|last", "--dry-run".
+    // "--lines TEXT", "--mode after|before|first|last", "--dry-run",
+    // "--undo [RUN]".
     QString usage() const;
 };
 

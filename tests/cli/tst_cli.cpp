@@ -113,6 +113,7 @@ private Q_SLOTS:
     void everyOptionIsParsedAndListed_data();
     void everyOptionIsParsedAndListed();
     void failingFileAmongGoodOnes();
+    void runsAndUndo();
     void folderWithExtension_data();
     void folderWithExtension();
     void interruptEndsAFolderScan();
@@ -144,6 +145,10 @@ private:
 void TestCli::init() {
     dir_ = std::make_unique<QTemporaryDir>();
     QVERIFY(dir_->isValid());
+    // The undo journal of every run, here and in a program started from
+    // here, away from the user's own.
+    qputenv("XDG_DATA_HOME", QFile::encodeName(dir_->filePath(QStringLiteral("data"))));
+    lw::journal::SetJournalFolder(dir_->filePath(QStringLiteral("data/Quorvane/Lineweft/journal")));
     QDir(dir_->path()).mkpath(QStringLiteral("src"));
     QDir(dir_->path()).mkpath(QStringLiteral("out"));
 }
@@ -461,15 +466,18 @@ void TestCli::everyOptionIsParsedAndListed_data() {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("value"); // empty: a flag
     QTest::addColumn<bool>("listed");
+    QTest::addColumn<bool>("valueOptional");
     for (const lw::cli::OptionRow& row : lw::cli::CommandLineTable()) {
         QString value;
         if (!row.choices.empty())
             value = QString::fromUtf8(row.choices.front().word);
         else if (row.placeholder)
             value = QStringLiteral("v");
-        QTest::newRow(row.name) << QString::fromUtf8(row.name) << value << true;
+        QTest::newRow(row.name) << QString::fromUtf8(row.name) << value << true
+                                << row.valueOptional;
         if (row.alias)
-            QTest::newRow(row.alias) << QString::fromUtf8(row.alias) << value << true;
+            QTest::newRow(row.alias)
+                << QString::fromUtf8(row.alias) << value << true << row.valueOptional;
     }
 }
 
@@ -477,6 +485,7 @@ void TestCli::everyOptionIsParsedAndListed() {
     QFETCH(QString, name);
     QFETCH(QString, value);
     QFETCH(bool, listed);
+    QFETCH(bool, valueOptional);
     // Refused, if at all, for what it says, not for how it was written.
     QStringList args{name};
     if (!value.isEmpty())
@@ -485,11 +494,17 @@ void TestCli::everyOptionIsParsedAndListed() {
     QVERIFY2(!parsed.error.startsWith(QLatin1String("unknown option")), qPrintable(parsed.error));
     QVERIFY2(!parsed.error.contains(QLatin1String("needs a value")), qPrintable(parsed.error));
 
+    // A value that may be left out is not asked for.
     const lw::cli::CommandLineOptions wrong =
         lw::cli::ParseCommandLine({value.isEmpty() ? name + QLatin1String("=v") : name});
-    QCOMPARE(wrong.action, lw::cli::CommandLineOptions::Action::Misuse);
-    QCOMPARE(wrong.error, value.isEmpty() ? QStringLiteral("unknown option '%1'").arg(name)
-                                          : QStringLiteral("option '%1' needs a value").arg(name));
+    if (valueOptional) {
+        QCOMPARE(wrong.error, QString());
+    } else {
+        QCOMPARE(wrong.action, lw::cli::CommandLineOptions::Action::Misuse);
+        QCOMPARE(wrong.error, value.isEmpty()
+                                  ? QStringLiteral("unknown option '%1'").arg(name)
+                                  : QStringLiteral("option '%1' needs a value").arg(name));
+    }
 
     QStringList columns;
     for (const QString& line : lw::cli::CommandLineUsage().split(QLatin1Char('\n')))
@@ -508,6 +523,67 @@ void TestCli::everyOptionIsParsedAndListed() {
                                                       QStringLiteral("($|[\\s\\]}|=])"))),
                  qPrintable(synopsis));
     }
+}
+
+// --runs lists what the journal keeps; --undo takes back the last run not
+// undone, or the one named; --no-undo and --dry-run keep nothing.
+void TestCli::runsAndUndo() {
+    WriteBytes(src(QStringLiteral("a.txt")), "a");
+    WriteBytes(src(QStringLiteral("b.txt")), "b");
+    WriteBytes(out(QStringLiteral("a.txt")), "old a");
+    const QStringList files{src(QStringLiteral("a.txt")), src(QStringLiteral("b.txt"))};
+    const QStringList run{"--mode", "first", "--lines", "top", "--output", out()};
+    QCOMPARE(Run(run + QStringList{"--no-undo"} + files).status, lw::cli::kExitDone);
+    QCOMPARE(Run(run + QStringList{"--dry-run"} + files).status, lw::cli::kExitDone);
+    QCOMPARE(Run({"--runs"}).out, QString());
+    QCOMPARE(ReadBytes(out(QStringLiteral("a.txt"))), QByteArray("topa"));
+    WriteBytes(out(QStringLiteral("a.txt")), "old a");
+    QFile::remove(out(QStringLiteral("b.txt")));
+
+    QCOMPARE(Run(run + files).status, lw::cli::kExitDone);
+    QCOMPARE(Run(QStringList{"--mode", "last", "--lines", "end", "--output", out()} + files).status,
+             lw::cli::kExitDone);
+    const QRegularExpression line(QStringLiteral(
+        "^(\\S+)  \\d{4}-\\d\\d-\\d\\d \\d\\d:\\d\\d:\\d\\d  (first|last)  2 files(  undone)?$"));
+    QStringList runs = Run({"--runs"}).out.split(u'\n', Qt::SkipEmptyParts);
+    QCOMPARE(runs.size(), 2);
+    const QString first = line.match(runs[0]).captured(1);
+    QVERIFY2(!first.isEmpty() && line.match(runs[1]).hasMatch(), qPrintable(runs.join(u'|')));
+
+    Result r = Run({"--undo"});
+    QCOMPARE(r.status, lw::cli::kExitDone);
+    QVERIFY2(r.out.endsWith(QStringLiteral("\n2 files: 2 put back\n")), qPrintable(r.out));
+    QCOMPARE(ReadBytes(out(QStringLiteral("a.txt"))), QByteArray("topa"));
+    runs = Run({"--runs"}).out.split(u'\n', Qt::SkipEmptyParts);
+    QVERIFY(runs[1].endsWith(QStringLiteral("  last  2 files  undone")));
+
+    r = Run({"--undo", first});
+    QCOMPARE(r.status, lw::cli::kExitDone);
+    QVERIFY2(r.out.endsWith(QStringLiteral("\n2 files: 1 put back, 1 removed\n")),
+             qPrintable(r.out));
+    QCOMPARE(ReadBytes(out(QStringLiteral("a.txt"))), QByteArray("old a"));
+    QCOMPARE(FilesIn(out()), QStringList{QStringLiteral("a.txt")});
+
+    r = Run({"--undo"});
+    QCOMPARE(r.status, lw::cli::kExitBadInput);
+    QCOMPARE(r.err, QStringLiteral("lineweft-batch: no run left to undo\n"));
+    QCOMPARE(Run({"--undo=" + first}).status, lw::cli::kExitBadInput);
+    QCOMPARE(Run({"--undo", "nosuch"}).status, lw::cli::kExitBadInput);
+
+    // A journal that cannot be kept would fail every row: nothing is
+    // written unless --no-undo says to run without it.
+    WriteBytes(dir_->filePath(QStringLiteral("plain")), "a file, not a folder");
+    lw::journal::SetJournalFolder(dir_->filePath(QStringLiteral("plain/journal")));
+    WriteBytes(out(QStringLiteral("a.txt")), "old a");
+    r = Run(run + files);
+    QCOMPARE(r.status, lw::cli::kExitBadInput);
+    QVERIFY2(r.err.endsWith(QStringLiteral("lineweft-batch: the undo journal cannot be kept; "
+                                           "nothing was written (--no-undo runs without it)\n")),
+             qPrintable(r.err));
+    QCOMPARE(FilesIn(out()), QStringList{QStringLiteral("a.txt")});
+    QCOMPARE(ReadBytes(out(QStringLiteral("a.txt"))), QByteArray("old a"));
+    QCOMPARE(Run(run + QStringList{"--no-undo"} + files).status, lw::cli::kExitDone);
+    QCOMPARE(ReadBytes(out(QStringLiteral("a.txt"))), QByteArray("topa"));
 }
 
 void TestCli::failingFileAmongGoodOnes() {

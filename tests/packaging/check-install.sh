@@ -115,7 +115,8 @@ check_tree() {
 
   # The installed program runs on the installed samples.
   mkdir "$work/out"
-  if "$usr/bin/lineweft-batch" --mode first --lines 'Woven line' --output "$work/out" \
+  # Its undo journal goes to the work folder, not the user's.
+  if XDG_DATA_HOME="$work/data" "$usr/bin/lineweft-batch" --mode first --lines 'Woven line' --output "$work/out" \
     --folder "$usr/share/lineweft/Samples" --ext '*' >"$work/run" 2>&1; then
     for sample in "$source"/src/core/samples/Samples/*; do
       [ "$(head -c 10 "$work/out/${sample##*/}")" = "Woven line" ] ||

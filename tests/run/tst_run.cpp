@@ -4,7 +4,8 @@
 #include "WindowFixture.h"
 
 #include <QTest>
-#include <QTimer>
+
+#include <functional>
 
 namespace {
 
@@ -31,6 +32,8 @@ private Q_SLOTS:
     void secondClickIsIgnored();
     void closingStopsAtOnce();
     void escapeStopsAtOnce();
+    void editsApplyFromTheNextFile_data();
+    void editsApplyFromTheNextFile();
     void detailsOfTheRun();
     void binaryFileIsLeftAndCounted();
 
@@ -43,6 +46,15 @@ private:
         ui().Text3->setText(output);
     }
     void addRow(const QString& path) { lw::filelist::AddRow(ui().ListView1, path); }
+    // Runs `body` on the window's thread as the run's worker begins the file
+    // of `row`, the bar naming it; the worker waits for it, so whatever
+    // `body` does is heard before the file is opened.
+    void atFileBegun(int row, const std::function<void()>& body) {
+        fx_->runFileBegun = [this, row, body](int begun) {
+            if (begun == row)
+                QMetaObject::invokeMethod(fx_->form.get(), body, Qt::BlockingQueuedConnection);
+        };
+    }
     QString src(const QString& name = QString()) {
         return fx_->path(QStringLiteral("src/") + name);
     }
@@ -155,10 +167,7 @@ void TestRun::closingStopsAtOnce() {
     }
     setUp(2, QStringLiteral("top"), QString(), out());
     // The window is closed as the bar moves on to the second file.
-    connect(ui().ProgressBar1, &QProgressBar::valueChanged, this, [&](int v) {
-        if (v == 33)
-            QMetaObject::invokeMethod(fx_->form.get(), &QWidget::close, Qt::QueuedConnection);
-    });
+    atFileBegun(2, [this] { fx_->form->close(); });
     ui().PushButton2->click();
     QCOMPARE(fx_->dialogs.messages, QStringList());
     QCOMPARE(FilesIn(out()), QStringList{QStringLiteral("a.txt")});
@@ -175,11 +184,8 @@ void TestRun::escapeStopsAtOnce() {
     }
     setUp(2, QStringLiteral("top"), QString(), out());
     fx_->dialogs.yesNoAnswers.enqueue(true);
-    connect(ui().ProgressBar1, &QProgressBar::valueChanged, this, [&](int v) {
-        if (v == 67)
-            QTimer::singleShot(0, ui().ListView1,
-                               [this] { QTest::keyClick(ui().ListView1, Qt::Key_Escape); });
-    });
+    // Escape as the bar names the third file.
+    atFileBegun(3, [this] { QTest::keyClick(ui().ListView1, Qt::Key_Escape); });
     ui().PushButton2->click();
     QCOMPARE(fx_->dialogs.questions,
              QStringList{QStringLiteral("Stop now? The file being written is left as it was.")});
@@ -200,8 +206,44 @@ void TestRun::escapeStopsAtOnce() {
     // its end.
     QTest::keyClick(ui().ListView1, Qt::Key_Escape);
     QCOMPARE(fx_->dialogs.questions.size(), 1);
+    fx_->runFileBegun = nullptr;
     ui().PushButton2->click();
     QCOMPARE(fx_->dialogs.messages.last(), QStringLiteral("Done."));
+}
+
+void TestRun::editsApplyFromTheNextFile_data() {
+    QTest::addColumn<QString>("box");
+    QTest::addColumn<QByteArray>("second");
+    QTest::newRow("lines") << "Text1" << QByteArray("twox");
+    QTest::newRow("mode") << "Combo1" << QByteArray("x\none");
+    QTest::newRow("output folder") << "Text3" << QByteArray("onex");
+}
+
+// An edit made during a run applies from the next file begun after it: the
+// files before keep what they were begun with.
+void TestRun::editsApplyFromTheNextFile() {
+    QFETCH(QString, box);
+    QFETCH(QByteArray, second);
+    for (const char* name : {"a.txt", "b.txt"}) {
+        WriteBytes(src(QString::fromLatin1(name)), "x");
+        addRow(src(QString::fromLatin1(name)));
+    }
+    setUp(2, QStringLiteral("one"), QString(), out());
+    const QString other = fx_->path(QStringLiteral("other"));
+    QDir().mkpath(other);
+    atFileBegun(2, [&] {
+        if (box == QLatin1String("Text1"))
+            ui().Text1->setPlainText(QStringLiteral("two"));
+        else if (box == QLatin1String("Combo1"))
+            ui().Combo1->setCurrentIndex(3);
+        else
+            ui().Text3->setText(other);
+    });
+    ui().PushButton2->click();
+    QCOMPARE(fx_->dialogs.messages, QStringList{QStringLiteral("Done.")});
+    QCOMPARE(ReadBytes(out(QStringLiteral("a.txt"))), QByteArray("onex"));
+    const QString folder = box == QLatin1String("Text3") ? other : out();
+    QCOMPARE(ReadBytes(folder + QStringLiteral("/b.txt")), second);
 }
 
 // The "Done." box: its text as ever, and the details of every file.

@@ -24,6 +24,12 @@ public:
         this->details << details;
         message(text);
     }
+    bool messageWithChoice(const QString& text, const QString& details,
+                           const QString& choice) override {
+        choices << choice;
+        messageWithDetails(text, details);
+        return choiceAnswers.isEmpty() ? false : choiceAnswers.dequeue();
+    }
     bool askYesNo(const QString& text) override {
         questions << text;
         if (onQuestion)
@@ -66,6 +72,10 @@ public:
     QStringList details;
     QStringList inputPrompts, inputDefaults, openTitles, openFilters, folderCaptions, folderStarts;
     QQueue<bool> yesNoAnswers;
+    // The extra button of every message that had one, and the answers: true
+    // presses it.
+    QStringList choices;
+    QQueue<bool> choiceAnswers;
     QQueue<QString> inputAnswers;
     QQueue<QStringList> openAnswers;
     QQueue<QString> folderAnswers;

@@ -9,6 +9,7 @@
 #include "app/ExactTextEdit.h"
 #include "app/Form1.h"
 #include "filelist/FileList.h"
+#include "journal/Journal.h"
 
 #include <QComboBox>
 #include <QDir>
@@ -65,7 +66,10 @@ public:
         QDir(root.path()).mkpath(QStringLiteral("Desktop"));
         QDir(root.path()).mkpath(QStringLiteral("home"));
         desktopFolder = desktop();
+        // The runs' undo journal too.
+        lw::journal::SetJournalFolder(root.filePath(QStringLiteral("journal")));
     }
+    ~WindowFixture() { lw::journal::SetJournalFolder(QString()); }
 
     static void clearSettings() {
         QSettings settings(QStringLiteral("Quorvane"), QStringLiteral("Lineweft"));
@@ -115,6 +119,10 @@ public:
             if (scanCounted)
                 scanCounted(files);
         };
+        env.runFileBegun = [this](int row) {
+            if (runFileBegun)
+                runFileBegun(row);
+        };
         return env;
     }
 
@@ -138,6 +146,8 @@ public:
     QList<QUrl> opened;
     // Called on a folder scan's worker thread with each count.
     std::function<void(qint64)> scanCounted;
+    // Called on a run's worker thread as each row's file is begun.
+    std::function<void(int)> runFileBegun;
     std::unique_ptr<lw::app::Form1> form;
     std::unique_ptr<Controls> controls;
 };

@@ -116,7 +116,9 @@ private Q_SLOTS:
     void addAllScansOnAWorker();
     void scanEndedEarly_data();
     void scanEndedEarly();
+    void escapeWithinABigFile_data();
     void escapeWithinABigFile();
+    void undoThisRunFromDone();
 
 private:
     // Runs `body` on the window's thread from a scan's worker, which waits
@@ -777,19 +779,27 @@ void TestWindow::scanEndedEarly() {
 }
 
 // Escape inside one big file: the window answers while the file is worked
-// on, and Yes stops the run within a second, leaving nothing behind.
+// on, and the run holds while the question is open. Yes stops the run within
+// a second, leaving nothing behind; No lets it go on to the end.
+void TestWindow::escapeWithinABigFile_data() {
+    QTest::addColumn<bool>("stop");
+    QTest::newRow("Yes") << true;
+    QTest::newRow("No") << false;
+}
+
 void TestWindow::escapeWithinABigFile() {
+    QFETCH(bool, stop);
     const QString big = fx_->path(QStringLiteral("src/big.txt"));
     QDir(fx_->root.path()).mkpath(QStringLiteral("src"));
     QDir(fx_->root.path()).mkpath(QStringLiteral("out"));
     {
-        // Text where a binary file would show itself, then 2 GiB that take
-        // no room on the disk and read as NUL bytes.
+        // Text where a binary file would show itself, then space that takes
+        // no room on the disk and reads as NUL bytes.
         QFile file(big);
         QVERIFY(file.open(QIODevice::WriteOnly));
         for (int i = 0; i < 8192; ++i)
             file.write("a line of text\n");
-        QVERIFY(file.resize(qint64(2) << 30));
+        QVERIFY(file.resize(stop ? qint64(2) << 30 : qint64(64) << 20));
     }
     fx_->start();
     Controls& ui = fx_->ui();
@@ -800,11 +810,29 @@ void TestWindow::escapeWithinABigFile() {
     ui.Text2->setPlainText(QStringLiteral("needle"));
     ui.Text3->setText(fx_->path(QStringLiteral("out")));
     fx_->dialogs.messages.clear();
-    fx_->dialogs.yesNoAnswers.enqueue(true);
-    QElapsedTimer sinceYes;
-    fx_->dialogs.onQuestion = [&](const QString&) { sinceYes.start(); };
-    qint64 stoppedAfter = -1;
-    fx_->dialogs.onMessage = [&](const QString&) { stoppedAfter = sinceYes.elapsed(); };
+    fx_->dialogs.yesNoAnswers.enqueue(stop);
+    QElapsedTimer sinceAnswer;
+    int valueAsked = -1;
+    int valueAnswered = -1;
+    fx_->dialogs.onQuestion = [&](const QString&) {
+        // The window goes on with its events while the question is open;
+        // the run does not.
+        // What the run told before it was held reaches the bar first.
+        const auto spin = [](int ms) {
+            QElapsedTimer open;
+            open.start();
+            while (open.elapsed() < ms)
+                QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+        };
+        spin(100);
+        valueAsked = ui.ProgressBar1->value();
+        spin(300);
+        valueAnswered = ui.ProgressBar1->value();
+        QVERIFY(fx_->dialogs.messages.isEmpty());
+        sinceAnswer.start();
+    };
+    qint64 messageAfter = -1;
+    fx_->dialogs.onMessage = [&](const QString&) { messageAfter = sinceAnswer.elapsed(); };
     // The bar moves within the file: the window is answering, and Escape
     // comes while the file is worked on.
     bool escaped = false;
@@ -819,18 +847,25 @@ void TestWindow::escapeWithinABigFile() {
     QVERIFY(escaped);
     QCOMPARE(fx_->dialogs.questions,
              QStringList{QStringLiteral("Stop now? The file being written is left as it was.")});
+    QCOMPARE(valueAnswered, valueAsked);
+    QCOMPARE(fx_->dialogs.reports, QStringList());
+    QVERIFY(!fx_->form->isRunning());
+    QVERIFY(!fx_->form->isBusy());
+    const QStringList written =
+        QDir(fx_->path(QStringLiteral("out")))
+            .entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+    if (!stop) {
+        QCOMPARE(fx_->dialogs.messages, QStringList{QStringLiteral("Done.")});
+        QCOMPARE(written, QStringList{QStringLiteral("big.txt")});
+        return;
+    }
     QCOMPARE(fx_->dialogs.messages, QStringList{QStringLiteral("Stopped after 0 of 1 files.")});
-    QVERIFY2(stoppedAfter >= 0 && stoppedAfter < 1000, qPrintable(QString::number(stoppedAfter)));
+    QVERIFY2(messageAfter >= 0 && messageAfter < 1000, qPrintable(QString::number(messageAfter)));
     QVERIFY2(fx_->dialogs.details.value(0).endsWith(
                  QStringLiteral("Run stopped; left as it was: %1 -> %2")
                      .arg(big, fx_->path(QStringLiteral("out/big.txt")))),
              qPrintable(fx_->dialogs.details.value(0)));
-    QCOMPARE(QDir(fx_->path(QStringLiteral("out")))
-                 .entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot),
-             QStringList());
-    QCOMPARE(fx_->dialogs.reports, QStringList());
-    QVERIFY(!fx_->form->isRunning());
-    QVERIFY(!fx_->form->isBusy());
+    QCOMPARE(written, QStringList());
 }
 
 int main(int argc, char* argv[]) {
@@ -839,6 +874,76 @@ int main(int argc, char* argv[]) {
     TestWindow test;
     QTEST_SET_MAIN_SOURCE_PATH
     return QTest::qExec(&test, argc, argv);
+}
+
+// "Undo This Run" in the "Done." box puts the run's files back after a
+// question; Ctrl+Z outside the text boxes takes the last run back as well.
+void TestWindow::undoThisRunFromDone() {
+    fx_->start();
+    auto& ui = fx_->ui();
+    auto& dialogs = fx_->dialogs;
+    const QString src = fx_->path(QStringLiteral("src/"));
+    const QString out = fx_->path(QStringLiteral("out/"));
+    WriteBytes(src + QStringLiteral("a.txt"), "a needle\n");
+    WriteBytes(src + QStringLiteral("b.txt"), "b needle\n");
+    WriteBytes(out + QStringLiteral("a.txt"), "old a\n");
+    lw::filelist::AddRow(ui.ListView1, src + QStringLiteral("a.txt"));
+    lw::filelist::AddRow(ui.ListView1, src + QStringLiteral("b.txt"));
+    ui.Combo1->setCurrentIndex(0);
+    ui.Text1->setPlainText(QStringLiteral("L"));
+    ui.Text2->setPlainText(QStringLiteral("needle"));
+    ui.Text3->setText(out);
+    dialogs.messages.clear();
+
+    dialogs.choiceAnswers << true;
+    dialogs.yesNoAnswers << true;
+    ui.PushButton2->click();
+    QCOMPARE(dialogs.choices, QStringList{QStringLiteral("Undo This Run")});
+    QCOMPARE(dialogs.questions,
+             QStringList{QStringLiteral("Put back the 2 files this run changed?")});
+    QCOMPARE(dialogs.messages,
+             (QStringList{QStringLiteral("Done."), QStringLiteral("Run undone.")}));
+    QVERIFY2(dialogs.details.last().startsWith(QStringLiteral("2 files: 1 put back, 1 removed")),
+             qPrintable(dialogs.details.last()));
+    QCOMPARE(ReadBytes(out + QStringLiteral("a.txt")), QByteArray("old a\n"));
+    QVERIFY(!QFileInfo::exists(out + QStringLiteral("b.txt")));
+
+    // Kept this time; Ctrl+Z in a text box is the box's own.
+    ui.PushButton2->click();
+    QCOMPARE(ReadBytes(out + QStringLiteral("a.txt")), QByteArray("a needleL\n"));
+    dialogs.questions.clear();
+    dialogs.yesNoAnswers << true;
+    fx_->form->show();
+    QVERIFY(QTest::qWaitForWindowActive(fx_->form.get()));
+    ui.Text1->setFocus();
+    QTest::keyClick(ui.Text1, Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(dialogs.questions, QStringList());
+    ui.ListView1->setFocus();
+    QTest::keyClick(ui.ListView1, Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(dialogs.questions,
+             QStringList{QStringLiteral("Put back the 2 files this run changed?")});
+    QCOMPARE(ReadBytes(out + QStringLiteral("a.txt")), QByteArray("old a\n"));
+
+    // A journal that cannot be kept: the user chooses between a run that
+    // cannot be undone and none.
+    WriteBytes(fx_->path(QStringLiteral("plain")), "a file, not a folder");
+    lw::journal::SetJournalFolder(fx_->path(QStringLiteral("plain/journal")));
+    for (const bool runAnyway : {false, true}) {
+        dialogs.questions.clear();
+        dialogs.choices.clear();
+        dialogs.yesNoAnswers << runAnyway;
+        ui.PushButton2->click();
+        QCOMPARE(dialogs.questions.size(), 1);
+        QVERIFY2(
+            dialogs.questions[0].startsWith(QStringLiteral("The undo journal cannot be kept (")) &&
+                dialogs.questions[0].endsWith(
+                    QStringLiteral("). Run all the same? This run cannot be undone.")),
+            qPrintable(dialogs.questions[0]));
+        QCOMPARE(dialogs.choices, QStringList());
+        QCOMPARE(ReadBytes(out + QStringLiteral("a.txt")),
+                 runAnyway ? QByteArray("a needleL\n") : QByteArray("old a\n"));
+    }
+    QCOMPARE(dialogs.reports, QStringList());
 }
 
 #include "tst_window.moc"

@@ -66,6 +66,11 @@ void RunBatch(BatchHost& host, bool& running, const lw::engine::EngineOptions& o
         });
         stopped = check(122, 172, Check::NoX, [&] { return xMissing; });
     }
+    if (!stopped) {
+        bool begin = true;
+        guard.step(124, [&] { begin = host.mayBegin(); });
+        stopped = !begin;
+    }
 
     if (!stopped) {
         const bool dryRun = host.dryRun();
@@ -77,6 +82,8 @@ void RunBatch(BatchHost& host, bool& running, const lw::engine::EngineOptions& o
             // No row's result may replace another listed file.
             for (const QString& path : host.listedFiles())
                 outputs.addListed(path);
+            if (!dryRun)
+                outputs.setKeeper(host.runKeeper());
         });
         int done = 0;
         int rows = n;

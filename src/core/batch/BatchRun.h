@@ -19,6 +19,10 @@
 
 class QIODevice;
 
+namespace lw::output {
+class RunKeeper;
+}
+
 namespace lw::batch {
 
 // The checks made before a run, in the order they are made; the first that
@@ -98,6 +102,12 @@ public:
     virtual bool dryRun() { return false; }
     // The diff of each row, written before rowDone(); none: no diff is made.
     virtual std::optional<DiffView> diffView() { return std::nullopt; }
+    // Asked once the checks have passed, before the first file: false ends
+    // the run before it begins.
+    virtual bool mayBegin() { return true; }
+    // What keeps each output's old content so that the run can be undone;
+    // none: nothing is kept. Asked once by a run that writes.
+    virtual lw::output::RunKeeper* runKeeper() { return nullptr; }
     // Called once for every row processed, in order.
     virtual void rowDone(const RowResult& result) { Q_UNUSED(result); }
     // The run was stopped (stopRequested) after `done` of its `total` rows

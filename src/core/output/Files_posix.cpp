@@ -411,7 +411,8 @@ void NewFile::replaceInPlace(const QString& name, const SourceFile& source) {
     replace(name);
 }
 
-void NewFile::overwrite(const QString& name, const SourceFile& source) {
+void NewFile::overwrite(const QString& name, const SourceFile& source,
+                        const std::function<bool(const QString& backupName)>& keepBackup) {
     const int dir = Fd(folder_.handle());
     // The old content, flushed, beside the file until the new one is on disk.
     QByteArray backupName;
@@ -425,9 +426,12 @@ void NewFile::overwrite(const QString& name, const SourceFile& source) {
     }
     if (backup < 0)
         throw SystemFailure(shownPath_, EEXIST);
+    bool backupTaken = false;
     const auto dropBackup = [&] {
         CloseQuietly(backup);
-        ::unlinkat(dir, backupName.constData(), 0);
+        // A backup taken away is no longer here to drop.
+        if (!backupTaken)
+            ::unlinkat(dir, backupName.constData(), 0);
     };
     const int sourceFd = Fd(source.handle());
     if (CopyRange(sourceFd, 0, backup, source.size()) != source.size() ||
@@ -450,6 +454,15 @@ void NewFile::overwrite(const QString& name, const SourceFile& source) {
         CloseQuietly(target);
         dropBackup();
         throw ChangedMeanwhile(shownPath_);
+    }
+    if (keepBackup) {
+        try {
+            backupTaken = keepBackup(QFile::decodeName(backupName));
+        } catch (...) {
+            CloseQuietly(target);
+            dropBackup();
+            throw;
+        }
     }
     const auto fill = [&](Fault step, int from, qint64 length) {
         return !Faulted(step) && ::lseek(target, 0, SEEK_SET) == 0 &&

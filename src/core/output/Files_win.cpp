@@ -390,24 +390,30 @@ void NewFile::replaceInPlace(const QString& name, const SourceFile& source) {
     replace(name);
 }
 
-void NewFile::overwrite(const QString& name, const SourceFile& source) {
+void NewFile::overwrite(const QString& name, const SourceFile& source,
+                        const std::function<bool(const QString& backupName)>& keepBackup) {
     // The old content, flushed, beside the file until the new one is on disk.
     QString backupName;
     HANDLE backup = INVALID_HANDLE_VALUE;
     for (int attempt = 0; attempt < 100 && backup == INVALID_HANDLE_VALUE; ++attempt) {
         backupName = TemporaryName();
+        // Shared for reading and renaming only: the undo journal may take
+        // it away while it is open.
         backup = ::CreateFileW(Wide(InFolder(folder_.path(), backupName)).c_str(),
-                               GENERIC_READ | GENERIC_WRITE, 0, nullptr, CREATE_NEW,
-                               FILE_ATTRIBUTE_NORMAL, nullptr);
+                               GENERIC_READ | GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_DELETE,
+                               nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr);
         if (backup == INVALID_HANDLE_VALUE && ::GetLastError() != ERROR_FILE_EXISTS)
             throw LastFailure(shownPath_);
     }
     if (backup == INVALID_HANDLE_VALUE)
         throw SystemFailure(shownPath_, EEXIST);
     const std::wstring backupPath = Wide(InFolder(folder_.path(), backupName));
+    bool backupTaken = false;
     const auto dropBackup = [&] {
         ::CloseHandle(backup);
-        ::DeleteFileW(backupPath.c_str());
+        // A backup taken away is no longer here to drop.
+        if (!backupTaken)
+            ::DeleteFileW(backupPath.c_str());
     };
     if (CopyRange(H(source.handle()), 0, backup, source.size()) != source.size() ||
         !::FlushFileBuffers(backup)) {
@@ -431,6 +437,15 @@ void NewFile::overwrite(const QString& name, const SourceFile& source) {
         ::CloseHandle(target);
         dropBackup();
         throw ChangedMeanwhile(shownPath_);
+    }
+    if (keepBackup) {
+        try {
+            backupTaken = keepBackup(backupName);
+        } catch (...) {
+            ::CloseHandle(target);
+            dropBackup();
+            throw;
+        }
     }
     const auto fill = [&](Fault step, HANDLE from, qint64 length) {
         return !Faulted(step) && Rewind(target) && CopyRange(from, 0, target, length) == length &&

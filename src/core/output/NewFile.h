@@ -14,6 +14,7 @@
 #include <QString>
 
 #include <cstdint>
+#include <functional>
 
 namespace lw::output {
 
@@ -51,8 +52,11 @@ public:
     // Writes the new content over the listed file, which keeps every hard
     // link and its owner, with a flushed copy of the old content beside it
     // until the new one is on disk; the old content is put back if writing
-    // fails, and kept beside it if even that fails.
-    void overwrite(const QString& name, const SourceFile& source);
+    // fails, and kept beside it if even that fails. `keepBackup` is told the
+    // backup's name in the folder before the listed file is touched; true
+    // when it took the backup away, which then stays where it was taken.
+    void overwrite(const QString& name, const SourceFile& source,
+                   const std::function<bool(const QString& backupName)>& keepBackup = {});
 
 private:
     const OutputFolder& folder_;

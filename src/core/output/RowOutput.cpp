@@ -1,5 +1,6 @@
 #include "output/RowOutput.h"
 
+#include "journal/ContentHash.h"
 #include "output/FileFailures.h"
 #include "output/NewFile.h"
 #include "output/WritePlan.h"
@@ -100,11 +101,42 @@ public:
           // that the system applies, and writable by its owner.
           file_(folder, shownPath, (source.permissions() & 0777u) | 0200u) {}
 
-    void write(const char* data, qsizetype size) override { file_.write(data, size); }
+    void write(const char* data, qsizetype size) override {
+        file_.write(data, size);
+        if (outputs_.keeper())
+            hash_.add(data, size);
+    }
+    // Copied inside the system, the bytes are never seen. Up to a small size
+    // they are read back from the cache for the hash; a bigger file is
+    // known by its identity and times instead, taken once it is in place,
+    // so that a link costs no read of it.
     void copyFrom(const SourceFile& source, qint64 offset, qint64 length) override {
         file_.copyFrom(source, offset, length);
+        if (!outputs_.keeper() || copied_ || length <= 0)
+            return;
+        hashedCopies_ += length;
+        if (hashedCopies_ > kHashedCopyLimit) {
+            copied_ = true;
+            return;
+        }
+        QByteArray buffer(qsizetype(length), Qt::Uninitialized);
+        for (qint64 done = 0; done < length;) {
+            const qsizetype got =
+                source.readAt(offset + done, buffer.data() + done, qsizetype(length - done));
+            if (got <= 0) {
+                copied_ = true;
+                return;
+            }
+            done += got;
+        }
+        hash_.add(buffer.constData(), buffer.size());
     }
-    void restart() override { file_.restart(); }
+    void restart() override {
+        file_.restart();
+        hash_ = {};
+        copied_ = false;
+        hashedCopies_ = 0;
+    }
     bool keepsListedFile() const override { return facts_.inPlace; }
     void commit(bool changed) override {
         WriteFacts facts = facts_;
@@ -114,24 +146,39 @@ public:
         if (facts.inPlace && changed && facts.mayReplace)
             facts.ownerKept = facts.sourceHasOneName && file_.takeOwnerOf(source_);
         const WritePlan plan = PlanWrite(facts);
+        RunKeeper* keeper = outputs_.keeper();
+        WrittenContent content{file_.size(), std::nullopt};
+        if (!copied_)
+            content.hash = hash_.value();
         switch (plan.way) {
         case WriteWay::Refused:
             throw RefusalFailure(plan.refusal, shownPath_);
         case WriteWay::LeaveAsItIs:
             break;
         case WriteWay::NewName:
+            if (keeper)
+                keeper->beforeNewName(folder_, name_, content);
             file_.takeNewName(name_);
             break;
         case WriteWay::ReplaceByRename:
+            if (keeper)
+                keeper->beforeReplace(folder_, name_, facts.standing, content);
             if (facts.inPlace)
                 file_.replaceInPlace(name_, source_);
             else
                 file_.replace(name_);
             break;
         case WriteWay::OverwriteWithBackup:
-            file_.overwrite(name_, source_);
+            if (keeper)
+                file_.overwrite(name_, source_, [&](const QString& backupName) {
+                    return keeper->beforeOverwrite(folder_, name_, backupName, content);
+                });
+            else
+                file_.overwrite(name_, source_);
             break;
         }
+        if (keeper && copied_ && plan.way != WriteWay::LeaveAsItIs)
+            keeper->written(folder_, name_);
         const OutputEntry written = ExamineOutputEntry(folder_, name_);
         outputs_.noteWritten(folder_, name_, sourcePath_,
                              written.kind == OutputEntry::Kind::File
@@ -148,6 +195,10 @@ private:
     QString shownPath_;
     WriteFacts facts_;
     NewFile file_;
+    static constexpr qint64 kHashedCopyLimit = qint64(1) << 20;
+    journal::ContentHash hash_;
+    qint64 hashedCopies_ = 0;
+    bool copied_ = false; // some content is known by the file's identity alone
 };
 
 // A run that writes nothing: the result is only counted, and refused where a

@@ -6,6 +6,7 @@
 
 #include "engine/Output.h"
 #include "output/OutputFolder.h"
+#include "output/RunKeeper.h"
 #include "output/SourceFile.h"
 
 #include <QString>
@@ -26,6 +27,10 @@ public:
     const OutputFolder& open(const QString& path);
     // One flush per file system; none when nothing was written.
     void flush() const;
+
+    // Told before each output takes its place; none: nothing is kept.
+    void setKeeper(RunKeeper* keeper) { keeper_ = keeper; }
+    RunKeeper* keeper() const { return keeper_; }
 
     // A file of the run's list; one that cannot be looked at is skipped.
     void addListed(const QString& path);
@@ -51,6 +56,7 @@ private:
     std::map<FileIdentity, QString, IdentityLess> listed_;
     std::map<std::pair<quint64, quint64>, std::map<QString, QString>> writtenNames_;
     std::map<FileIdentity, QString, IdentityLess> writtenFiles_;
+    RunKeeper* keeper_ = nullptr;
 };
 
 struct Row {

@@ -20,6 +20,7 @@ inline constexpr const char* kPushButton5 = "in Weftline2021/08/31.Form1.PushBut
 inline constexpr const char* kPushButton6 = "in Weftline2021/08/31.Form1.PushButton6_Click ";
 inline constexpr const char* kPushButton7 = "in Weftline2021/08/31.Form1.PushButton7_Click ";
 inline constexpr const char* kPushButton8 = "in Weftline2021/08/31.Form1.PushButton8_Click ";
+inline constexpr const char* kUndoRun = "in Weftline2021/08/31.Form1.UndoRun ";
 inline constexpr const char* kInsertBefore =
     "in Weftline2021/08/31.AddRemove.InsertTextBeforeEachXInFile ";
 inline constexpr const char* kInsertAfter =

@@ -15,6 +15,9 @@ inline const QString kKeyExtension = QStringLiteral("Extension");
 inline const QString kKeyLastFolder = QStringLiteral("LastFolder");
 inline const QString kKeyLastFolderDot = QStringLiteral("LastFolderDot");
 inline const QString kKeySnapshot = QStringLiteral("Snapshot");
+// The undo journal's limits: the runs it keeps, and the bytes of old content.
+inline const QString kKeyUndoRuns = QStringLiteral("Undo Runs");
+inline const QString kKeyUndoBytes = QStringLiteral("Undo Bytes");
 
 // The stored text, or `defaultText` when the key was never written. Throws
 // lw::report::Failure when the store cannot be read.

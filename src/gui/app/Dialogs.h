@@ -27,6 +27,14 @@ public:
     virtual void message(const QString& text) = 0;
     // A plain message with a "Show Details..." button that shows `details`.
     virtual void messageWithDetails(const QString& text, const QString& details) = 0;
+    // As messageWithDetails, with one more button `choice` beside OK; true
+    // when that button closed it. A seam without one shows the plain box.
+    virtual bool messageWithChoice(const QString& text, const QString& details,
+                                   const QString& choice) {
+        Q_UNUSED(choice);
+        messageWithDetails(text, details);
+        return false;
+    }
     // Yes and No, no icon, the application title as caption. True for Yes.
     virtual bool askYesNo(const QString& text) = 0;
     // An input box with OK and Cancel; Cancel gives the empty text.

@@ -14,6 +14,7 @@ using lw::app::ExactTextEdit;
 #include "app/ModeEntries.h"
 #include "app/RunThread.h"
 #include "app/ScanThread.h"
+#include "app/UndoOffer.h"
 #include "batch/BatchRun.h"
 #include "batch/Preview.h"
 #include "batch/RowReport.h"
@@ -85,10 +86,27 @@ public:
     }
     void finished() override {
         // "Done." tells what became of every file on request.
-        form_.dialogs().messageWithDetails(dryRun_ ? kPreviewDone : lw::batch::kDone,
-                                           details(false));
+        showEnd(dryRun_ ? kPreviewDone : lw::batch::kDone, details(false));
     }
     bool dryRun() override { return dryRun_; }
+    // A run that writes keeps a journal; one whose old content will not all
+    // fit asks first.
+    bool mayBegin() override {
+        if (dryRun_)
+            return true;
+        // A journal that cannot be kept would fail every row: the user
+        // chooses between a run that cannot be undone and none.
+        if (const auto failure = lw::journal::PrepareJournalFolder())
+            return RunWithoutJournal(form_.dialogs(), *failure);
+        const lw::journal::Limits limits = lw::journal::StoredLimits();
+        const qint64 needed = lw::journal::BytesToReplace(outputFolder(), listedFiles());
+        if (needed > limits.bytes &&
+            !AgreeToRunBeyondJournal(form_.dialogs(), needed, limits.bytes))
+            return false;
+        journal_ = std::make_unique<lw::journal::RunJournal>(mode(), needed, limits);
+        return true;
+    }
+    lw::output::RunKeeper* runKeeper() override { return journal_.get(); }
     void rowDone(const lw::batch::RowResult& result) override {
         tally_.add(result);
         rows_ << lw::batch::DescribeRow(result, usesX());
@@ -97,8 +115,8 @@ public:
         // A closed window has nobody left to tell.
         if (form_.isClosing())
             return;
-        form_.dialogs().messageWithDetails(
-            QStringLiteral("Stopped after %1 of %2 files.").arg(done).arg(total), details(true));
+        showEnd(QStringLiteral("Stopped after %1 of %2 files.").arg(done).arg(total),
+                details(true));
     }
     void yield() override { QCoreApplication::processEvents(); }
     void setHourglass(bool on) override {
@@ -127,6 +145,16 @@ public:
     bool stopRequested() override { return form_.isClosing() || form_.isStopAsked(); }
 
 private:
+    // The end of a run, with "Undo This Run" where it kept anything.
+    void showEnd(const QString& text, const QString& details) {
+        if (!journal_ || journal_->rows() == 0) {
+            form_.dialogs().messageWithDetails(text, details);
+            return;
+        }
+        journal_->finish();
+        if (form_.dialogs().messageWithChoice(text, details, kUndoThisRun))
+            UndoWithQuestion(form_.dialogs(), journal_->id(), journal_->rows());
+    }
     bool usesX() {
         const std::optional<lw::engine::InsertionMode> mode = form_.selectedMode();
         return mode && lw::engine::ModeUsesX(*mode);
@@ -143,6 +171,7 @@ protected:
 
 private:
     const bool dryRun_;
+    std::unique_ptr<lw::journal::RunJournal> journal_;
     QElapsedTimer sinceDrawn_;
     lw::batch::RunTally tally_;
     QStringList rows_;
@@ -268,6 +297,15 @@ Form1::Form1(Form1Environment environment, QWidget* parent)
     ui_->ListView1->setDragEnabled(false);
     ui_->ListView1->setAcceptDrops(true);
     connect(ui_->ListView1, &QTreeWidget::itemPressed, this, &Form1::ListView1_ItemClick);
+    // Ctrl+Z outside the text boxes, which keep it for their own undo.
+    connect(new QShortcut(QKeySequence::Undo, this), &QShortcut::activated, this, [this] {
+        QWidget* focus = QApplication::focusWidget();
+        for (QWidget* box : {static_cast<QWidget*>(ui_->Text1), static_cast<QWidget*>(ui_->Text2),
+                             static_cast<QWidget*>(ui_->Text3)})
+            if (focus && (focus == box || box->isAncestorOf(focus)))
+                return;
+        undoLastRun();
+    });
     ui_->ListView1->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(ui_->ListView1, &QWidget::customContextMenuRequested, this,
             &Form1::ListView1_ContextMenu);
@@ -498,6 +536,10 @@ std::optional<lw::engine::InsertionMode> Form1::selectedMode() const {
 }
 
 void Form1::Combo1_Click() {
+    // A run under way takes the mode, the lines and the output folder afresh
+    // from its next file on.
+    if (runThread_)
+        runThread_->inputsChanged();
     storeSetting(lw::report::loc::kCombo1Click, lw::settings::kKeyCombo1,
                  QString::number(ui_->Combo1->currentIndex()));
     // Only the box hides; its frame, its "?" and its text stay.
@@ -506,6 +548,8 @@ void Form1::Combo1_Click() {
 }
 
 void Form1::Text1_Change() {
+    if (runThread_)
+        runThread_->inputsChanged();
     storeSetting(lw::report::loc::kText1Change, lw::settings::kKeyTextbox, ui_->Text1->exactText());
 }
 
@@ -514,6 +558,8 @@ void Form1::Text2_Change() {
 }
 
 void Form1::Text3_Change() {
+    if (runThread_)
+        runThread_->inputsChanged();
     storeSetting(lw::report::loc::kText3Change, lw::settings::kKeyOutputFolder, ui_->Text3->text());
 }
 
@@ -547,6 +593,7 @@ void Form1::runOffThread(lw::batch::BatchHost& host) {
     if (running_)
         return;
     RunThread run(*this, host);
+    run.setFileBegun(env_.runFileBegun);
     runThread_ = &run;
     // During the run, Escape is heard on every control of the window.
     qApp->installEventFilter(this);
@@ -561,13 +608,26 @@ void Form1::ListView1_ContextMenu(const QPoint& position) {
     QMenu menu(this);
     QAction* changes = menu.addAction(QStringLiteral("Preview Changes"));
     QAction* whole = menu.addAction(QStringLiteral("Preview Whole Run"));
+    const auto last = running_ ? std::nullopt : lw::journal::LastRunToUndo();
+    QAction* undo = menu.addAction(UndoMenuText(last));
+    undo->setShortcut(QKeySequence::Undo);
     changes->setEnabled(!isBusy() && lw::filelist::SelectedIndex(ui_->ListView1) > 0);
     whole->setEnabled(!isBusy());
+    undo->setEnabled(!isBusy() && !running_ && last.has_value());
     const QAction* chosen = menu.exec(ui_->ListView1->viewport()->mapToGlobal(position));
     if (chosen == changes)
         previewChanges();
     else if (chosen == whole)
         previewWholeRun();
+    else if (chosen == undo)
+        undoLastRun();
+}
+
+void Form1::undoLastRun() {
+    if (isBusy() || running_)
+        return;
+    if (const auto last = lw::journal::LastRunToUndo())
+        UndoWithQuestion(*dialogs_, last->id, last->files);
 }
 
 void Form1::previewChanges() {
@@ -611,11 +671,18 @@ void Form1::Form_KeyDown() {
     // is dropped before it takes its name.
     if (!running_ || stopAsked_)
         return;
-    if (dialogs_->askYesNo(QStringLiteral("Stop now? The file being written is left as it was."))) {
+    // The run waits for the answer: the file named is not finished meanwhile.
+    if (runThread_)
+        runThread_->hold(true);
+    const bool stop =
+        dialogs_->askYesNo(QStringLiteral("Stop now? The file being written is left as it was."));
+    if (stop)
         stopAsked_ = true;
-        // The run may have ended while the question was open.
-        if (runThread_)
+    // The run may have ended while the question was open.
+    if (runThread_) {
+        if (stop)
             runThread_->stop();
+        runThread_->hold(false);
     }
 }
 

@@ -48,6 +48,9 @@ struct Form1Environment {
     // Called on a folder scan's worker thread after each file it finds, with
     // the count so far; tests pause or stop a scan from here.
     std::function<void(qint64)> scanCounted;
+    // Called on a run's worker thread as each row's file is begun, with its
+    // row, once the bar names it; tests stop or edit a run from here.
+    std::function<void(int)> runFileBegun;
 };
 
 // The environment of the real program.
@@ -98,6 +101,9 @@ public:
     // to say that nothing was written.
     void previewChanges();
     void previewWholeRun();
+    // The newest run not yet undone, after a question; nothing during a run
+    // (the file list's menu, and Ctrl+Z outside the text boxes).
+    void undoLastRun();
     // Escape during a run asks whether to stop now, leaving the file being
     // written as it was.
     void Form_KeyDown();

@@ -85,8 +85,15 @@ void QtDialogs::message(const QString& text) {
 }
 
 void QtDialogs::messageWithDetails(const QString& text, const QString& details) {
+    messageWithChoice(text, details, QString());
+}
+
+bool QtDialogs::messageWithChoice(const QString& text, const QString& details,
+                                  const QString& choice) {
     QMessageBox box(QMessageBox::NoIcon, title_, lw::report::PlainLineBreaks(text), QMessageBox::Ok,
                     Owner(owner_));
+    QPushButton* chosen =
+        choice.isEmpty() ? nullptr : box.addButton(choice, QMessageBox::ActionRole);
     box.setTextFormat(Qt::PlainText);
     // Qt's own "Show Details..." button opens the text below the message:
     // one line per file, wide enough to read a path, never wrapped.
@@ -97,6 +104,7 @@ void QtDialogs::messageWithDetails(const QString& text, const QString& details) 
     }
     const UsualPointer pointer;
     box.exec();
+    return chosen && box.clickedButton() == chosen;
 }
 
 bool QtDialogs::askYesNo(const QString& text) {

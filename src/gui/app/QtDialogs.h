@@ -22,6 +22,8 @@ public:
     void showTooManyFiles() override;
     void message(const QString& text) override;
     void messageWithDetails(const QString& text, const QString& details) override;
+    bool messageWithChoice(const QString& text, const QString& details,
+                           const QString& choice) override;
     bool askYesNo(const QString& text) override;
     QString inputText(const QString& prompt, const QString& defaultText) override;
     QStringList openFileNames(const QString& title, const QString& filter) override;

@@ -4,15 +4,20 @@
 #include "report/ErrorReport.h"
 
 #include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QObject>
 #include <QThread>
 #include <QTimer>
 
-#include <deque>
+#include <chrono>
 #include <functional>
 #include <memory>
 #include <mutex>
+#include <optional>
+#include <thread>
 #include <type_traits>
+#include <variant>
+#include <vector>
 
 namespace lw::app {
 
@@ -23,28 +28,54 @@ using lw::batch::BatchHost;
 // How often the window takes what the worker told it without waiting: about
 // a frame.
 constexpr int kTakeToldMs = 15;
+// How long the window passes on what it took before it turns its loop again:
+// on thousands of small files a frame's worth of rows takes a few
+// milliseconds, more when the cores are busy, and the window must not go
+// unanswered meanwhile.
+constexpr qint64 kTakeSliceMs = 4;
+
+// What the worker tells the window without waiting, one entry each.
+struct Hourglass {
+    bool on;
+};
+struct Progress {
+    double percent;
+};
+struct FileProgress {
+    int row, rows;
+    qint64 done, size;
+};
+struct ProgressFile {
+    QString fileName;
+};
+struct ProgressIdle {};
+using Told = std::variant<Hourglass, Progress, FileProgress, ProgressFile, ProgressIdle,
+                          lw::batch::RowResult>;
 
 // The run's host on the worker: every call that touches the window is made
 // on the window's thread. Those that answer, or show a box, wait for it. The
 // progress bar, the pointer and the rows done are told without waiting: they
-// are kept until the window's thread next takes them, now and then
-// (kTakeToldMs) and before any call that waits, so they keep their order and
-// come before it, and the window is not woken for each of them. Failure
-// reports raised on the worker go the same way as the calls that wait, to
-// the window's own sink.
+// are kept until the window's thread next takes them, all of them at once,
+// now and then (kTakeToldMs) and before any call that waits, so they keep
+// their order and come before it, and the window is not woken for each of
+// them. Failure reports raised on the worker go the same way as the calls
+// that wait, to the window's own sink.
 //
-// A file costs the worker one wait for the window, not one for every input:
-// the rows are taken once, as the first row is named (the list cannot be
-// edited during a run), and the output folder, the mode and the lines are
-// taken together as each file is begun, after the bar was told of it and the
-// window's pending events have run, as a run on the window's thread let them
-// run there. So each file has the inputs as they stand when it begins, and a
-// stop asked for as the bar names a file is heard before the file is read.
+// A file costs the worker no wait for the window: the rows are taken once,
+// as the first row is named (the list cannot be edited during a run), and
+// the output folder, the mode and the lines are taken together as a file is
+// begun only when they may have changed since they were last taken: the
+// window said so (inputsChanged), or the worker waited for the window
+// meanwhile, which let its events run. So each file has the inputs as they
+// stand when it begins.
 class WorkerHost : public BatchHost, public lw::report::ReportSink {
 public:
     WorkerHost(QObject& window, BatchHost& host, lw::report::ReportSink& sink,
-               std::atomic<bool>& stop)
-        : window_(window), host_(host), sink_(sink), stop_(stop) {}
+               std::atomic<bool>& stop, const std::atomic<bool>& held,
+               const std::atomic<unsigned>& inputsGeneration,
+               const std::function<void(int)>& fileBegun)
+        : window_(window), host_(host), sink_(sink), stop_(stop), held_(held),
+          inputsGeneration_(inputsGeneration), fileBegun_(fileBegun) {}
 
     int rowCount() override {
         if (rows_)
@@ -52,7 +83,7 @@ public:
         return onWindow([&] { return host_.rowCount(); });
     }
     QString rowText(int row) override {
-        inputs_.reset();
+        row_ = row;
         if (!rows_)
             rows_ = onWindow([&] {
                 QStringList rows;
@@ -80,15 +111,14 @@ public:
     QString xText() override {
         return onWindow([&] { return host_.xText(); });
     }
+    // Asked first as a row's file is begun.
     QString outputFolder() override {
         if (!rows_)
             return onWindow([&] { return host_.outputFolder(); });
-        if (!inputs_)
-            inputs_ = onWindow([&] {
-                // The yield before a file, as on the window's thread.
-                QCoreApplication::processEvents();
-                return Inputs{host_.outputFolder(), host_.mode(), host_.linesText()};
-            });
+        if (begunRow_ != row_) {
+            begunRow_ = row_;
+            beginFile();
+        }
         return inputs_->outputFolder;
     }
     void checkFailed(lw::batch::Check check) override {
@@ -99,6 +129,14 @@ public:
     }
     void runStopped(int done, int total) override {
         onWindow([&] { host_.runStopped(done, total); });
+    }
+    // The window asks first where the run's old content will not all fit
+    // in the undo journal, and keeps the journal the worker's writes fill.
+    bool mayBegin() override {
+        return onWindow([&] { return host_.mayBegin(); });
+    }
+    lw::output::RunKeeper* runKeeper() override {
+        return onWindow([&] { return host_.runKeeper(); });
     }
     bool dryRun() override {
         return onWindow([&] { return host_.dryRun(); });
@@ -113,43 +151,50 @@ public:
         if (hourglass_ == on)
             return;
         hourglass_ = on;
-        later([this, on] { host_.setHourglass(on); });
+        tell(Hourglass{on});
     }
-    void setProgress(double percent) override {
-        later([this, percent] { host_.setProgress(percent); });
-    }
+    void setProgress(double percent) override { tell(Progress{percent}); }
     void setFileProgress(int row, int rows, qint64 done, qint64 size) override {
-        later([=, this] { host_.setFileProgress(row, rows, done, size); });
+        tell(FileProgress{row, rows, done, size});
+        // Told within a file: where a hold stops the file's work.
+        waitWhileHeld();
     }
-    void setProgressFile(const QString& fileName) override {
-        later([this, fileName] { host_.setProgressFile(fileName); });
-    }
-    void setProgressIdle() override {
-        later([this] { host_.setProgressIdle(); });
-    }
+    void setProgressFile(const QString& fileName) override { tell(ProgressFile{fileName}); }
+    void setProgressIdle() override { tell(ProgressIdle{}); }
     void rowDone(const lw::batch::RowResult& result) override {
         // Whatever describing the row would read is read here, off the
         // window's thread.
         lw::batch::RowResult decided = result;
         lw::batch::DecideForm(decided);
-        later([this, decided] { host_.rowDone(decided); });
+        tell(std::move(decided));
     }
     const std::atomic<bool>* cancelFlag() override { return &stop_; }
 
     // On the window's thread: what was told since it was last taken, in
-    // order, one at a time, so that a call that lets events run and so
-    // comes here again still leaves the order as it was told.
-    void takeTold() {
+    // order. The whole lot is taken at once, then passed on one at a time,
+    // so that a call that lets events run and so comes here again goes on
+    // where this one is and the order stays as it was told. With a slice,
+    // it stops once the slice is spent and says whether some is left for
+    // the next call; without, it passes on everything.
+    bool takeTold(std::optional<qint64> sliceMs = std::nullopt) {
+        QElapsedTimer spent;
+        if (sliceMs)
+            spent.start();
         for (;;) {
-            std::function<void()> call;
-            {
-                const std::lock_guard lock(mutex_);
-                if (told_.empty())
-                    return;
-                call = std::move(told_.front());
-                told_.pop_front();
+            if (next_ == taking_.size()) {
+                taking_.clear();
+                next_ = 0;
+                {
+                    const std::lock_guard lock(mutex_);
+                    taking_.swap(told_);
+                }
+                if (taking_.empty())
+                    return false;
             }
-            call();
+            if (sliceMs && spent.elapsed() >= *sliceMs)
+                return true;
+            Told told = std::move(taking_[next_++]);
+            std::visit([this](auto& call) { passOn(call); }, told);
         }
     }
 
@@ -168,46 +213,91 @@ private:
         QString linesText;
     };
 
-    // Runs `call` on the window's thread and waits for its answer.
+    void beginFile() {
+        waitWhileHeld();
+        if (fileBegun_)
+            fileBegun_(row_);
+        const unsigned generation = inputsGeneration_.load(std::memory_order_acquire);
+        if (inputs_ && generation == inputsTaken_ && !waited_)
+            return;
+        inputs_ = onWindow([&] {
+            return Inputs{host_.outputFolder(), host_.mode(), host_.linesText()};
+        });
+        // A change told after the load above is taken again next time.
+        inputsTaken_ = generation;
+        waited_ = false;
+    }
+
+    void passOn(const Hourglass& told) { host_.setHourglass(told.on); }
+    void passOn(const Progress& told) { host_.setProgress(told.percent); }
+    void passOn(const FileProgress& told) {
+        host_.setFileProgress(told.row, told.rows, told.done, told.size);
+    }
+    void passOn(const ProgressFile& told) { host_.setProgressFile(told.fileName); }
+    void passOn(const ProgressIdle&) { host_.setProgressIdle(); }
+    void passOn(const lw::batch::RowResult& told) { host_.rowDone(told); }
+
+    // Runs `call` on the window's thread and waits for its answer. Not while
+    // the run is held: a call that meets a hold on the window's thread is
+    // put off until the hold ends.
     template <class Call> auto onWindow(Call&& call) -> std::invoke_result_t<Call> {
         using Answer = std::invoke_result_t<Call>;
         if (QThread::currentThread() == window_.thread())
             return call();
-        if constexpr (std::is_void_v<Answer>) {
+        waited_ = true;
+        [[maybe_unused]] std::conditional_t<std::is_void_v<Answer>, bool, std::optional<Answer>>
+            answer{};
+        for (;;) {
+            waitWhileHeld();
+            bool made = false;
             QMetaObject::invokeMethod(
                 &window_,
                 [&] {
+                    if (held_.load())
+                        return;
                     takeTold();
-                    call();
+                    if constexpr (std::is_void_v<Answer>)
+                        call();
+                    else
+                        answer = call();
+                    made = true;
                 },
                 Qt::BlockingQueuedConnection);
-        } else {
-            Answer answer{};
-            QMetaObject::invokeMethod(
-                &window_,
-                [&] {
-                    takeTold();
-                    answer = call();
-                },
-                Qt::BlockingQueuedConnection);
-            return answer;
+            if (made)
+                break;
         }
+        if constexpr (!std::is_void_v<Answer>)
+            return std::move(*answer);
     }
-    // Runs `call` on the window's thread, in order, without waiting.
-    template <class Call> void later(Call&& call) {
+    void waitWhileHeld() const {
+        while (held_.load() && !stop_.load())
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+    // Kept for the window's thread, in order, without waiting.
+    void tell(Told&& told) {
         const std::lock_guard lock(mutex_);
-        told_.emplace_back(std::forward<Call>(call));
+        told_.push_back(std::move(told));
     }
 
     QObject& window_;
     BatchHost& host_;
     lw::report::ReportSink& sink_;
     std::atomic<bool>& stop_;
+    const std::atomic<bool>& held_;
+    const std::atomic<unsigned>& inputsGeneration_;
+    const std::function<void(int)>& fileBegun_;
     std::optional<QStringList> rows_; // none until the first row is named
-    std::optional<Inputs> inputs_;    // none until the row's file is begun
+    int row_ = 0;                     // the row last named
+    int begunRow_ = 0;                // the row whose file was last begun
+    std::optional<Inputs> inputs_;    // none until a file is begun
+    unsigned inputsTaken_ = 0;        // the generation the inputs were taken at
+    bool waited_ = false;             // the worker waited for the window since
     std::optional<bool> hourglass_;
     std::mutex mutex_;
-    std::deque<std::function<void()>> told_; // told, not yet taken
+    std::vector<Told> told_; // told, not yet taken
+    // On the window's thread: the lot being passed on, and the next of it.
+    std::vector<Told> taking_;
+    std::size_t next_ = 0;
 };
 
 } // namespace
@@ -218,12 +308,16 @@ void RunThread::run(bool& running, const lw::engine::EngineOptions& options) {
     if (running)
         return;
     running = true;
-    WorkerHost worker(window_, host_, lw::report::CurrentReportSink(), stop_);
+    WorkerHost worker(window_, host_, lw::report::CurrentReportSink(), stop_, held_,
+                      inputsGeneration_, fileBegun_);
     // Reports met on either thread during the run reach the window's sink on
     // the window's thread.
     const lw::report::ScopedReportSink sink(&worker);
     QTimer take;
-    QObject::connect(&take, &QTimer::timeout, [&worker] { worker.takeTold(); });
+    QObject::connect(&take, &QTimer::timeout, [&take, &worker] {
+        // Some left: the rest at the next turn, after the window's own events.
+        take.setInterval(worker.takeTold(kTakeSliceMs) ? 0 : kTakeToldMs);
+    });
     take.start(kTakeToldMs);
     std::atomic<bool> ended = false;
     const std::unique_ptr<QThread> thread(QThread::create([&] {

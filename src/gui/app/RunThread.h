@@ -3,14 +3,17 @@
 // A batch run whose file work leaves the window's thread: the run goes on a
 // worker while the window keeps painting and answering, even inside one huge
 // file. The worker asks the window for everything that is the window's (the
-// rows, the boxes' texts, the dialogs, the progress bar) and waits for each
-// answer, so the run reads its inputs afresh and shows its boxes in order as
-// it did on the window's own thread.
+// rows, the boxes' texts, the dialogs) and waits for each answer, so the run
+// shows its boxes in order as it did on the window's own thread. The inputs a
+// file is made with are asked for again only when the window said they
+// changed (inputsChanged), so a file costs no wait for the window; what the
+// bar and the rows are told goes to the window without waiting.
 
 #include "batch/BatchRun.h"
 #include "engine/AddRemove.h"
 
 #include <atomic>
+#include <functional>
 
 class QObject;
 
@@ -35,10 +38,31 @@ public:
     void stop() { stop_.store(true); }
     bool stopping() const { return stop_.load(); }
 
+    // While held, the worker goes no further than its next look at the
+    // window or at the file's progress, and the window is asked nothing:
+    // the run waits while the user is asked whether to stop it, so that the
+    // file named in the question is not finished meanwhile and no box comes
+    // over the question. A stop ends the hold. On the window's thread.
+    void hold(bool held) { held_.store(held); }
+
+    // The output folder, the mode or the lines changed: the next file begun
+    // takes them afresh. From any thread; the window calls it from the
+    // boxes' change handlers. A change made while the worker waited for the
+    // window (a box shown) is taken afresh without it.
+    void inputsChanged() { inputsGeneration_.fetch_add(1, std::memory_order_release); }
+
+    // Called on the worker as each row's file is begun, with its row, after
+    // the bar was told of it and before the file is opened; tests stop or
+    // edit a run from here. Set before run().
+    void setFileBegun(std::function<void(int)> fileBegun) { fileBegun_ = std::move(fileBegun); }
+
 private:
     QObject& window_;
     lw::batch::BatchHost& host_;
     std::atomic<bool> stop_ = false;
+    std::atomic<bool> held_ = false;
+    std::atomic<unsigned> inputsGeneration_ = 0;
+    std::function<void(int)> fileBegun_;
 };
 
 } // namespace lw::app

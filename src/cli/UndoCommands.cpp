@@ -1,0 +1,92 @@
+#include "UndoCommands.h"
+
+#include "journal/Journal.h"
+#include "journal/Undo.h"
+
+#include <QLocale>
+#include <QTextStream>
+
+namespace lw::cli {
+
+namespace {
+
+constexpr const char* kProgram = "lineweft-batch";
+
+QString Size(qint64 bytes) {
+    return QLocale::c().formattedDataSize(bytes, 1, QLocale::DataSizeIecFormat);
+}
+
+} // namespace
+
+int ListJournalRuns(CommandLineConsole& console) {
+    for (const lw::journal::RunInfo& run : lw::journal::ListRuns()) {
+        console.out << run.id << "  "
+                    << run.time.toLocalTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"))
+                    << "  " << run.mode << "  "
+                    << (run.files == 1 ? QStringLiteral("1 file")
+                                       : QStringLiteral("%1 files").arg(run.files));
+        if (run.undone)
+            console.out << "  undone";
+        console.out << '\n';
+    }
+    console.out.flush();
+    return kExitDone;
+}
+
+int UndoJournalRun(const QString& id, CommandLineConsole& console) {
+    QString run = id;
+    if (run.isEmpty()) {
+        const auto last = lw::journal::LastRunToUndo();
+        if (!last) {
+            console.err << kProgram << ": no run left to undo" << Qt::endl;
+            return kExitBadInput;
+        }
+        run = last->id;
+    }
+    const lw::journal::UndoResult result = lw::journal::UndoRun(run);
+    switch (result.state) {
+    case lw::journal::UndoResult::State::NoSuchRun:
+        console.err << kProgram << ": no run '" << run << "' in the undo journal (see --runs)"
+                    << Qt::endl;
+        return kExitBadInput;
+    case lw::journal::UndoResult::State::AlreadyUndone:
+        console.err << kProgram << ": run '" << run << "' is undone already" << Qt::endl;
+        return kExitBadInput;
+    case lw::journal::UndoResult::State::Done:
+        break;
+    }
+    for (const lw::journal::UndoRow& row : result.rows)
+        console.out << lw::journal::DescribeUndoRow(row) << '\n';
+    console.out << lw::journal::UndoSummaryLine(result.rows) << Qt::endl;
+    return lw::journal::UndoComplete(result.rows) ? kExitDone : kExitFileFailed;
+}
+
+std::unique_ptr<lw::journal::RunJournal> JournalForRun(const CommandLineOptions& options,
+                                                       const QStringList& rows,
+                                                       CommandLineConsole& console,
+                                                       bool& cannotKeep) {
+    cannotKeep = false;
+    // With no rows the run's own check says what is wrong.
+    if (options.dryRun || options.noUndo || rows.isEmpty())
+        return nullptr;
+    if (const auto failure = lw::journal::PrepareJournalFolder()) {
+        console.err << kProgram << ": " << failure->description() << Qt::endl
+                    << kProgram
+                    << ": the undo journal cannot be kept; nothing was written (--no-undo "
+                       "runs without it)"
+                    << Qt::endl;
+        cannotKeep = true;
+        return nullptr;
+    }
+    const lw::journal::Limits limits = lw::journal::StoredLimits();
+    const qint64 needed = lw::journal::BytesToReplace(options.outputFolder, rows);
+    if (needed > limits.bytes)
+        console.err << kProgram
+                    << QStringLiteral(": this run replaces %1 of files; the undo journal keeps at "
+                                      "most %2; files beyond that cannot be undone")
+                           .arg(Size(needed), Size(limits.bytes))
+                    << Qt::endl;
+    return std::make_unique<lw::journal::RunJournal>(options.mode, needed, limits);
+}
+
+} // namespace lw::cli

@@ -1,0 +1,147 @@
+#pragma once
+
+// The undo journal: for every run that writes, one folder under the user's
+// data folder that lists each output the run put in place, what stood there
+// before (nothing, or a file whose old content the folder keeps: a hard link
+// where it shares the output's file system, a copy where not) and what the
+// run wrote there (its size and hash, or the new file's identity and times).
+// Each row that protects a file is on disk before that file is replaced, so
+// that a run ended half-way, even by a kill, can be taken back as far as it
+// went (Undo.h).
+//
+// The folder is the user's alone (mode 0700): it holds old contents that
+// others may not be allowed to read. It keeps the last runs up to a number
+// and a total size of kept content (settings), dropping the oldest first.
+
+#include "engine/Modes.h"
+#include "output/RunKeeper.h"
+#include "report/ErrorReport.h"
+
+#include <QDateTime>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+#include <vector>
+
+namespace lw::journal {
+
+// Where the runs are kept: "journal" in the program's data folder
+// (~/.local/share/Quorvane/Lineweft/journal on Linux).
+QString JournalFolder();
+// Tests keep their runs elsewhere; empty: the usual place again.
+void SetJournalFolder(const QString& path);
+
+// Makes the journal's folder where it is missing; the failure that would
+// end every row of a run where it cannot be made, none where it is there.
+std::optional<report::Failure> PrepareJournalFolder();
+
+struct Limits {
+    int runs = 20;
+    qint64 bytes = qint64(2) << 30;
+};
+// As the settings store has them; the defaults where it has none or cannot
+// be read.
+Limits StoredLimits();
+
+// The word of a mode, as the journal and lineweft-batch write it.
+QString ModeWord(std::optional<engine::InsertionMode> mode);
+
+// One run the journal holds.
+struct RunInfo {
+    QString id;     // the run's folder name; sorts as the runs were made
+    QDateTime time; // when it began to write
+    QString mode;   // ModeWord
+    int files = 0;  // outputs it put in place
+    qint64 keptBytes = 0;
+    bool undone = false;
+};
+
+// Every run, the oldest first.
+std::vector<RunInfo> ListRuns();
+std::optional<RunInfo> FindRun(const QString& id);
+// The newest run that is not undone and put at least one file in place.
+std::optional<RunInfo> LastRunToUndo();
+
+// What a run's outputs hold now that it would replace: the sizes of the
+// files that stand at `outputFolder` under each listed file's name.
+qint64 BytesToReplace(const QString& outputFolder, const QStringList& files);
+
+// One run's journal, started at its first row.
+class RunJournal : public output::RunKeeper {
+public:
+    // `toReplace`: what the run is expected to keep (BytesToReplace); older
+    // runs make room for it as far as they can.
+    RunJournal(std::optional<engine::InsertionMode> mode, qint64 toReplace,
+               Limits limits = StoredLimits());
+    ~RunJournal() override;
+
+    // Empty until the first row.
+    const QString& id() const { return id_; }
+    int rows() const { return rows_; }
+    // Everything written is on disk, and the run's counts are noted; no
+    // row follows.
+    void finish();
+
+    void beforeNewName(const output::OutputFolder& folder, const QString& name,
+                       const output::WrittenContent& content) override;
+    void beforeReplace(const output::OutputFolder& folder, const QString& name,
+                       output::OutputEntry::Kind standing,
+                       const output::WrittenContent& content) override;
+    bool beforeOverwrite(const output::OutputFolder& folder, const QString& name,
+                         const QString& backupName, const output::WrittenContent& content) override;
+    void written(const output::OutputFolder& folder, const QString& name) override;
+
+private:
+    void start();
+    QString outputPath(const output::OutputFolder& folder, const QString& name);
+    QString keptPath(int row) const;
+    // Room for `size` more bytes of kept content.
+    bool fits(qint64 size) const;
+    // Keeps a copy of the file at `path` as row `row`'s old content.
+    void keepCopy(const QString& path, int row);
+    void addRow(const char* how, qint64 oldSize, unsigned oldMode,
+                const output::WrittenContent& content, const QString& outputPath, bool flush);
+    void writeLine(const QByteArray& line, bool flush);
+    void writePending();
+
+    std::optional<engine::InsertionMode> mode_;
+    qint64 toReplace_;
+    Limits limits_;
+    QString id_;
+    QString folder_;
+    QFile rowsFile_;
+    QByteArray pending_; // rows not yet written
+    QElapsedTimer sinceWritten_;
+    int rows_ = 0;
+    qint64 keptBytes_ = 0;
+    qint64 keptBefore_ = 0; // of the runs before
+    const output::OutputFolder* lastFolder_ = nullptr;
+    QString folderPath_;
+};
+
+// A row as the journal holds it.
+struct JournalRow {
+    enum class Before { Nothing, Kept, NotKept };
+    int row = 0;
+    QString output;
+    Before before = Before::Nothing;
+    qint64 oldSize = 0;
+    unsigned oldMode = 0; // its permission bits
+    output::WrittenContent written;
+    // The new file's identity and times, for content without a hash; none
+    // when the run ended before it was taken.
+    bool stamped = false;
+    quint64 device = 0, inode = 0;
+    qint64 size = 0, modified = 0, changed = 0;
+    QString keptPath; // Kept: where the old content is
+};
+// The rows of run `id`, in order; a row cut short by the end of a run is
+// left out.
+std::vector<JournalRow> ReadRows(const QString& id);
+// Marks run `id` as undone.
+void MarkUndone(const QString& id);
+
+} // namespace lw::journal
