@@ -2,6 +2,7 @@
 
 #include "report/ErrorReport.h"
 
+#include <QCoreApplication>
 #include <QDir>
 
 #include <cstring>
@@ -38,8 +39,10 @@ qsizetype Reader::read(qint64 offset, char* into, qsizetype max) const {
         throw StepFailure{kReadStep, lw::report::CurrentFailure()};
     }
     if (got < max && offset + got < file_.size())
-        throw StepFailure{kReadStep, Failure(lw::report::kErrDeviceIO, file_.path(),
-                                             QStringLiteral("The file changed while it was read"))};
+        throw StepFailure{
+            kReadStep, Failure(lw::report::kErrDeviceIO, file_.path(),
+                               QCoreApplication::translate("lw::engine",
+                                                           "The file changed while it was read"))};
     if (pace_)
         pace_->reached(offset + got);
     return got;
