@@ -155,9 +155,10 @@ QString ErrorReportText(const Report& report) {
 }
 
 QString TooManyFilesText() {
-    return QCoreApplication::translate(
-        "lw::report", "You've selected too many files to add.\r\rPlease try adding "
-                      "via the \"Add All\" button.");
+    return QCoreApplication::translate("lw::report", "You've selected too many files to add.") +
+           QLatin1String("\r\r") +
+           QCoreApplication::translate("lw::report",
+                                       "Please try adding via the \"Add All\" button.");
 }
 
 void Guard::report(const Failure& failure) {

@@ -369,8 +369,8 @@ void Form1::addStartPaths(const QStringList& paths, const QHash<QString, QString
         for (const QString& row : std::as_const(rows))
             lw::filelist::AddRow(ui_->ListView1, row);
     if (!missing.isEmpty())
-        dialogs_->message(
-            tr("Not found, so not added:\r\r%1").arg(missing.join(QLatin1String("\r"))));
+        dialogs_->message(tr("Not found, so not added:") + QLatin1String("\r\r") +
+                          missing.join(QLatin1String("\r")));
     lw::report::Guard guard(lw::report::loc::kFormLoad);
     for (const QString& path : unusableGiven + unusable.paths())
         guard.run([&] { throw lw::folders::UnusableNameFailure(path); });
@@ -723,8 +723,8 @@ void Form1::PushButton3_Click() {
     QString extension;
     guard.step(100, [&] {
         extension = dialogs_->inputText(
-            tr("Enter file extension to load:\r\r(* for all files, txt for all txt "
-               "files, doc for all doc files, etc.)"),
+            tr("Enter file extension to load:") + QLatin1String("\r\r") +
+                tr("(* for all files, txt for all txt files, doc for all doc files, etc.)"),
             lw::settings::ReadSetting(lw::settings::kKeyExtension, QStringLiteral("*")));
         if (!extension.isEmpty())
             storeInCommand(lw::settings::kKeyExtension, extension);
