@@ -2,16 +2,21 @@
 // translation file complete and faithful to its source's placeholders, and
 // every caption of the fixed window fitting its control in every language.
 
+#include "CommandLine.h"
 #include "WindowFixture.h"
 #include "i18n/Language.h"
+#include "settings/Settings.h"
 
 #include <QApplication>
 #include <QFile>
 #include <QFontMetrics>
+#include <QProcess>
 #include <QRegularExpression>
 #include <QSet>
 #include <QStyle>
 #include <QStyleOptionComboBox>
+#include <QTemporaryDir>
+#include <QTextStream>
 #include <QTranslator>
 #include <QXmlStreamReader>
 #include <QtTest>
@@ -52,6 +57,7 @@ private Q_SLOTS:
     void translationComplete();
     void windowTextsFit_data();
     void windowTextsFit();
+    void translatedEndToEnd();
 };
 
 void TestI18n::chooseLanguage_data() {
@@ -179,6 +185,63 @@ void TestI18n::windowTextsFit() {
     const QProgressBar* bar = form.findChild<QProgressBar*>(QStringLiteral("ProgressBar1"));
     check(bar, bar->text(), bar->width() - 8);
     QVERIFY2(tooWide.isEmpty(), qPrintable(tooWide.join(QLatin1Char('\n'))));
+}
+
+// A translation made here with lrelease, as the build makes the shipped
+// ones: the window's Designer texts, its mode selector and lineweft-batch's
+// refusals all come out in it.
+void TestI18n::translatedEndToEnd() {
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString ts = dir.filePath(QStringLiteral("test_de.ts"));
+    const QString qm = dir.filePath(QStringLiteral("test_de.qm"));
+    {
+        QFile file(ts);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(R"(<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="de">
+<context><name>Form1</name>
+<message><source>Start Inserting</source><translation>Einfügen starten</translation></message>
+</context>
+<context><name>lw::app</name>
+<message><source>Insert 'Lines To Insert' as last line in each text file</source>
+<translation>Als letzte Zeile einfügen</translation></message>
+</context>
+<context><name>lw::cli</name>
+<message><source>unknown option '%1'</source><translation>unbekannte Option „%1“</translation></message>
+</context>
+</TS>
+)");
+    }
+    QProcess lrelease;
+    lrelease.start(QStringLiteral(LINEWEFT_LRELEASE),
+                   {QStringLiteral("-silent"), ts, QStringLiteral("-qm"), qm});
+    QVERIFY(lrelease.waitForFinished());
+    QCOMPARE(lrelease.exitCode(), 0);
+    QTranslator translator;
+    QVERIFY(translator.load(qm));
+    QCoreApplication::installTranslator(&translator);
+    const auto removed = qScopeGuard([&] { QCoreApplication::removeTranslator(&translator); });
+
+    WindowFixture fixture;
+    lw::app::Form1& form = fixture.start();
+    QCOMPARE(form.findChild<QPushButton*>(QStringLiteral("PushButton2"))->text(),
+             QStringLiteral("Einfügen starten"));
+    // The selector knows its entry as shown; the setting keeps the position.
+    auto* combo = form.findChild<QComboBox*>(QStringLiteral("Combo1"));
+    combo->setCurrentIndex(3);
+    QCOMPARE(combo->currentText(), QStringLiteral("Als letzte Zeile einfügen"));
+    QCOMPARE(form.selectedMode(), lw::engine::InsertionMode::LastLine);
+    QCOMPARE(lw::settings::ReadSetting(lw::settings::kKeyCombo1, QString()), QStringLiteral("3"));
+
+    QString out, err;
+    QTextStream outStream(&out), errStream(&err);
+    lw::cli::CommandLineConsole console{outStream, errStream};
+    QCOMPARE(lw::cli::RunCommandLine({QStringLiteral("--bogus")}, console), lw::cli::kExitBadInput);
+    errStream.flush();
+    QVERIFY2(err.startsWith(QStringLiteral("lineweft-batch: unbekannte Option „--bogus“\n")),
+             qPrintable(err));
 }
 
 QTEST_MAIN(TestI18n)
