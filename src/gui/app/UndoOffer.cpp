@@ -24,7 +24,7 @@ QString UndoMenuText(const std::optional<lw::journal::RunInfo>& run) {
     const QString text = QCoreApplication::translate("lw::app", "Undo Last Run\u2026");
     if (!run)
         return text;
-    // A fixed form, the month in English as every other text is.
+    // A fixed form, the month in English whatever the language shown.
     const QString when =
         QLocale::c().toString(run->time.toLocalTime(), QStringLiteral("d MMM yyyy HH:mm"));
     const QString files = run->files == 1
