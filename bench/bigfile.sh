@@ -1,0 +1,67 @@
+#!/usr/bin/env bash
+# One big file through lineweft-batch in each mode, alternating with cp + sync
+# of the same file, and each median as a multiple of cp + sync's: the durable
+# copy that no run can beat. Quicker than compare.sh and steadier on a shared
+# machine, as every round times every command once.
+#
+#   bench/bigfile.sh [--build DIR] [--runs N] [--modes "after before first last"] FILE OUTDIR
+#
+# FILE: a text file (compare.sh --data-only makes one); OUTDIR: a scratch
+# folder, emptied and synced before every run (not timed). Needs nothing but
+# bash, awk and the build.
+set -euo pipefail
+
+here=$(cd "$(dirname "$0")" && pwd)
+build="$here/../build"
+runs=7
+modes="after before first last"
+while [ $# -gt 0 ]; do
+  case "$1" in
+    --build) build=$2; shift 2 ;;
+    --runs) runs=$2; shift 2 ;;
+    --modes) modes=$2; shift 2 ;;
+    -h|--help) sed -n '2,11p' "$0"; exit 0 ;;
+    -*) echo "unknown option $1" >&2; exit 2 ;;
+    *) break ;;
+  esac
+done
+[ $# -eq 2 ] || { sed -n '2,11p' "$0" >&2; exit 2; }
+file=$1
+out=$2
+batch="$build/bin/lineweft-batch"
+[ -x "$batch" ] || { echo "$batch is missing; build it first" >&2; exit 2; }
+[ -f "$file" ] || { echo "$file: no such file" >&2; exit 2; }
+mkdir -p "$out"
+times=$(mktemp -d)
+trap 'rm -rf "$times" "$out/run"' EXIT
+
+prep() { rm -rf "$out/run" && mkdir -p "$out/run" && sync; }
+# timed NAME COMMAND...: one run, its seconds appended to NAME's list.
+timed() {
+  local name=$1 t0 t1
+  shift
+  prep
+  t0=$(date +%s%N)
+  "$@" >/dev/null
+  t1=$(date +%s%N)
+  awk -v ns=$((t1 - t0)) 'BEGIN { printf "%.4f\n", ns / 1e9 }' >>"$times/$name"
+}
+copy_sync() { cp "$file" "$out/run/" && sync "$out/run/$(basename "$file")"; }
+
+cat "$file" >/dev/null # into the page cache
+for _ in $(seq "$runs"); do
+  timed "cp + sync" copy_sync
+  for mode in $modes; do
+    timed "$mode" "$batch" --quiet --mode "$mode" --x needle \
+      --lines 'inserted line one[newline]inserted line two' --output "$out/run" "$file"
+  done
+done
+
+median() { sort -g "$1" | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
+floor=$(median "$times/cp + sync")
+printf '%-10s %9s %7s   %s\n' "command" "median s" "x floor" "all runs"
+for name in "cp + sync" $modes; do
+  m=$(median "$times/$name")
+  printf '%-10s %9.3f %7.2f   %s\n' "$name" "$m" "$(awk -v a="$m" -v b="$floor" 'BEGIN { print a / b }')" \
+    "$(tr '\n' ' ' <"$times/$name")"
+done
