@@ -48,12 +48,23 @@ timed() {
 }
 copy_sync() { cp "$file" "$out/run/" && sync "$out/run/$(basename "$file")"; }
 
-cat "$file" >/dev/null # into the page cache
-for _ in $(seq "$runs"); do
-  timed "cp + sync" copy_sync
-  for mode in $modes; do
-    timed "$mode" "$batch" --quiet --mode "$mode" --x needle \
+# One run of command `name`: "cp + sync" or a mode.
+run() {
+  if [ "$1" = floor ]; then
+    timed "cp + sync" copy_sync
+  else
+    timed "$1" "$batch" --quiet --mode "$1" --x needle \
       --lines 'inserted line one[newline]inserted line two' --output "$out/run" "$file"
+  fi
+}
+
+cat "$file" >/dev/null # into the page cache
+# Each round starts one command further on: on a shared virtual machine the
+# run after cp + sync is often slower than the others, whatever it runs.
+names=(floor $modes)
+for round in $(seq "$runs"); do
+  for i in $(seq 0 $((${#names[@]} - 1))); do
+    run "${names[$(((i + round) % ${#names[@]}))]}"
   done
 done
 

@@ -3,13 +3,32 @@
 #include "report/ErrorReport.h"
 
 #include <QDir>
+#include <QMutex>
+#include <QThread>
+#include <QWaitCondition>
 
 #include <cstring>
+#include <exception>
 
 namespace lw::engine {
 
 using lw::report::Failure;
 using lw::report::StepFailure;
+
+namespace {
+
+// The threads of a big file only read, write and wait.
+constexpr uint kThreadStack = 256u << 10;
+
+// Starts `thread`; false when the system could not make it, and the caller
+// then does the work itself.
+bool Started(QThread& thread) {
+    thread.setStackSize(kThreadStack);
+    thread.start();
+    return thread.isRunning() || thread.isFinished();
+}
+
+} // namespace
 
 void Reader::readHead(qsizetype size) {
     QByteArray head(size, Qt::Uninitialized);
@@ -37,12 +56,128 @@ qsizetype Reader::read(qint64 offset, char* into, qsizetype max) const {
     } catch (...) {
         throw StepFailure{kReadStep, lw::report::CurrentFailure()};
     }
+    arrived(offset, got, max);
+    return got;
+}
+
+void Reader::arrived(qint64 offset, qsizetype got, qsizetype max) const {
     if (got < max && offset + got < file_.size())
         throw StepFailure{kReadStep, Failure(lw::report::kErrDeviceIO, file_.path(),
                                              QStringLiteral("The file changed while it was read"))};
     if (pace_)
         pace_->reached(offset + got);
-    return got;
+}
+
+// The chunks in turn: while the pass holds one, the thread reads into the
+// others.
+struct ReadAhead::Shared {
+    static constexpr int kSlots = 3;
+    struct Slot {
+        QByteArray bytes;
+        qsizetype got = 0;
+        bool full = false;
+        std::exception_ptr failure;
+    };
+    QMutex mutex;
+    QWaitCondition changed;
+    Slot slots[kSlots];
+    int taken = -1; // the slot the pass holds
+    int nextTaken = 0;
+    bool quit = false;
+    std::unique_ptr<QThread> thread;
+};
+
+ReadAhead::ReadAhead(const Reader& reader, qint64 from, qsizetype chunk, qsizetype room)
+    : reader_(reader), at_(from), end_(reader.size()), chunk_(qMax<qsizetype>(chunk, 1)),
+      room_(room), shared_(std::make_unique<Shared>()) {
+    const qsizetype piece = qsizetype(qBound<qint64>(0, end_ - from, chunk_));
+    for (Shared::Slot& slot : shared_->slots)
+        slot.bytes.resize(room + piece);
+    Shared* const shared = shared_.get();
+    const lw::output::SourceFile* const file = &reader.file();
+    const qint64 end = end_;
+    const qsizetype step = chunk_;
+    shared_->thread.reset(QThread::create([shared, file, from, end, step, room] {
+        QMutexLocker lock(&shared->mutex);
+        int slot = 0;
+        for (qint64 at = from; at < end;) {
+            Shared::Slot& into = shared->slots[slot];
+            while (into.full && !shared->quit)
+                shared->changed.wait(&shared->mutex);
+            if (shared->quit)
+                return;
+            lock.unlock();
+            const qsizetype want = qsizetype(qMin<qint64>(step, end - at));
+            char* const data = into.bytes.data() + room;
+            qsizetype got = 0;
+            std::exception_ptr failure;
+            try {
+                while (got < want) {
+                    const qsizetype n = file->readAt(at + got, data + got, want - got);
+                    if (n == 0)
+                        break;
+                    got += n;
+                }
+            } catch (...) {
+                failure = std::current_exception();
+            }
+            lock.relock();
+            into.got = got;
+            into.failure = failure;
+            into.full = true;
+            shared->changed.wakeAll();
+            // The pass stops at a failure or at a file cut short.
+            if (failure || got < want)
+                return;
+            at += got;
+            slot = (slot + 1) % Shared::kSlots;
+        }
+    }));
+    started_ = Started(*shared_->thread);
+}
+
+ReadAhead::~ReadAhead() {
+    {
+        QMutexLocker lock(&shared_->mutex);
+        shared_->quit = true;
+        shared_->changed.wakeAll();
+    }
+    shared_->thread->wait();
+}
+
+char* ReadAhead::next(qsizetype& size) {
+    if (reader_.pace_)
+        reader_.pace_->check();
+    Shared& shared = *shared_;
+    QMutexLocker lock(&shared.mutex);
+    if (shared.taken >= 0) {
+        shared.slots[shared.taken].full = false;
+        shared.taken = -1;
+        shared.changed.wakeAll();
+    }
+    size = 0;
+    if (at_ >= end_)
+        return nullptr;
+    Shared::Slot& slot = shared.slots[shared.nextTaken];
+    while (!slot.full)
+        shared.changed.wait(&shared.mutex);
+    shared.taken = shared.nextTaken;
+    shared.nextTaken = (shared.nextTaken + 1) % Shared::kSlots;
+    const qsizetype want = qsizetype(qMin<qint64>(chunk_, end_ - at_));
+    const qsizetype got = slot.got;
+    const std::exception_ptr failure = slot.failure;
+    lock.unlock();
+    if (failure) {
+        try {
+            std::rethrow_exception(failure);
+        } catch (...) {
+            throw StepFailure{kReadStep, lw::report::CurrentFailure()};
+        }
+    }
+    reader_.arrived(at_, got, want);
+    at_ += got;
+    size = got;
+    return slot.bytes.data() + room_;
 }
 
 void CopyPaced(Output& out, const lw::output::SourceFile& source, qint64 offset, qint64 length,
@@ -59,6 +194,156 @@ void CopyPaced(Output& out, const lw::output::SourceFile& source, qint64 offset,
         done += n;
         pace->reached(offset + done);
     }
+}
+
+// The thread that writes a big result one buffer behind the pass that fills
+// it. One buffer is in its hands at a time: handing on the next waits until
+// that one is written.
+class WriteBehind {
+public:
+    explicit WriteBehind(Output& out) : out_(out) {
+        thread_.reset(QThread::create([this] { run(); }));
+        started_ = Started(*thread_);
+    }
+    // A result dropped half-way (a failure, a stop) is not written further.
+    bool started() const { return started_; }
+    ~WriteBehind() {
+        {
+            QMutexLocker lock(&mutex_);
+            quit_ = true;
+            changed_.wakeAll();
+        }
+        thread_->wait();
+    }
+
+    // Takes `full` to be written and gives back in its place an empty buffer
+    // of the same room. Throws the failure of an earlier write.
+    void pass(QByteArray& full) {
+        QMutexLocker lock(&mutex_);
+        waitIdle();
+        full.swap(pending_);
+        full.truncate(0);
+        busy_ = true;
+        changed_.wakeAll();
+    }
+    // Returns once everything handed on is written. Throws as pass() does.
+    void drain() {
+        QMutexLocker lock(&mutex_);
+        waitIdle();
+    }
+
+private:
+    // With the lock held.
+    void waitIdle() {
+        while (busy_)
+            changed_.wait(&mutex_);
+        if (failure_)
+            std::rethrow_exception(failure_);
+    }
+    void run() {
+        QMutexLocker lock(&mutex_);
+        for (;;) {
+            while (!busy_ && !quit_)
+                changed_.wait(&mutex_);
+            if (quit_)
+                return;
+            lock.unlock();
+            std::exception_ptr failure;
+            try {
+                out_.write(pending_.constData(), pending_.size());
+            } catch (...) {
+                failure = std::current_exception();
+            }
+            lock.relock();
+            // A failed write stops the file: nothing more is written to it.
+            if (failure)
+                failure_ = failure;
+            busy_ = false;
+            changed_.wakeAll();
+            if (failure_)
+                return;
+        }
+    }
+
+    Output& out_;
+    QMutex mutex_;
+    QWaitCondition changed_;
+    QByteArray pending_; // handed on, not yet written
+    bool busy_ = false;  // pending_ is to be written
+    bool quit_ = false;
+    std::exception_ptr failure_;
+    std::unique_ptr<QThread> thread_;
+    bool started_ = false;
+};
+
+Writer::Writer(Output& out, qint64 expected, bool behind) : out_(out) {
+    buffer_.reserve(qsizetype(qBound<qint64>(4096, expected + 64, kCapacity)));
+    if (behind)
+        behind_ = std::make_unique<WriteBehind>(out);
+    if (behind_ && !behind_->started())
+        behind_.reset();
+}
+
+Writer::~Writer() = default;
+
+void Writer::putLarge(const char* data, qsizetype size) {
+    if (!behind_) {
+        if (size >= kDirect) {
+            pass();
+            out_.write(data, size);
+            written_ += size;
+            return;
+        }
+        pass();
+        buffer_.append(data, size);
+        return;
+    }
+    // Behind the pass every byte goes through the buffers: the caller's
+    // may change as soon as this returns.
+    while (size > 0) {
+        if (buffer_.size() == kCapacity)
+            pass();
+        const qsizetype n = qMin(size, kCapacity - buffer_.size());
+        buffer_.append(data, n);
+        data += n;
+        size -= n;
+    }
+}
+
+void Writer::pass() {
+    if (buffer_.isEmpty())
+        return;
+    const qsizetype size = buffer_.size();
+    if (behind_) {
+        behind_->pass(buffer_);
+    } else {
+        out_.write(buffer_.constData(), size);
+        buffer_.truncate(0);
+    }
+    written_ += size;
+}
+
+void Writer::flush() {
+    pass();
+    if (behind_)
+        behind_->drain();
+}
+
+void Writer::copy(const lw::output::SourceFile& source, qint64 offset, qint64 length) {
+    flush();
+    CopyPaced(out_, source, offset, length, pace_);
+    written_ += length;
+}
+
+void Writer::restart() {
+    if (behind_)
+        behind_->drain();
+    buffer_.truncate(0);
+    written_ = 0;
+    inserted_ = 0;
+    if (observer_)
+        observer_->restart();
+    out_.restart();
 }
 
 } // namespace lw::engine
