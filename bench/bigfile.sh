@@ -59,12 +59,12 @@ run() {
 }
 
 cat "$file" >/dev/null # into the page cache
-# Each round starts one command further on: on a shared virtual machine the
-# run after cp + sync is often slower than the others, whatever it runs.
-names=(floor $modes)
-for round in $(seq "$runs"); do
-  for i in $(seq 0 $((${#names[@]} - 1))); do
-    run "${names[$(((i + round) % ${#names[@]}))]}"
+# Each round runs the commands in an order of its own: on a shared virtual
+# machine a run is now and then much slower in the kernel's copies, and more
+# often right after some other command than after others.
+for _ in $(seq "$runs"); do
+  for name in $(printf '%s\n' floor $modes | shuf); do
+    run "$name"
   done
 done
 

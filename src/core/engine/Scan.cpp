@@ -36,8 +36,6 @@ public:
         if (ahead) {
             qsizetype got = 0;
             char* const bytes = ahead->next(got);
-            if (validator_)
-                validator_->feed(bytes, got);
             std::memcpy(bytes - carried, buffer, size_t(carried));
             return {bytes - carried, carried + got, got};
         }
@@ -45,6 +43,14 @@ public:
         if (validator_)
             validator_->feed(buffer + carried, got);
         return {buffer, carried + got, got};
+    }
+    // Read ahead, the validator is fed on the reading thread.
+    ReadAhead::Seen seen() const {
+        if (!validator_)
+            return {};
+        return [validator = validator_](const char* data, qsizetype size) {
+            validator->feed(data, size);
+        };
     }
     qsizetype find(const char* units, qsizetype len, qsizetype from) const {
         return FindFolded(units, len, from, x_.data(), qsizetype(x_.size()));
@@ -79,6 +85,7 @@ public:
         const qsizetype units = decoder_.decode(bytes, got, buffer + carried) - (buffer + carried);
         return {buffer, carried + units, got};
     }
+    ReadAhead::Seen seen() const { return {}; }
     qsizetype find(const char16_t* units, qsizetype len, qsizetype from) const {
         return search_.indexIn(QStringView(units, len), from);
     }
@@ -107,7 +114,8 @@ qint64 Scan(const Reader& reader, qint64 from, Body& body, const Replacement& re
     // where they were read.
     std::unique_ptr<ReadAhead> readAhead;
     if (ahead && from < size) {
-        readAhead = std::make_unique<ReadAhead>(reader, from, chunk, n * qsizetype(sizeof(Unit)));
+        readAhead = std::make_unique<ReadAhead>(reader, from, chunk, n * qsizetype(sizeof(Unit)),
+                                                body.seen());
         if (!readAhead->started())
             readAhead.reset();
     }

@@ -87,7 +87,7 @@ struct ReadAhead::Shared {
     std::unique_ptr<QThread> thread;
 };
 
-ReadAhead::ReadAhead(const Reader& reader, qint64 from, qsizetype chunk, qsizetype room)
+ReadAhead::ReadAhead(const Reader& reader, qint64 from, qsizetype chunk, qsizetype room, Seen seen)
     : reader_(reader), at_(from), end_(reader.size()), chunk_(qMax<qsizetype>(chunk, 1)),
       room_(room), shared_(std::make_unique<Shared>()) {
     const qsizetype piece = qsizetype(qBound<qint64>(0, end_ - from, chunk_));
@@ -97,42 +97,45 @@ ReadAhead::ReadAhead(const Reader& reader, qint64 from, qsizetype chunk, qsizety
     const lw::output::SourceFile* const file = &reader.file();
     const qint64 end = end_;
     const qsizetype step = chunk_;
-    shared_->thread.reset(QThread::create([shared, file, from, end, step, room] {
-        QMutexLocker lock(&shared->mutex);
-        int slot = 0;
-        for (qint64 at = from; at < end;) {
-            Shared::Slot& into = shared->slots[slot];
-            while (into.full && !shared->quit)
-                shared->changed.wait(&shared->mutex);
-            if (shared->quit)
-                return;
-            lock.unlock();
-            const qsizetype want = qsizetype(qMin<qint64>(step, end - at));
-            char* const data = into.bytes.data() + room;
-            qsizetype got = 0;
-            std::exception_ptr failure;
-            try {
-                while (got < want) {
-                    const qsizetype n = file->readAt(at + got, data + got, want - got);
-                    if (n == 0)
-                        break;
-                    got += n;
+    shared_->thread.reset(
+        QThread::create([shared, file, from, end, step, room, seen = std::move(seen)] {
+            QMutexLocker lock(&shared->mutex);
+            int slot = 0;
+            for (qint64 at = from; at < end;) {
+                Shared::Slot& into = shared->slots[slot];
+                while (into.full && !shared->quit)
+                    shared->changed.wait(&shared->mutex);
+                if (shared->quit)
+                    return;
+                lock.unlock();
+                const qsizetype want = qsizetype(qMin<qint64>(step, end - at));
+                char* const data = into.bytes.data() + room;
+                qsizetype got = 0;
+                std::exception_ptr failure;
+                try {
+                    while (got < want) {
+                        const qsizetype n = file->readAt(at + got, data + got, want - got);
+                        if (n == 0)
+                            break;
+                        got += n;
+                    }
+                } catch (...) {
+                    failure = std::current_exception();
                 }
-            } catch (...) {
-                failure = std::current_exception();
+                if (seen && !failure)
+                    seen(data, got);
+                lock.relock();
+                into.got = got;
+                into.failure = failure;
+                into.full = true;
+                shared->changed.wakeAll();
+                // The pass stops at a failure or at a file cut short.
+                if (failure || got < want)
+                    return;
+                at += got;
+                slot = (slot + 1) % Shared::kSlots;
             }
-            lock.relock();
-            into.got = got;
-            into.failure = failure;
-            into.full = true;
-            shared->changed.wakeAll();
-            // The pass stops at a failure or at a file cut short.
-            if (failure || got < want)
-                return;
-            at += got;
-            slot = (slot + 1) % Shared::kSlots;
-        }
-    }));
+        }));
     started_ = Started(*shared_->thread);
 }
 

@@ -96,8 +96,12 @@ private:
 // the failures, the stops and the progress as Reader::read has them.
 class ReadAhead {
 public:
+    using Seen = std::function<void(const char* data, qsizetype size)>;
     // Each chunk comes with `room` bytes before it that the pass may fill.
-    ReadAhead(const Reader& reader, qint64 from, qsizetype chunk, qsizetype room);
+    // `seen`, when given, is shown every chunk in turn on the reading thread
+    // as soon as it is read: work on the bytes that the pass need not wait
+    // for.
+    ReadAhead(const Reader& reader, qint64 from, qsizetype chunk, qsizetype room, Seen seen = {});
     ~ReadAhead();
     ReadAhead(const ReadAhead&) = delete;
     ReadAhead& operator=(const ReadAhead&) = delete;
