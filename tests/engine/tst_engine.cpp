@@ -65,7 +65,7 @@ struct Result {
     bool changed = false;
 };
 
-// `threads`: the result is written by a thread of its own, as a big file's.
+// `threads`: the file is read ahead by a thread of its own, as a big file is.
 Result Run(const QString& path, Mode mode, const QString& x, const QString& lines,
            qsizetype chunk = EngineOptions().chunkBytes, bool threads = false) {
     RecordingSink sink;

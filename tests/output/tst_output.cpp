@@ -460,9 +460,9 @@ void TestOutput::faults_data() {
     QTest::newRow("disk full part-way")
         << Fault::Write << ENOSPC << 1 << false << false << false << false << false
         << QStringLiteral("No space left on device") << false;
-    // A big file's result is written by a thread of its own: a failure there
-    // is reported all the same, and nothing is left in the output folder.
-    QTest::newRow("disk full part-way, written by a thread")
+    // A big file is read ahead by a thread of its own: a failure while it
+    // waits to read on is reported all the same, and nothing is left behind.
+    QTest::newRow("disk full part-way, read ahead by a thread")
         << Fault::Write << ENOSPC << 1 << false << false << false << false << false
         << QStringLiteral("No space left on device") << true;
 }

@@ -209,7 +209,7 @@ Outcome InsertAtEachX(const char* location, Side side, const lw::output::SourceF
     const bool ok = guard.step(104, [&] {
         const qint64 bodyFrom = MarkBytes(examined.form.mark);
         const bool threads = in.size() >= options.threadsFrom;
-        Writer writer(out, in.size(), threads);
+        Writer writer(out, in.size());
         writer.observe(options.observer);
         writer.pace(&pace);
         writer.put(MarkOf(examined.form.mark));

@@ -119,7 +119,8 @@ qint64 Scan(const Reader& reader, qint64 from, Body& body, const Replacement& re
         if (!readAhead->started())
             readAhead.reset();
     }
-    const qsizetype piece = qsizetype(qMin<qint64>(chunk, size - from));
+    const qsizetype piece =
+        qsizetype(qMin<qint64>(readAhead ? readAhead->chunk() : chunk, size - from));
     const auto buffer = std::make_unique_for_overwrite<Unit[]>(
         size_t(n + body.maxUnits(piece, readAhead != nullptr)));
     qsizetype carried = 0;

@@ -68,6 +68,10 @@ void Reader::arrived(qint64 offset, qsizetype got, qsizetype max) const {
         pace_->reached(offset + got);
 }
 
+// Each read ahead is this many of the pass's chunks: fewer, larger
+// hand-overs, as each may wait for the other thread to be given a processor.
+constexpr qsizetype kAheadChunks = 4;
+
 // The chunks in turn: while the pass holds one, the thread reads into the
 // others.
 struct ReadAhead::Shared {
@@ -88,8 +92,9 @@ struct ReadAhead::Shared {
 };
 
 ReadAhead::ReadAhead(const Reader& reader, qint64 from, qsizetype chunk, qsizetype room, Seen seen)
-    : reader_(reader), at_(from), end_(reader.size()), chunk_(qMax<qsizetype>(chunk, 1)),
-      room_(room), shared_(std::make_unique<Shared>()) {
+    : reader_(reader), at_(from), end_(reader.size()),
+      chunk_(qMax<qsizetype>(chunk, 1) * kAheadChunks), room_(room),
+      shared_(std::make_unique<Shared>()) {
     const qsizetype piece = qsizetype(qBound<qint64>(0, end_ - from, chunk_));
     for (Shared::Slot& slot : shared_->slots)
         slot.bytes.resize(room + piece);
@@ -197,156 +202,6 @@ void CopyPaced(Output& out, const lw::output::SourceFile& source, qint64 offset,
         done += n;
         pace->reached(offset + done);
     }
-}
-
-// The thread that writes a big result one buffer behind the pass that fills
-// it. One buffer is in its hands at a time: handing on the next waits until
-// that one is written.
-class WriteBehind {
-public:
-    explicit WriteBehind(Output& out) : out_(out) {
-        thread_.reset(QThread::create([this] { run(); }));
-        started_ = Started(*thread_);
-    }
-    // A result dropped half-way (a failure, a stop) is not written further.
-    bool started() const { return started_; }
-    ~WriteBehind() {
-        {
-            QMutexLocker lock(&mutex_);
-            quit_ = true;
-            changed_.wakeAll();
-        }
-        thread_->wait();
-    }
-
-    // Takes `full` to be written and gives back in its place an empty buffer
-    // of the same room. Throws the failure of an earlier write.
-    void pass(QByteArray& full) {
-        QMutexLocker lock(&mutex_);
-        waitIdle();
-        full.swap(pending_);
-        full.truncate(0);
-        busy_ = true;
-        changed_.wakeAll();
-    }
-    // Returns once everything handed on is written. Throws as pass() does.
-    void drain() {
-        QMutexLocker lock(&mutex_);
-        waitIdle();
-    }
-
-private:
-    // With the lock held.
-    void waitIdle() {
-        while (busy_)
-            changed_.wait(&mutex_);
-        if (failure_)
-            std::rethrow_exception(failure_);
-    }
-    void run() {
-        QMutexLocker lock(&mutex_);
-        for (;;) {
-            while (!busy_ && !quit_)
-                changed_.wait(&mutex_);
-            if (quit_)
-                return;
-            lock.unlock();
-            std::exception_ptr failure;
-            try {
-                out_.write(pending_.constData(), pending_.size());
-            } catch (...) {
-                failure = std::current_exception();
-            }
-            lock.relock();
-            // A failed write stops the file: nothing more is written to it.
-            if (failure)
-                failure_ = failure;
-            busy_ = false;
-            changed_.wakeAll();
-            if (failure_)
-                return;
-        }
-    }
-
-    Output& out_;
-    QMutex mutex_;
-    QWaitCondition changed_;
-    QByteArray pending_; // handed on, not yet written
-    bool busy_ = false;  // pending_ is to be written
-    bool quit_ = false;
-    std::exception_ptr failure_;
-    std::unique_ptr<QThread> thread_;
-    bool started_ = false;
-};
-
-Writer::Writer(Output& out, qint64 expected, bool behind) : out_(out) {
-    buffer_.reserve(qsizetype(qBound<qint64>(4096, expected + 64, kCapacity)));
-    if (behind)
-        behind_ = std::make_unique<WriteBehind>(out);
-    if (behind_ && !behind_->started())
-        behind_.reset();
-}
-
-Writer::~Writer() = default;
-
-void Writer::putLarge(const char* data, qsizetype size) {
-    if (!behind_) {
-        if (size >= kDirect) {
-            pass();
-            out_.write(data, size);
-            written_ += size;
-            return;
-        }
-        pass();
-        buffer_.append(data, size);
-        return;
-    }
-    // Behind the pass every byte goes through the buffers: the caller's
-    // may change as soon as this returns.
-    while (size > 0) {
-        if (buffer_.size() == kCapacity)
-            pass();
-        const qsizetype n = qMin(size, kCapacity - buffer_.size());
-        buffer_.append(data, n);
-        data += n;
-        size -= n;
-    }
-}
-
-void Writer::pass() {
-    if (buffer_.isEmpty())
-        return;
-    const qsizetype size = buffer_.size();
-    if (behind_) {
-        behind_->pass(buffer_);
-    } else {
-        out_.write(buffer_.constData(), size);
-        buffer_.truncate(0);
-    }
-    written_ += size;
-}
-
-void Writer::flush() {
-    pass();
-    if (behind_)
-        behind_->drain();
-}
-
-void Writer::copy(const lw::output::SourceFile& source, qint64 offset, qint64 length) {
-    flush();
-    CopyPaced(out_, source, offset, length, pace_);
-    written_ += length;
-}
-
-void Writer::restart() {
-    if (behind_)
-        behind_->drain();
-    buffer_.truncate(0);
-    written_ = 0;
-    inserted_ = 0;
-    if (observer_)
-        observer_->restart();
-    out_.restart();
 }
 
 } // namespace lw::engine

@@ -91,8 +91,8 @@ private:
     QByteArray head_;
 };
 
-// The listed file from `from` to its end, a chunk at a time, read by a thread
-// of its own a chunk or two ahead of the pass that takes them. The pass hears
+// The listed file from `from` to its end, a few chunks at a time, read by a
+// thread of its own ahead of the pass that takes them. The pass hears
 // the failures, the stops and the progress as Reader::read has them.
 class ReadAhead {
 public:
@@ -108,6 +108,8 @@ public:
 
     // False when the system could not make the thread: nothing is read.
     bool started() const { return started_; }
+    // The most one chunk holds.
+    qsizetype chunk() const { return chunk_; }
     // The next chunk's bytes, none at the end; the one before is given back
     // to be read into again. Throws as Reader::read does.
     char* next(qsizetype& size);
@@ -128,27 +130,23 @@ private:
 void CopyPaced(Output& out, const lw::output::SourceFile& source, qint64 offset, qint64 length,
                Pace* pace);
 
-class WriteBehind;
-
 // Collects small pieces of the result and hands them on in large writes.
-// The small writes stay inline: a pass makes two for every occurrence. For a
-// big result the writes are made by a thread of their own, one buffer behind,
-// while the next one is read, searched and filled; the output is then written
-// from that thread, never from two at once, and the caller hears its failures
-// at the next hand-over.
+// The small writes stay inline: a pass makes two for every occurrence.
 class Writer {
 public:
-    // `behind`: the writes are made by a thread of their own.
-    Writer(Output& out, qint64 expected, bool behind = false);
-    ~Writer();
-    Writer(const Writer&) = delete;
-    Writer& operator=(const Writer&) = delete;
-
+    Writer(Output& out, qint64 expected) : out_(out) {
+        buffer_.reserve(qsizetype(qBound<qint64>(4096, expected + 64, kCapacity)));
+    }
     void put(const char* data, qsizetype size) {
-        if (size < kDirect && buffer_.size() + size <= kCapacity)
-            buffer_.append(data, size);
-        else
-            putLarge(data, size);
+        if (size >= kDirect) {
+            flush();
+            out_.write(data, size);
+            written_ += size;
+            return;
+        }
+        if (buffer_.size() + size > kCapacity)
+            flush();
+        buffer_.append(data, size);
     }
     void put(const QByteArray& bytes) { put(bytes.constData(), bytes.size()); }
     // Bytes that are not the listed file's: the observer is told where in
@@ -163,22 +161,34 @@ public:
         }
         put(bytes);
     }
-    void copy(const lw::output::SourceFile& source, qint64 offset, qint64 length);
-    // Everything put so far is written once this returns.
-    void flush();
-    void restart();
+    void copy(const lw::output::SourceFile& source, qint64 offset, qint64 length) {
+        flush();
+        CopyPaced(out_, source, offset, length, pace_);
+        written_ += length;
+    }
+    void flush() {
+        if (buffer_.isEmpty())
+            return;
+        out_.write(buffer_.constData(), buffer_.size());
+        written_ += buffer_.size();
+        buffer_.truncate(0);
+    }
+    void restart() {
+        buffer_.truncate(0);
+        written_ = 0;
+        inserted_ = 0;
+        if (observer_)
+            observer_->restart();
+        out_.restart();
+    }
     void observe(InsertionObserver* observer) { observer_ = observer; }
     void pace(Pace* pace) { pace_ = pace; }
 
 private:
     static constexpr qsizetype kCapacity = qsizetype(1) << 20;
     static constexpr qsizetype kDirect = qsizetype(1) << 16;
-    void putLarge(const char* data, qsizetype size);
-    // Hands the buffer on to be written; it may still be on its way.
-    void pass();
     Output& out_;
     QByteArray buffer_;
-    std::unique_ptr<WriteBehind> behind_; // none: written here
     InsertionObserver* observer_ = nullptr;
     Pace* pace_ = nullptr;
     qint64 written_ = 0;  // handed to the output
