@@ -352,8 +352,8 @@ paste "$results" "$data/peaks" | perl -e '
     printf "  big %-6s  lineweft-batch / (cp + sed -i)  = %.2f (at most 0.33)\n",
       $job, $t{"big $job/$lw"} / $t{"big $job/cp + sed -i"};
   }
-  for my $job ("first", "last") {
-    printf "  big %-6s  lineweft-batch / (cp + sync)    = %.2f (at most 1.5)\n",
+  for my $job ("after", "before", "first", "last") {
+    printf "  big %-6s  lineweft-batch / (cp + sync)    = %.2f (at most 1.3)\n",
       $job, $t{"big $job/$lw"} / $t{"big floor/cp + sync"};
   }
   printf "  small after lineweft-batch files/s / those of cp + sed -i = %.2f (at least 2.0)\n",
