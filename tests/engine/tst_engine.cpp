@@ -638,7 +638,7 @@ void TestEngine::fileCutShortWhileRead() {
     bool cut = false;
     options.progress = [&](qint64, qint64) {
         if (!cut)
-            cut = ::truncate(QFile::encodeName(path).constData(), 100000) == 0;
+            cut = QFile::resize(path, 100000);
     };
     const Outcome outcome = InsertTextAfterEachXInFile(in, out, QStringLiteral("needle"),
                                                        QStringLiteral("[newline]more"), options);

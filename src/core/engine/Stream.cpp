@@ -17,7 +17,7 @@ using lw::report::StepFailure;
 
 namespace {
 
-// The threads of a big file only read, write and wait.
+// The thread that reads a big file ahead only reads, checks and waits.
 constexpr uint kThreadStack = 256u << 10;
 
 // Starts `thread`; false when the system could not make it, and the caller
