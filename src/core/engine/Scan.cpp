@@ -22,8 +22,10 @@ template <typename Unit> struct Window {
 };
 
 // The body's bytes are its units: searched as bytes, written as they are.
-// Read ahead, they are searched where they were read, after the carried ones
-// put into the room before them; else read straight into the scan's buffer.
+// Read ahead, they are checked and searched on the reading thread, and the
+// pass takes the occurrences found with them, where they were read, after the
+// carried ones put into the room before them; else they are read straight
+// into the scan's buffer.
 class ByteBody {
 public:
     using Unit = char;
@@ -37,6 +39,9 @@ public:
             qsizetype got = 0;
             char* const bytes = ahead->next(got);
             std::memcpy(bytes - carried, buffer, size_t(carried));
+            found_ = &ahead->found();
+            next_ = 0;
+            windowAt_ = at - carried;
             return {bytes - carried, carried + got, got};
         }
         const qsizetype got = reader.read(at, buffer + carried, max);
@@ -44,22 +49,50 @@ public:
             validator_->feed(buffer + carried, got);
         return {buffer, carried + got, got};
     }
-    // Read ahead, the validator is fed on the reading thread.
+    // The search as the pass would make it, over the body as it comes: the
+    // first occurrence from the end of the one before, each told by where it
+    // begins in the file once its last byte is read. The last n - 1 bytes
+    // seen go into the room before the next chunk, as an occurrence may begin
+    // there.
     ReadAhead::Seen seen() const {
-        if (!validator_)
-            return {};
-        return [validator = validator_](const char* data, qsizetype size) {
-            validator->feed(data, size);
+        return [validator = validator_, x = x_, tail = std::vector<char>(), from = qint64(0)](
+                   char* data, qsizetype size, qint64 at, std::vector<qint64>& found) mutable {
+            if (validator)
+                validator->feed(data, size);
+            found.clear();
+            const qsizetype n = qsizetype(x.size());
+            const qsizetype t = qsizetype(tail.size());
+            char* const window = data - t;
+            std::memcpy(window, tail.data(), size_t(t));
+            const qint64 windowAt = at - t;
+            const qsizetype len = t + size;
+            for (qsizetype s = FindFolded(window, len, qsizetype(qMax<qint64>(0, from - windowAt)),
+                                          x.data(), n);
+                 s >= 0; s = FindFolded(window, len, s + n, x.data(), n)) {
+                found.push_back(windowAt + s);
+                from = windowAt + s + n;
+            }
+            const qsizetype keep = qMin(n - 1, len);
+            tail.assign(window + len - keep, window + len);
         };
     }
-    qsizetype find(const char* units, qsizetype len, qsizetype from) const {
-        return FindFolded(units, len, from, x_.data(), qsizetype(x_.size()));
+    qsizetype find(const char* units, qsizetype len, qsizetype from) {
+        if (!found_)
+            return FindFolded(units, len, from, x_.data(), qsizetype(x_.size()));
+        // Read ahead: the occurrences that end in this window, found already.
+        const std::vector<qint64>& found = *found_;
+        while (next_ < found.size() && found[next_] - windowAt_ < from)
+            ++next_;
+        return next_ < found.size() ? qsizetype(found[next_] - windowAt_) : -1;
     }
     void put(Writer& out, const char* units, qsizetype count) const { out.put(units, count); }
 
 private:
     std::vector<char> x_;
     Utf8Validator* validator_;
+    const std::vector<qint64>* found_ = nullptr; // read ahead
+    size_t next_ = 0;
+    qint64 windowAt_ = 0; // where in the file the window begins
 };
 
 // The body decoded into UTF-16 units and encoded back when written.
@@ -86,7 +119,7 @@ public:
         return {buffer, carried + units, got};
     }
     ReadAhead::Seen seen() const { return {}; }
-    qsizetype find(const char16_t* units, qsizetype len, qsizetype from) const {
+    qsizetype find(const char16_t* units, qsizetype len, qsizetype from) {
         return search_.indexIn(QStringView(units, len), from);
     }
     void put(Writer& out, const char16_t* units, qsizetype count) const {

@@ -81,6 +81,7 @@ struct ReadAhead::Shared {
         qsizetype got = 0;
         bool full = false;
         std::exception_ptr failure;
+        std::vector<qint64> found;
     };
     QMutex mutex;
     QWaitCondition changed;
@@ -128,7 +129,7 @@ ReadAhead::ReadAhead(const Reader& reader, qint64 from, qsizetype chunk, qsizety
                     failure = std::current_exception();
                 }
                 if (seen && !failure)
-                    seen(data, got);
+                    seen(data, got, at, into.found);
                 lock.relock();
                 into.got = got;
                 into.failure = failure;
@@ -186,6 +187,11 @@ char* ReadAhead::next(qsizetype& size) {
     at_ += got;
     size = got;
     return slot.bytes.data() + room_;
+}
+
+const std::vector<qint64>& ReadAhead::found() const {
+    // The slot is the pass's own until the next call of next().
+    return shared_->slots[shared_->taken].found;
 }
 
 void CopyPaced(Output& out, const lw::output::SourceFile& source, qint64 offset, qint64 length,

@@ -12,6 +12,7 @@
 #include <atomic>
 #include <functional>
 #include <memory>
+#include <vector>
 
 namespace lw::engine {
 
@@ -96,7 +97,10 @@ private:
 // the failures, the stops and the progress as Reader::read has them.
 class ReadAhead {
 public:
-    using Seen = std::function<void(const char* data, qsizetype size)>;
+    // Shown a chunk of `size` bytes read at `at`; may write the `room` bytes
+    // before `data` and leave in `found` what the pass is to take with it.
+    using Seen =
+        std::function<void(char* data, qsizetype size, qint64 at, std::vector<qint64>& found)>;
     // Each chunk comes with `room` bytes before it that the pass may fill.
     // `seen`, when given, is shown every chunk in turn on the reading thread
     // as soon as it is read: work on the bytes that the pass need not wait
@@ -113,6 +117,8 @@ public:
     // The next chunk's bytes, none at the end; the one before is given back
     // to be read into again. Throws as Reader::read does.
     char* next(qsizetype& size);
+    // What `seen` left with the chunk next() gave last.
+    const std::vector<qint64>& found() const;
 
 private:
     struct Shared;
