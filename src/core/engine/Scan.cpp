@@ -63,7 +63,8 @@ public:
             const qsizetype n = qsizetype(x.size());
             const qsizetype t = qsizetype(tail.size());
             char* const window = data - t;
-            std::memcpy(window, tail.data(), size_t(t));
+            if (t > 0)
+                std::memcpy(window, tail.data(), size_t(t));
             const qint64 windowAt = at - t;
             const qsizetype len = t + size;
             for (qsizetype s = FindFolded(window, len, qsizetype(qMax<qint64>(0, from - windowAt)),
