@@ -212,13 +212,13 @@ same_folders() {
 # The jobs. Every command writes into its own output folder.
 
 declare -A sed_script=(
-  [after]="s/needle/needle\\r\\n$lines_crlf/Ig"
-  [before]="s/needle/$lines_crlf\\r\\nneedle/Ig"
+  [after]="s/needle/&\\r\\n$lines_crlf/Ig"
+  [before]="s/needle/$lines_crlf\\r\\n&/Ig"
   [first]="1s/^/$lines_crlf\\r\\n/"
   [last]="\$s/\$/\\n\\r\\n$lines_crlf/")
 declare -A perl_script=(
-  [after]="s/needle/needle\\r\\n$lines_crlf/gi"
-  [before]="s/needle/$lines_crlf\\r\\nneedle/gi"
+  [after]="s/needle/\$&\\r\\n$lines_crlf/gi"
+  [before]="s/needle/$lines_crlf\\r\\n\$&/gi"
   [first]="s/^/$lines_crlf\\r\\n/ if \$. == 1"
   [last]="s/\\z/\\r\\n$lines_crlf/ if eof")
 # sed ends every line it writes with a line break, the last one included, so
@@ -300,10 +300,10 @@ all_jobs() {
 
 echo "making the references ..." >&2
 mkdir -p "$ref"
-sed "s/needle/needle\\r\\n$lines_crlf/Ig" "$big" >"$ref/after.txt"
-sed "s/needle/$lines_crlf\r\nneedle/Ig" "$big" >"$ref/before.txt"
-sed "s/needle/needle\\r\\n$lines_crlf/Ig" "$every" >"$ref/every.txt"
-[ "$huge_mib" -gt 0 ] && sed "s/needle/needle\\r\\n$lines_crlf/Ig" "$huge" >"$ref/huge.txt"
+sed "s/needle/&\\r\\n$lines_crlf/Ig" "$big" >"$ref/after.txt"
+sed "s/needle/$lines_crlf\r\n&/Ig" "$big" >"$ref/before.txt"
+sed "s/needle/&\\r\\n$lines_crlf/Ig" "$every" >"$ref/every.txt"
+[ "$huge_mib" -gt 0 ] && sed "s/needle/&\\r\\n$lines_crlf/Ig" "$huge" >"$ref/huge.txt"
 { printf '%b\r\n' "$lines_crlf"; cat "$big"; } >"$ref/first.txt"
 { cat "$big"; printf '\r\n%b' "$lines_crlf"; } >"$ref/last.txt"
 { cat "$ref/last.txt"; printf '\n'; } >"$ref/last-sed.txt"
@@ -361,8 +361,8 @@ paste "$results" "$data/peaks" | perl -e '
     printf "  big %-6s  lineweft-batch / (cp + sed -i)  = %.2f (at most 0.33)\n",
       $job, $t{"big $job/$lw"} / $t{"big $job/cp + sed -i"};
   }
-  for my $job ("first", "last") {
-    printf "  big %-6s  lineweft-batch / (cp + sync)    = %.2f (at most 1.5)\n",
+  for my $job ("after", "before", "first", "last") {
+    printf "  big %-6s  lineweft-batch / (cp + sync)    = %.2f (at most 1.3)\n",
       $job, $t{"big $job/$lw"} / $t{"big floor/cp + sync"};
   }
   printf "  small after lineweft-batch files/s / those of cp + sed -i = %.2f (at least 2.0)\n",

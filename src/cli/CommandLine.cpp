@@ -196,11 +196,16 @@ public:
             diff_.buffer().clear();
             diff_.seek(0);
         }
-        const QByteArray json = QJsonDocument(RowToJson(result)).toJson(QJsonDocument::Compact);
-        if (reportFile_)
-            reportFile_->write(json + '\n');
-        else if (options_.reportPath == QLatin1String("-"))
-            console_.out << QString::fromUtf8(json) << '\n' << Qt::flush;
+        // Only a report that is written makes its row: naming the form of a
+        // file that the run copied means reading the whole file again.
+        const bool toConsole = !reportFile_ && options_.reportPath == QLatin1String("-");
+        if (reportFile_ || toConsole) {
+            const QByteArray json = QJsonDocument(RowToJson(result)).toJson(QJsonDocument::Compact);
+            if (reportFile_)
+                reportFile_->write(json + '\n');
+            else
+                console_.out << QString::fromUtf8(json) << '\n' << Qt::flush;
+        }
         if (options_.dryRun) {
             clearProgressLine();
             say() << DescribeRow(result, usesX()) << Qt::endl;

@@ -65,13 +65,16 @@ struct Result {
     bool changed = false;
 };
 
+// `threads`: the file is read ahead by a thread of its own, as a big file is.
 Result Run(const QString& path, Mode mode, const QString& x, const QString& lines,
-           qsizetype chunk = EngineOptions().chunkBytes) {
+           qsizetype chunk = EngineOptions().chunkBytes, bool threads = false) {
     RecordingSink sink;
     const lw::output::SourceFile in(path);
     MemoryOutput out;
     EngineOptions options;
     options.chunkBytes = chunk;
+    if (threads)
+        options.threadsFrom = 0;
     Result result;
     switch (mode) {
     case After:
@@ -249,6 +252,8 @@ private Q_SLOTS:
     void unencodableCharacter();
     void emptyFile();
     void largerThanMemoryAllows();
+    void fileCutShortWhileRead_data();
+    void fileCutShortWhileRead();
     void searchFoldsCaseLikeQt();
     void vectorAndPlainSearchAgree_data();
     void vectorAndPlainSearchAgree();
@@ -442,11 +447,13 @@ void TestEngine::operations() {
     QFETCH(QByteArray, after);
     const QString path = file(QStringLiteral("op.txt"));
     WriteBytes(path, before);
-    for (const qsizetype chunk : kChunks) {
-        const Result r = Run(path, mode, x, lines, chunk);
-        QCOMPARE(r.reports, QStringList());
-        QCOMPARE(r.bytes, after);
-        QCOMPARE(r.outcome.status, Outcome::Status::Changed);
+    for (const bool threads : {false, true}) {
+        for (const qsizetype chunk : kChunks) {
+            const Result r = Run(path, mode, x, lines, chunk, threads);
+            QCOMPARE(r.reports, QStringList());
+            QCOMPARE(r.bytes, after);
+            QCOMPARE(r.outcome.status, Outcome::Status::Changed);
+        }
     }
     QCOMPARE(ReadBytes(path), before);
 }
@@ -609,6 +616,41 @@ void TestEngine::emptyFile() {
 // The file is read and written a chunk at a time: a file far larger than the
 // memory the process may still take is processed whole, an occurrence in
 // every line included.
+void TestEngine::fileCutShortWhileRead_data() {
+    QTest::addColumn<bool>("threads");
+    QTest::newRow("read in turn") << false;
+    QTest::newRow("read ahead by a thread") << true;
+}
+
+// A file cut short by someone else while it is read: the failure is the
+// reading step's, reported once, and nothing is committed.
+void TestEngine::fileCutShortWhileRead() {
+    QFETCH(bool, threads);
+    const QString path = file(QStringLiteral("cut.txt"));
+    WriteBytes(path, QByteArray("a needle here\n").repeated(20000));
+    RecordingSink sink;
+    const lw::output::SourceFile in(path);
+    MemoryOutput out;
+    EngineOptions options;
+    options.chunkBytes = 4096;
+    if (threads)
+        options.threadsFrom = 0;
+    bool cut = false;
+    options.progress = [&](qint64, qint64) {
+        if (!cut)
+            cut = QFile::resize(path, 100000);
+    };
+    const Outcome outcome = InsertTextAfterEachXInFile(in, out, QStringLiteral("needle"),
+                                                       QStringLiteral("[newline]more"), options);
+    QVERIFY(cut);
+    QCOMPARE(outcome.status, Outcome::Status::Failed);
+    QVERIFY(outcome.readFailed);
+    QVERIFY(!out.committed);
+    QCOMPARE(sink.reports.size(), 1);
+    QVERIFY2(sink.reports[0].contains(QStringLiteral("The file changed while it was read")),
+             qPrintable(sink.reports[0]));
+}
+
 void TestEngine::largerThanMemoryAllows() {
 #if defined(__SANITIZE_ADDRESS__)
     QSKIP("AddressSanitizer reserves more address space than the limit below allows");
@@ -813,15 +855,18 @@ void TestEngine::sameAsTheWholeTextModel() {
         const QString x = searches[random.bounded(int(searches.size()))];
         const QString lines = lineTexts[random.bounded(int(lineTexts.size()))];
         const qsizetype chunk = kChunks[random.bounded(int(std::size(kChunks)))];
+        const bool threads = random.bounded(2) == 1;
         WriteBytes(path, bytes);
         const Model model = ModelOf(bytes, mode, x, lines);
-        const Result r = Run(path, mode, x, lines, chunk);
-        const QString what = QStringLiteral("round %1: %2 / mode %3 / X %4 / lines %5 / chunk %6")
-                                 .arg(round)
-                                 .arg(QString::fromLatin1(bytes.toHex(' ')))
-                                 .arg(int(mode))
-                                 .arg(x, lines)
-                                 .arg(chunk);
+        const Result r = Run(path, mode, x, lines, chunk, threads);
+        const QString what =
+            QStringLiteral("round %1: %2 / mode %3 / X %4 / lines %5 / chunk %6 / threads %7")
+                .arg(round)
+                .arg(QString::fromLatin1(bytes.toHex(' ')))
+                .arg(int(mode))
+                .arg(x, lines)
+                .arg(chunk)
+                .arg(threads);
         if (model.failed) {
             QVERIFY2(r.outcome.status == Outcome::Status::Failed, qPrintable(what));
             continue;

@@ -432,6 +432,7 @@ void TestOutput::faults_data() {
     QTest::addColumn<bool>("firstLine");
     QTest::addColumn<bool>("written");
     QTest::addColumn<QString>("reason");
+    QTest::addColumn<bool>("threads");
 
     // Whether this system lets this user link a descriptor without /proc.
     const bool linkable = CanLinkDescriptor();
@@ -439,26 +440,31 @@ void TestOutput::faults_data() {
     // flushed backup; when that fails its old content is put back.
     QTest::newRow("overwrite fails, backup put back")
         << Fault::Overwrite << ENOSPC << 0 << false << false << true << false << false
-        << QStringLiteral("No space left on device");
+        << QStringLiteral("No space left on device") << false;
     QTest::newRow("overwrite and its undoing fail, backup kept")
         << Fault::Overwrite << ENOSPC << 0 << true << false << true << false << false
-        << QStringLiteral("No space left on device; its old content is kept in ");
+        << QStringLiteral("No space left on device; its old content is kept in ") << false;
     // A file system without unnamed files: a short temporary name.
     QTest::newRow("no nameless files") << Fault::NamelessFile << EOPNOTSUPP << 0 << false << false
-                                       << false << false << true << QString();
+                                       << false << false << true << QString() << false;
     // Without /proc the descriptor itself is linked, which needs privilege.
     QTest::newRow("no /proc") << Fault::ProcSelf << ENOENT << 0 << false << false << false << false
-                              << linkable
-                              << (linkable ? QString() : QStringLiteral("No such file"));
+                              << linkable << (linkable ? QString() : QStringLiteral("No such file"))
+                              << false;
     // Across file systems the kernel does not copy: read and write by hand.
     QTest::newRow("copy by hand") << Fault::KernelCopy << EXDEV << 0 << false << false << false
-                                  << true << true << QString();
+                                  << true << true << QString() << false;
     QTest::newRow("copy by hand, write fails part-way")
         << Fault::Write << EIO << 2 << false << true << false << true << false
-        << QStringLiteral("Input/output error");
+        << QStringLiteral("Input/output error") << false;
     QTest::newRow("disk full part-way")
         << Fault::Write << ENOSPC << 1 << false << false << false << false << false
-        << QStringLiteral("No space left on device");
+        << QStringLiteral("No space left on device") << false;
+    // A big file is read ahead by a thread of its own: a failure while it
+    // waits to read on is reported all the same, and nothing is left behind.
+    QTest::newRow("disk full part-way, read ahead by a thread")
+        << Fault::Write << ENOSPC << 1 << false << false << false << false << false
+        << QStringLiteral("No space left on device") << true;
 }
 
 void TestOutput::faults() {
@@ -471,6 +477,7 @@ void TestOutput::faults() {
     QFETCH(bool, firstLine);
     QFETCH(bool, written);
     QFETCH(QString, reason);
+    QFETCH(bool, threads);
 
     QTemporaryDir temp;
     const QString in = temp.filePath(QStringLiteral("in"));
@@ -501,6 +508,8 @@ void TestOutput::faults() {
         InjectFault(Fault::KernelCopy, EXDEV);
     lw::engine::EngineOptions options;
     options.chunkBytes = 4096;
+    if (threads)
+        options.threadsFrom = 0;
     QStringList duringWrite;
     options.beforeCommit = [&] { duringWrite = EntriesIn(out); };
     const RowRun run = RunRow(source, output, firstLine, options);

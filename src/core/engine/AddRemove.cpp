@@ -208,6 +208,7 @@ Outcome InsertAtEachX(const char* location, Side side, const lw::output::SourceF
     });
     const bool ok = guard.step(104, [&] {
         const qint64 bodyFrom = MarkBytes(examined.form.mark);
+        const bool threads = in.size() >= options.threadsFrom;
         Writer writer(out, in.size());
         writer.observe(options.observer);
         writer.pace(&pace);
@@ -223,7 +224,7 @@ Outcome InsertAtEachX(const char* location, Side side, const lw::output::SourceF
                 Utf8Validator validator;
                 const bool undecided = encoding == TextEncoding::Undecided;
                 count = ScanBytes(reader, bodyFrom, search, replacement, writer, options.chunkBytes,
-                                  undecided ? &validator : nullptr);
+                                  undecided ? &validator : nullptr, threads);
                 if (undecided) {
                     outcome.form.encoding =
                         validator.complete() ? TextEncoding::Utf8 : TextEncoding::CodePage;
@@ -234,12 +235,12 @@ Outcome InsertAtEachX(const char* location, Side side, const lw::output::SourceF
                         writer.restart();
                         writer.put(MarkOf(examined.form.mark));
                         count = ScanUnits(reader, bodyFrom, TextEncoding::Utf8, search, replacement,
-                                          writer, options.chunkBytes);
+                                          writer, options.chunkBytes, threads);
                     }
                 }
             } else {
                 count = ScanUnits(reader, bodyFrom, encoding, search, replacement, writer,
-                                  options.chunkBytes);
+                                  options.chunkBytes, threads);
             }
         }
         writer.flush();

@@ -58,6 +58,10 @@ private:
 struct EngineOptions {
     // How much of the file is read at a time; tests make it small.
     qsizetype chunkBytes = qsizetype(1) << 20;
+    // A file this big is read by a thread of its own, ahead of the pass
+    // that searches and writes it; below it the thread would cost more than
+    // it gives. Tests make it small.
+    qint64 threadsFrom = qint64(16) << 20;
     // A test seam: runs when the result is complete, just before it takes
     // the output's place.
     std::function<void()> beforeCommit;

@@ -13,35 +13,87 @@ namespace {
 
 using lw::report::StepFailure;
 
-// What one read gave: bytes of the file, units of the body.
-struct Piece {
+// What one read gave: the units to search, the carried ones first, and how
+// many bytes of the file came.
+template <typename Unit> struct Window {
+    const Unit* units;
+    qsizetype size;
     qsizetype bytes;
-    qsizetype units;
 };
 
-// The body's bytes are its units: read straight into the scan's buffer,
-// searched as bytes, written as they are.
+// The body's bytes are its units: searched as bytes, written as they are.
+// Read ahead, they are checked and searched on the reading thread, and the
+// pass takes the occurrences found with them, where they were read, after the
+// carried ones put into the room before them; else they are read straight
+// into the scan's buffer.
 class ByteBody {
 public:
     using Unit = char;
     ByteBody(QStringView x, Utf8Validator* validator)
         : x_(FoldedAscii<char>(x)), validator_(validator) {}
     qsizetype searchSize() const { return qsizetype(x_.size()); }
-    qsizetype maxUnits(qsizetype bytes) const { return bytes; }
-    Piece read(const Reader& reader, qint64 at, qsizetype max, char* into) {
-        const qsizetype got = reader.read(at, into, max);
+    qsizetype maxUnits(qsizetype bytes, bool ahead) const { return ahead ? 0 : bytes; }
+    Window<char> read(const Reader& reader, ReadAhead* ahead, qint64 at, qsizetype max,
+                      char* buffer, qsizetype carried) {
+        if (ahead) {
+            qsizetype got = 0;
+            char* const bytes = ahead->next(got);
+            std::memcpy(bytes - carried, buffer, size_t(carried));
+            found_ = &ahead->found();
+            next_ = 0;
+            windowAt_ = at - carried;
+            return {bytes - carried, carried + got, got};
+        }
+        const qsizetype got = reader.read(at, buffer + carried, max);
         if (validator_)
-            validator_->feed(into, got);
-        return {got, got};
+            validator_->feed(buffer + carried, got);
+        return {buffer, carried + got, got};
     }
-    qsizetype find(const char* units, qsizetype len, qsizetype from) const {
-        return FindFolded(units, len, from, x_.data(), qsizetype(x_.size()));
+    // The search as the pass would make it, over the body as it comes: the
+    // first occurrence from the end of the one before, each told by where it
+    // begins in the file once its last byte is read. The last n - 1 bytes
+    // seen go into the room before the next chunk, as an occurrence may begin
+    // there.
+    ReadAhead::Seen seen() const {
+        return [validator = validator_, x = x_, tail = std::vector<char>(), from = qint64(0)](
+                   char* data, qsizetype size, qint64 at, std::vector<qint64>& found) mutable {
+            if (validator)
+                validator->feed(data, size);
+            found.clear();
+            const qsizetype n = qsizetype(x.size());
+            const qsizetype t = qsizetype(tail.size());
+            char* const window = data - t;
+            if (t > 0)
+                std::memcpy(window, tail.data(), size_t(t));
+            const qint64 windowAt = at - t;
+            const qsizetype len = t + size;
+            for (qsizetype s = FindFolded(window, len, qsizetype(qMax<qint64>(0, from - windowAt)),
+                                          x.data(), n);
+                 s >= 0; s = FindFolded(window, len, s + n, x.data(), n)) {
+                found.push_back(windowAt + s);
+                from = windowAt + s + n;
+            }
+            const qsizetype keep = qMin(n - 1, len);
+            tail.assign(window + len - keep, window + len);
+        };
+    }
+    qsizetype find(const char* units, qsizetype len, qsizetype from) {
+        if (!found_)
+            return FindFolded(units, len, from, x_.data(), qsizetype(x_.size()));
+        // Read ahead: the occurrences that end in this window, found already.
+        const std::vector<qint64>& found = *found_;
+        while (next_ < found.size() && found[next_] - windowAt_ < from)
+            ++next_;
+        return next_ < found.size() ? qsizetype(found[next_] - windowAt_) : -1;
     }
     void put(Writer& out, const char* units, qsizetype count) const { out.put(units, count); }
 
 private:
     std::vector<char> x_;
     Utf8Validator* validator_;
+    const std::vector<qint64>* found_ = nullptr; // read ahead
+    size_t next_ = 0;
+    qint64 windowAt_ = 0; // where in the file the window begins
 };
 
 // The body decoded into UTF-16 units and encoded back when written.
@@ -49,14 +101,26 @@ class TextBody {
 public:
     using Unit = char16_t;
     TextBody(TextEncoding encoding, const QString& x, qsizetype piece)
-        : encoding_(encoding), search_(x), decoder_(encoding), raw_(piece, Qt::Uninitialized) {}
+        : encoding_(encoding), search_(x), decoder_(encoding), piece_(piece) {}
     qsizetype searchSize() const { return search_.size(); }
-    qsizetype maxUnits(qsizetype bytes) const { return decoder_.maxUnits(bytes); }
-    Piece read(const Reader& reader, qint64 at, qsizetype max, char16_t* into) {
-        const qsizetype got = reader.read(at, raw_.data(), max);
-        return {got, decoder_.decode(raw_.constData(), got, into) - into};
+    qsizetype maxUnits(qsizetype bytes, bool) const { return decoder_.maxUnits(bytes); }
+    Window<char16_t> read(const Reader& reader, ReadAhead* ahead, qint64 at, qsizetype max,
+                          char16_t* buffer, qsizetype carried) {
+        qsizetype got = 0;
+        const char* bytes = nullptr;
+        if (ahead) {
+            bytes = ahead->next(got);
+        } else {
+            if (raw_.isEmpty())
+                raw_.resize(piece_);
+            got = reader.read(at, raw_.data(), max);
+            bytes = raw_.constData();
+        }
+        const qsizetype units = decoder_.decode(bytes, got, buffer + carried) - (buffer + carried);
+        return {buffer, carried + units, got};
     }
-    qsizetype find(const char16_t* units, qsizetype len, qsizetype from) const {
+    ReadAhead::Seen seen() const { return {}; }
+    qsizetype find(const char16_t* units, qsizetype len, qsizetype from) {
         return search_.indexIn(QStringView(units, len), from);
     }
     void put(Writer& out, const char16_t* units, qsizetype count) const {
@@ -67,6 +131,7 @@ private:
     TextEncoding encoding_;
     TextSearch search_;
     Decoder decoder_;
+    qsizetype piece_;
     QByteArray raw_;
 };
 
@@ -74,25 +139,35 @@ private:
 // wait for the next one, as an occurrence may begin there and end in it.
 template <typename Body>
 qint64 Scan(const Reader& reader, qint64 from, Body& body, const Replacement& replacement,
-            Writer& out, qsizetype chunk) {
+            Writer& out, qsizetype chunk, bool ahead) {
     using Unit = typename Body::Unit;
     const qint64 size = reader.size();
     const qsizetype n = body.searchSize();
     // Room for the units carried (n at the most, a cut surrogate pair
-    // included) and for those of one chunk.
-    const qsizetype piece = qsizetype(qMin<qint64>(chunk, size - from));
-    const auto buffer = std::make_unique_for_overwrite<Unit[]>(size_t(n + body.maxUnits(piece)));
-    Unit* const data = buffer.get();
+    // included) and for those of one chunk where they are not searched
+    // where they were read.
+    std::unique_ptr<ReadAhead> readAhead;
+    if (ahead && from < size) {
+        readAhead = std::make_unique<ReadAhead>(reader, from, chunk, n * qsizetype(sizeof(Unit)),
+                                                body.seen());
+        if (!readAhead->started())
+            readAhead.reset();
+    }
+    const qsizetype piece =
+        qsizetype(qMin<qint64>(readAhead ? readAhead->chunk() : chunk, size - from));
+    const auto buffer = std::make_unique_for_overwrite<Unit[]>(
+        size_t(n + body.maxUnits(piece, readAhead != nullptr)));
     qsizetype carried = 0;
     qint64 count = 0;
     for (qint64 at = from;;) {
-        const Piece got =
-            at < size
-                ? body.read(reader, at, qsizetype(qMin<qint64>(chunk, size - at)), data + carried)
-                : Piece{0, 0};
+        const Window<Unit> got =
+            at < size ? body.read(reader, readAhead.get(), at,
+                                  qsizetype(qMin<qint64>(chunk, size - at)), buffer.get(), carried)
+                      : Window<Unit>{buffer.get(), carried, 0};
+        const Unit* const data = got.units;
         at += got.bytes;
         const bool end = at >= size;
-        const qsizetype len = carried + got.units;
+        const qsizetype len = got.size;
         qsizetype done = 0;
         for (qsizetype s = body.find(data, len, 0); s >= 0; s = body.find(data, len, done)) {
             if (replacement.unencodable)
@@ -113,22 +188,22 @@ qint64 Scan(const Reader& reader, qint64 from, Body& body, const Replacement& re
         if (end)
             return count;
         carried = len - keep;
-        std::memmove(data, data + keep, size_t(carried) * sizeof(Unit));
+        std::memmove(buffer.get(), data + keep, size_t(carried) * sizeof(Unit));
     }
 }
 
 } // namespace
 
 qint64 ScanBytes(const Reader& reader, qint64 from, QStringView x, const Replacement& replacement,
-                 Writer& out, qsizetype chunk, Utf8Validator* validator) {
+                 Writer& out, qsizetype chunk, Utf8Validator* validator, bool ahead) {
     ByteBody body(x, validator);
-    return Scan(reader, from, body, replacement, out, chunk);
+    return Scan(reader, from, body, replacement, out, chunk, ahead);
 }
 
 qint64 ScanUnits(const Reader& reader, qint64 from, TextEncoding encoding, const QString& x,
-                 const Replacement& replacement, Writer& out, qsizetype chunk) {
+                 const Replacement& replacement, Writer& out, qsizetype chunk, bool ahead) {
     TextBody body(encoding, x, qsizetype(qMin<qint64>(chunk, reader.size() - from)));
-    return Scan(reader, from, body, replacement, out, chunk);
+    return Scan(reader, from, body, replacement, out, chunk, ahead);
 }
 
 } // namespace lw::engine

@@ -22,15 +22,16 @@ struct Replacement {
 
 // A body in a one-byte form (UTF-8 or the code page) for an ASCII X, searched
 // as bytes: the bytes between occurrences are written as they are.
-// `validator`, when given, is fed the whole body.
+// `validator`, when given, is fed the whole body. `ahead`: the body is read by
+// a thread of its own (ReadAhead) while the chunk before is searched.
 qint64 ScanBytes(const Reader& reader, qint64 from, QStringView x, const Replacement& replacement,
-                 Writer& out, qsizetype chunk, Utf8Validator* validator);
+                 Writer& out, qsizetype chunk, Utf8Validator* validator, bool ahead = false);
 
 // A body as text, for every case the byte scan cannot take: UTF-16, an X
 // beyond ASCII, a UTF-8 file with characters that fold to ASCII letters. The
 // text between occurrences is written back in the file's own encoding, which
 // gives its bytes back unchanged.
 qint64 ScanUnits(const Reader& reader, qint64 from, TextEncoding encoding, const QString& x,
-                 const Replacement& replacement, Writer& out, qsizetype chunk);
+                 const Replacement& replacement, Writer& out, qsizetype chunk, bool ahead = false);
 
 } // namespace lw::engine

@@ -11,6 +11,8 @@
 
 #include <atomic>
 #include <functional>
+#include <memory>
+#include <vector>
 
 namespace lw::engine {
 
@@ -80,9 +82,53 @@ public:
     qsizetype read(qint64 offset, char* into, qsizetype max) const;
 
 private:
+    friend class ReadAhead;
+    // `got` of the `max` bytes asked for at `offset` came: fewer only at the
+    // end of the file. Tells the pace.
+    void arrived(qint64 offset, qsizetype got, qsizetype max) const;
+
     const lw::output::SourceFile& file_;
     Pace* pace_;
     QByteArray head_;
+};
+
+// The listed file from `from` to its end, a few chunks at a time, read by a
+// thread of its own ahead of the pass that takes them. The pass hears
+// the failures, the stops and the progress as Reader::read has them.
+class ReadAhead {
+public:
+    // Shown a chunk of `size` bytes read at `at`; may write the `room` bytes
+    // before `data` and leave in `found` what the pass is to take with it.
+    using Seen =
+        std::function<void(char* data, qsizetype size, qint64 at, std::vector<qint64>& found)>;
+    // Each chunk comes with `room` bytes before it that the pass may fill.
+    // `seen`, when given, is shown every chunk in turn on the reading thread
+    // as soon as it is read: work on the bytes that the pass need not wait
+    // for.
+    ReadAhead(const Reader& reader, qint64 from, qsizetype chunk, qsizetype room, Seen seen = {});
+    ~ReadAhead();
+    ReadAhead(const ReadAhead&) = delete;
+    ReadAhead& operator=(const ReadAhead&) = delete;
+
+    // False when the system could not make the thread: nothing is read.
+    bool started() const { return started_; }
+    // The most one chunk holds.
+    qsizetype chunk() const { return chunk_; }
+    // The next chunk's bytes, none at the end; the one before is given back
+    // to be read into again. Throws as Reader::read does.
+    char* next(qsizetype& size);
+    // What `seen` left with the chunk next() gave last.
+    const std::vector<qint64>& found() const;
+
+private:
+    struct Shared;
+    const Reader& reader_;
+    qint64 at_;
+    qint64 end_;
+    qsizetype chunk_;
+    qsizetype room_;
+    std::unique_ptr<Shared> shared_;
+    bool started_ = false;
 };
 
 // `length` bytes of `source` from `offset` into `out`, a piece at a time

@@ -27,6 +27,8 @@ using report::Failure;
 namespace {
 
 constexpr qsizetype kCopyChunk = qsizetype(1) << 20;
+// How much of a new file is written before the disk is asked to take it.
+constexpr qint64 kWriteBackStep = qint64(8) << 20;
 
 QByteArray Encoded(const QString& path) {
     return QFile::encodeName(path);
@@ -143,6 +145,17 @@ qint64 CopyRange(int from, qint64 offset, int to, qint64 length) {
         done += got;
     }
     return done;
+}
+
+// The file has grown from `before` to `after` bytes: every whole step of it
+// not yet handed to the disk goes now, while the rest is still being written,
+// so that the flush at the end of the run finds little left to do. Only a
+// hint: the flush still decides what is on disk, so a failure here is none.
+void StartWriteBack(int fd, qint64 before, qint64 after) {
+    const qint64 from = before / kWriteBackStep * kWriteBackStep;
+    const qint64 to = after / kWriteBackStep * kWriteBackStep;
+    if (to > from)
+        ::sync_file_range(fd, from, to - from, SYNC_FILE_RANGE_WRITE);
 }
 
 } // namespace
@@ -316,6 +329,7 @@ void NewFile::write(const char* data, qsizetype size) {
         put += n;
     }
     size_ += size;
+    StartWriteBack(Fd(handle_), size_ - size, size_);
 }
 
 void NewFile::copyFrom(const SourceFile& source, qint64 offset, qint64 length) {
@@ -325,6 +339,7 @@ void NewFile::copyFrom(const SourceFile& source, qint64 offset, qint64 length) {
     if (done < 0)
         throw SystemFailure(shownPath_, errno);
     size_ += done;
+    StartWriteBack(Fd(handle_), size_ - done, size_);
     if (done != length)
         throw ChangedMeanwhile(source.path());
 }

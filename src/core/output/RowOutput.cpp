@@ -30,9 +30,11 @@ void RunOutputs::flush() const {
         folder->flushFileSystem();
 }
 
-void RunOutputs::addListed(const QString& path) {
-    if (const auto identity = IdentityOfFile(paths::NormalizeBackslashes(path)))
-        listed_.emplace(*identity, path);
+void RunOutputs::lookAtListed() {
+    for (const QString& path : std::as_const(listedPaths_))
+        if (const auto identity = IdentityOfFile(paths::NormalizeBackslashes(path)))
+            listed_.emplace(*identity, path);
+    listedPaths_.clear();
 }
 
 const QString* RunOutputs::listedAt(const OutputEntry& entry) const {
@@ -246,6 +248,11 @@ Row OpenRow(const QString& sourcePath, const QString& outputPath, RunOutputs& ou
     const OutputFolder& folder =
         outputs.open(folderPath.isEmpty() ? QStringLiteral(".") : folderPath);
     const OutputEntry entry = ExamineOutputEntry(folder, name);
+    // Looked at once an output name is first taken, before anything is
+    // written over: until then the run only made new names, which changed
+    // no listed file.
+    if (entry.kind != OutputEntry::Kind::Missing)
+        outputs.lookAtListed();
     if (const QString* other = outputs.writtenAt(folder, name, entry))
         throw WouldReplaceResult(outputPath, sourcePath, *other);
     if (entry.kind == OutputEntry::Kind::File && entry.identity != row.source->identity())

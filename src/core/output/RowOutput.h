@@ -10,6 +10,7 @@
 #include "output/SourceFile.h"
 
 #include <QString>
+#include <QStringList>
 
 #include <map>
 #include <memory>
@@ -33,9 +34,14 @@ public:
     RunKeeper* keeper() const { return keeper_; }
 
     // A file of the run's list; one that cannot be looked at is skipped.
-    void addListed(const QString& path);
+    // The files are looked at once something first stands at an output
+    // name (lookAtListed), not before: a run into an empty folder, the
+    // common case, never needs them.
+    void addListed(const QString& path) { listedPaths_ << path; }
+    void lookAtListed();
 
     // The listed file that `entry` is, when it is one; null otherwise.
+    // Only after lookAtListed().
     const QString* listedAt(const OutputEntry& entry) const;
     // The listed file whose result was written under `name` in `folder`
     // (or, after a real write, as the file `entry` is); null when none.
@@ -53,6 +59,7 @@ private:
         }
     };
     std::map<QString, std::unique_ptr<OutputFolder>> byPath_;
+    QStringList listedPaths_; // not looked at yet
     std::map<FileIdentity, QString, IdentityLess> listed_;
     std::map<std::pair<quint64, quint64>, std::map<QString, QString>> writtenNames_;
     std::map<FileIdentity, QString, IdentityLess> writtenFiles_;
