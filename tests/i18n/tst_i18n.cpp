@@ -58,6 +58,7 @@ private Q_SLOTS:
     void windowTextsFit_data();
     void windowTextsFit();
     void translatedEndToEnd();
+    void batchFollowsLanguage();
 };
 
 void TestI18n::chooseLanguage_data() {
@@ -242,6 +243,25 @@ void TestI18n::translatedEndToEnd() {
     errStream.flush();
     QVERIFY2(err.startsWith(QStringLiteral("lineweft-batch: unbekannte Option „--bogus“\n")),
              qPrintable(err));
+}
+
+// lineweft-batch as a user starts it, with LANGUAGE=de: its refusal of an
+// unknown option comes out as the shipped German translation has it.
+void TestI18n::batchFollowsLanguage() {
+    QTranslator german;
+    QVERIFY(german.load(QStringLiteral(":/i18n/lineweft_de.qm")));
+    const QString expected = german.translate("lw::cli", "unknown option '%1'")
+                                 .arg(QStringLiteral("--bogus"));
+    QVERIFY(!expected.isEmpty() && expected != QStringLiteral("unknown option '--bogus'"));
+    QProcess batch;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("LANGUAGE"), QStringLiteral("de"));
+    batch.setProcessEnvironment(env);
+    batch.start(QStringLiteral(LINEWEFT_BATCH), {QStringLiteral("--bogus")});
+    QVERIFY(batch.waitForFinished());
+    QCOMPARE(batch.exitCode(), 2);
+    const QString err = QString::fromUtf8(batch.readAllStandardError());
+    QVERIFY2(err.startsWith(QStringLiteral("lineweft-batch: ") + expected), qPrintable(err));
 }
 
 QTEST_MAIN(TestI18n)
