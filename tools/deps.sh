@@ -16,6 +16,12 @@ lineweft_packages+=(lintian)
 lineweft_packages+=(g++-mingw-w64-x86-64)
 # The diff test applies lineweft-batch --diff with GNU patch.
 lineweft_packages+=(patch)
+# The translations: lupdate and lrelease, CMake's rules for them, and Qt's own
+# translations of its standard dialogs, which the program loads beside its own.
+lineweft_packages+=(qt6-tools-dev qt6-l10n-tools qt6-translations-l10n)
+# A font with Chinese and Japanese, so that the width check of the window's
+# captions measures real glyphs in those languages.
+lineweft_packages+=(fonts-wqy-microhei)
 
 lineweft_missing=()
 for pkg in "${lineweft_packages[@]}"; do

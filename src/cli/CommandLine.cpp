@@ -14,6 +14,7 @@
 #include "report/Locations.h"
 
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -33,6 +34,11 @@ namespace {
 
 constexpr const char* kProgram = "lineweft-batch";
 
+// Where a refused command line sends the user.
+QString TryHelp() {
+    return QCoreApplication::translate("lw::cli", "Try '%1 --help'.").arg(QLatin1String(kProgram));
+}
+
 // The --exclude patterns, each matched whole against a file's name, against
 // the folders between a scanned folder and the file, and against the path
 // below it and each of its leading folders, so that a pattern that matches a
@@ -45,7 +51,8 @@ public:
             QRegularExpression pattern(QRegularExpression::wildcardToRegularExpression(glob),
                                        QRegularExpression::CaseInsensitiveOption);
             if (!pattern.isValid()) {
-                error = QStringLiteral("'--exclude %1' is no pattern").arg(glob);
+                error = QCoreApplication::translate("lw::cli", "'--exclude %1' is no pattern")
+                            .arg(glob);
                 return;
             }
             patterns_ << pattern;
@@ -132,7 +139,7 @@ public:
         clearProgressLine();
         // A dry run did nothing: its summary says what it would have done.
         if (!options_.dryRun && !options_.quiet)
-            say() << kDone << Qt::endl;
+            say() << DoneMessage() << Qt::endl;
         done_ = true;
     }
     void yield() override {}
@@ -220,8 +227,9 @@ public:
     void showErrorReport(const lw::report::Report& report) override {
         QString line = lw::report::FailureLine(report.failure, concerning_);
         if (options_.verbose)
-            line +=
-                QStringLiteral(" (%1 at line %2)").arg(report.location.trimmed()).arg(report.step);
+            line += QLatin1Char(' ') + QCoreApplication::translate("lw::cli", "(%1 at line %2)")
+                                           .arg(report.location.trimmed())
+                                           .arg(report.step);
         this->report(line);
     }
     void showTooManyFiles() override {
@@ -291,7 +299,8 @@ private:
 QString CommandLineUsage() {
     // Option texts start in this column; a longer option gets a line of its own.
     constexpr qsizetype kTextColumn = 22;
-    QString usage = QStringLiteral("Usage: ") + QLatin1String(kProgram);
+    QString usage =
+        QCoreApplication::translate("lw::cli", "Usage: %1").arg(QLatin1String(kProgram));
     const QString synopsisIndent(usage.size(), QLatin1Char(' '));
     bool firstLine = true;
     for (const QString& line : CommandLineSynopsis()) {
@@ -301,10 +310,11 @@ QString CommandLineUsage() {
         firstLine = false;
     }
     for (const QString& line : CommandLineOtherForms())
-        usage += QLatin1String("  or:  ") + QLatin1String(kProgram) + QLatin1Char(' ') + line +
+        usage += QLatin1String("  ") + QCoreApplication::translate("lw::cli", "or:") +
+                 QLatin1String("  ") + QLatin1String(kProgram) + QLatin1Char(' ') + line +
                  QLatin1Char('\n');
-    usage +=
-        QLatin1Char('\n') + QString::fromUtf8(CommandLineDescription()) + QLatin1String("\n\n");
+    usage += QLatin1Char('\n') + QCoreApplication::translate("lw::cli", CommandLineDescription()) +
+             QLatin1String("\n\n");
     for (const OptionHelp& option : CommandLineOptionHelp()) {
         QString column = QLatin1String("  ") + option.usage;
         if (column.size() + 2 > kTextColumn) {
@@ -316,10 +326,12 @@ QString CommandLineUsage() {
             column.clear();
         }
     }
-    usage += QLatin1String("\nExit status:\n");
+    usage += QLatin1Char('\n') + QCoreApplication::translate("lw::cli", "Exit status:") +
+             QLatin1Char('\n');
     for (const ExitStatusHelp& status : CommandLineExitStatuses()) {
         QString column = QStringLiteral("  %1").arg(status.status);
-        for (const QString& line : QString::fromUtf8(status.text).split(QLatin1Char('\n'))) {
+        for (const QString& line :
+             QCoreApplication::translate("lw::cli", status.text).split(QLatin1Char('\n'))) {
             usage += column.leftJustified(kTextColumn) + line + QLatin1Char('\n');
             column.clear();
         }
@@ -339,8 +351,7 @@ int RunCommandLine(const QStringList& arguments, CommandLineConsole& console) {
         return kExitDone;
     case Action::Misuse:
         // The error and where to read more; the whole text would bury it.
-        console.err << kProgram << ": " << options.error << "\nTry '" << kProgram << " --help'."
-                    << Qt::endl;
+        console.err << kProgram << ": " << options.error << '\n' << TryHelp() << Qt::endl;
         return kExitBadInput;
     case Action::Undo:
         return UndoJournalRun(options.undoRun, console);
@@ -351,15 +362,17 @@ int RunCommandLine(const QStringList& arguments, CommandLineConsole& console) {
     }
 
     if (options.diff && options.reportPath == QLatin1String("-")) {
-        console.err << kProgram << ": '--diff' and '--report -' cannot both have standard output"
-                    << "\nTry '" << kProgram << " --help'." << Qt::endl;
+        console.err << kProgram << ": "
+                    << QCoreApplication::translate(
+                           "lw::cli", "'--diff' and '--report -' cannot both have standard output")
+                    << '\n'
+                    << TryHelp() << Qt::endl;
         return kExitBadInput;
     }
     QString error;
     const Exclusions exclusions(options.excludes, error);
     if (!error.isEmpty()) {
-        console.err << kProgram << ": " << error << "\nTry '" << kProgram << " --help'."
-                    << Qt::endl;
+        console.err << kProgram << ": " << error << '\n' << TryHelp() << Qt::endl;
         return kExitBadInput;
     }
 
@@ -367,13 +380,16 @@ int RunCommandLine(const QStringList& arguments, CommandLineConsole& console) {
     QHash<QString, QString> unusable = console.unusableArguments;
     for (const auto& source : options.sources) {
         if (source.isFolder && unusable.contains(source.path)) {
-            console.err << kProgram << ": " << unusable.value(source.path)
-                        << ": The name is not valid UTF-8, so no folder can be opened by it here"
+            console.err << kProgram << ": " << unusable.value(source.path) << ": "
+                        << QCoreApplication::translate(
+                               "lw::cli",
+                               "The name is not valid UTF-8, so no folder can be opened by it here")
                         << Qt::endl;
             return kExitBadInput;
         }
         if (source.isFolder && !lw::paths::IsExistingFolder(source.path)) {
-            console.err << kProgram << ": " << source.path << ": No such folder" << Qt::endl;
+            console.err << kProgram << ": " << source.path << ": "
+                        << QCoreApplication::translate("lw::cli", "No such folder") << Qt::endl;
             return kExitBadInput;
         }
     }
@@ -494,7 +510,8 @@ int RunCommandLine(const QStringList& arguments, CommandLineConsole& console) {
         status = kExitFileFailed;
     }
     if (stopped) {
-        console.err << kProgram << ": interrupted" << Qt::endl;
+        console.err << kProgram << ": " << QCoreApplication::translate("lw::cli", "interrupted")
+                    << Qt::endl;
         return kExitInterrupted;
     }
     return status;

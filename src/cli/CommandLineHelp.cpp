@@ -4,6 +4,7 @@
 #include "CommandLine.h"
 #include "CommandLineTable.h"
 
+#include <QCoreApplication>
 #include <QRegularExpression>
 #include <QStringList>
 
@@ -16,24 +17,28 @@ namespace {
 // What follows the options in the synopsis.
 constexpr const char* kOperands = "[FILE]...";
 
-constexpr const char* kDescription =
-    "Reads every FILE, every file that a --folder DIR --ext EXT pair finds and\n"
-    "every file that a --files-from list names, and writes it with the lines\n"
-    "inserted into the output folder under its own name, as \"Start Inserting\"\n"
-    "does. The files are processed in the order given. Each occurrence of X\n"
-    "stays as the file has it. A lines text of 9 characters or fewer is joined\n"
-    "to the text beside it without a line break: with X two, \"one two\" and\n"
-    "the lines abc give \"one twoabc\" (twelve chars would go on a line of its\n"
-    "own). The last line always comes after one line break and ends the file\n"
-    "without one, so a file that ends with a line break gets an empty line\n"
-    "before it.";
+constexpr const char* kDescription = QT_TRANSLATE_NOOP(
+    "lw::cli", "Reads every FILE, every file that a --folder DIR --ext EXT pair finds and\n"
+               "every file that a --files-from list names, and writes it with the lines\n"
+               "inserted into the output folder under its own name, as \"Start Inserting\"\n"
+               "does. The files are processed in the order given. Each occurrence of X\n"
+               "stays as the file has it. A lines text of 9 characters or fewer is joined\n"
+               "to the text beside it without a line break: with X two, \"one two\" and\n"
+               "the lines abc give \"one twoabc\" (twelve chars would go on a line of its\n"
+               "own). The last line always comes after one line break and ends the file\n"
+               "without one, so a file that ends with a line break gets an empty line\n"
+               "before it.");
 
 constexpr ExitStatusHelp kExitStatuses[] = {
-    {kExitDone, "every file was done"},
-    {kExitFileFailed, "a failure was reported for a file; the others were done\n"
-                      "(--undo: a file was left as it is)"},
-    {kExitBadInput, "a wrong command line or input; nothing was written"},
-    {kExitInterrupted, "Ctrl-C stopped the run; the file being written was left as it was"},
+    {kExitDone, QT_TRANSLATE_NOOP("lw::cli", "every file was done")},
+    {kExitFileFailed,
+     QT_TRANSLATE_NOOP("lw::cli", "a failure was reported for a file; the others were done\n"
+                                  "(--undo: a file was left as it is)")},
+    {kExitBadInput,
+     QT_TRANSLATE_NOOP("lw::cli", "a wrong command line or input; nothing was written")},
+    {kExitInterrupted,
+     QT_TRANSLATE_NOOP("lw::cli",
+                       "Ctrl-C stopped the run; the file being written was left as it was")},
 };
 
 bool IsOption(const QString& word) {
@@ -204,12 +209,12 @@ std::vector<OptionHelp> CommandLineOptionHelp() {
         for (const OptionChoice& choice : row.choices)
             rows.push_back(
                 {QString::fromUtf8(row.name) + QLatin1Char(' ') + QString::fromUtf8(choice.word),
-                 QString::fromUtf8(choice.text)});
+                 QCoreApplication::translate("lw::cli", choice.text)});
         if (!row.text)
             continue;
         const QString named = Named(row);
         rows.push_back({row.withNext ? named + QLatin1Char(' ') + Named(table[++i]) : named,
-                        QString::fromUtf8(row.text)});
+                        QCoreApplication::translate("lw::cli", row.text)});
     }
     return rows;
 }

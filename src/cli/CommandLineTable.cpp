@@ -2,6 +2,7 @@
 
 #include "folders/AddAll.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QStringDecoder>
@@ -24,7 +25,7 @@ using lw::engine::InsertionMode;
 QString ReadUtf8File(const QString& path, QString& error) {
     const QFileInfo info(path);
     if (info.exists() && !info.isFile()) {
-        error = path + QLatin1String(": not a regular file");
+        error = QCoreApplication::translate("lw::cli", "%1: not a regular file").arg(path);
         return {};
     }
     QFile file(path);
@@ -39,13 +40,15 @@ QString ReadUtf8File(const QString& path, QString& error) {
         return {};
     }
     if (bytes.size() > kMaxTextFileBytes) {
-        error = path + QStringLiteral(": larger than %1 bytes").arg(kMaxTextFileBytes);
+        error = QCoreApplication::translate("lw::cli", "%1: larger than %2 bytes")
+                    .arg(path)
+                    .arg(kMaxTextFileBytes);
         return {};
     }
     QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
     QString text = decoder.decode(bytes);
     if (decoder.hasError()) {
-        error = path + QLatin1String(": not valid UTF-8");
+        error = QCoreApplication::translate("lw::cli", "%1: not valid UTF-8").arg(path);
         return {};
     }
     return text;
@@ -62,10 +65,10 @@ void ReadTextFile(OptionParse& parse, const QString& path, QString& text) {
 
 // In InsertionMode's order, which is the mode selector's.
 constexpr OptionChoice kModes[] = {
-    {"after", "insert after each X (case-insensitive)"},
-    {"before", "insert before each X"},
-    {"first", "insert as the first line of each file"},
-    {"last", "insert as the last line of each file"},
+    {"after", QT_TRANSLATE_NOOP("lw::cli", "insert after each X (case-insensitive)")},
+    {"before", QT_TRANSLATE_NOOP("lw::cli", "insert before each X")},
+    {"first", QT_TRANSLATE_NOOP("lw::cli", "insert as the first line of each file")},
+    {"last", QT_TRANSLATE_NOOP("lw::cli", "insert as the last line of each file")},
 };
 static_assert(std::size(kModes) == std::size_t(InsertionMode::LastLine) + 1);
 
@@ -79,9 +82,9 @@ InsertionMode ModeNamed(const QString& word) {
 
 // In CommandLineOptions::Colour's order.
 constexpr OptionChoice kColours[] = {
-    {"auto", "colour the --diff when standard output is a terminal"},
-    {"always", "colour it always"},
-    {"never", "never colour it"},
+    {"auto", QT_TRANSLATE_NOOP("lw::cli", "colour the --diff when standard output is a terminal")},
+    {"always", QT_TRANSLATE_NOOP("lw::cli", "colour it always")},
+    {"never", QT_TRANSLATE_NOOP("lw::cli", "never colour it")},
 };
 
 constexpr OptionRow kRows[] = {
@@ -94,32 +97,32 @@ constexpr OptionRow kRows[] = {
     {.name = "--lines",
      .placeholder = "TEXT",
      .handle = [](OptionParse& parse, const QString& value) { parse.options.linesText = value; },
-     .text = "the lines to insert; [newline] stands for a line break",
+     .text = QT_TRANSLATE_NOOP("lw::cli", "the lines to insert; [newline] stands for a line break"),
      .synopsis = Synopsis::Plain,
      .synopsisBreak = true},
     {.name = "--lines-file",
      .placeholder = "FILE",
      .handle = [](OptionParse& parse,
                   const QString& value) { ReadTextFile(parse, value, parse.options.linesText); },
-     .text = "the lines to insert, read from a UTF-8 file as it is\n"
-             "(a byte-order mark at its start is dropped); a\n"
-             "regular file of at most 1 MiB",
+     .text = QT_TRANSLATE_NOOP("lw::cli", "the lines to insert, read from a UTF-8 file as it is\n"
+                                          "(a byte-order mark at its start is dropped); a\n"
+                                          "regular file of at most 1 MiB"),
      .synopsis = Synopsis::Alternative},
     {.name = "--x",
      .placeholder = "TEXT",
      .handle = [](OptionParse& parse, const QString& value) { parse.options.xText = value; },
-     .text = "X, the text to search for; [newline] works here too",
+     .text = QT_TRANSLATE_NOOP("lw::cli", "X, the text to search for; [newline] works here too"),
      .synopsis = Synopsis::Optional},
     {.name = "--x-file",
      .placeholder = "FILE",
      .handle = [](OptionParse& parse,
                   const QString& value) { ReadTextFile(parse, value, parse.options.xText); },
-     .text = "X, read from a UTF-8 file in the same way",
+     .text = QT_TRANSLATE_NOOP("lw::cli", "X, read from a UTF-8 file in the same way"),
      .synopsis = Synopsis::Alternative},
     {.name = "--output",
      .placeholder = "DIR",
      .handle = [](OptionParse& parse, const QString& value) { parse.options.outputFolder = value; },
-     .text = "the output folder; it must exist",
+     .text = QT_TRANSLATE_NOOP("lw::cli", "the output folder; it must exist"),
      .synopsis = Synopsis::Plain,
      .synopsisBreak = true},
     {.name = "--folder",
@@ -128,9 +131,10 @@ constexpr OptionRow kRows[] = {
          [](OptionParse& parse, const QString& value) {
              parse.options.sources.push_back({value, QString(), true});
          },
-     .text = "every file in DIR and its sub-folders whose name ends in\n"
-             "\".EXT\" (\"*\" takes every file; \"txt,md\" takes both);\n"
-             "may be repeated",
+     .text =
+         QT_TRANSLATE_NOOP("lw::cli", "every file in DIR and its sub-folders whose name ends in\n"
+                                      "\".EXT\" (\"*\" takes every file; \"txt,md\" takes both);\n"
+                                      "may be repeated"),
      .synopsis = Synopsis::Repeated,
      .withNext = true},
     {.name = "--ext",
@@ -139,7 +143,8 @@ constexpr OptionRow kRows[] = {
          [](OptionParse& parse, const QString& value) {
              // What would find nothing at all is a typing error.
              if (lw::folders::CleanExtensions(value).isEmpty())
-                 parse.refuse(QStringLiteral("'--ext' needs an extension (* for every file)"));
+                 parse.refuse(QCoreApplication::translate(
+                     "lw::cli", "'--ext' needs an extension (* for every file)"));
              else
                  parse.options.sources.back().extension = value;
          }},
@@ -148,64 +153,67 @@ constexpr OptionRow kRows[] = {
      .handle =
          [](OptionParse& parse, const QString& value) {
              if (value.isEmpty())
-                 parse.refuse(
-                     QStringLiteral("'--files-from' needs a file name (- for standard input)"));
+                 parse.refuse(QCoreApplication::translate(
+                     "lw::cli", "'--files-from' needs a file name (- for standard input)"));
              else
                  parse.options.sources.push_back({value, QString(), false, true});
          },
-     .text = "the files named in FILE, one per line (- for standard\n"
-             "input); may be repeated",
+     .text = QT_TRANSLATE_NOOP("lw::cli", "the files named in FILE, one per line (- for standard\n"
+                                          "input); may be repeated"),
      .synopsis = Synopsis::Repeated,
      .synopsisBreak = true},
     {.name = "--null",
      .alias = "-0",
      .handle = [](OptionParse& parse, const QString&) { parse.options.nullSeparated = true; },
-     .text = "the names in a --files-from FILE end in a NUL byte, as\n"
-             "find -print0 and git ls-files -z write them",
+     .text = QT_TRANSLATE_NOOP("lw::cli", "the names in a --files-from FILE end in a NUL byte, as\n"
+                                          "find -print0 and git ls-files -z write them"),
      .synopsis = Synopsis::Optional},
     {.name = "--exclude",
      .placeholder = "GLOB",
      .handle =
          [](OptionParse& parse, const QString& value) {
              if (value.isEmpty())
-                 parse.refuse(QStringLiteral("'--exclude' needs a pattern"));
+                 parse.refuse(
+                     QCoreApplication::translate("lw::cli", "'--exclude' needs a pattern"));
              else
                  parse.options.excludes << value;
          },
-     .text = "leave out the files whose name, or whose path below a\n"
-             "--folder DIR or as given, matches the shell pattern GLOB\n"
-             "(any case); a match on a folder leaves out what is in\n"
-             "it; may be repeated",
+     .text =
+         QT_TRANSLATE_NOOP("lw::cli", "leave out the files whose name, or whose path below a\n"
+                                      "--folder DIR or as given, matches the shell pattern GLOB\n"
+                                      "(any case); a match on a folder leaves out what is in\n"
+                                      "it; may be repeated"),
      .synopsis = Synopsis::Repeated},
     {.name = "--report",
      .placeholder = "FILE",
      .handle =
          [](OptionParse& parse, const QString& value) {
              if (value.isEmpty())
-                 parse.refuse(
-                     QStringLiteral("'--report' needs a file name (- for standard output)"));
+                 parse.refuse(QCoreApplication::translate(
+                     "lw::cli", "'--report' needs a file name (- for standard output)"));
              else
                  parse.options.reportPath = value;
          },
-     .text = "write one JSON object per file to FILE (JSON Lines;\n"
-             "- for standard output, which then holds nothing else)",
+     .text = QT_TRANSLATE_NOOP("lw::cli", "write one JSON object per file to FILE (JSON Lines;\n"
+                                          "- for standard output, which then holds nothing else)"),
      .synopsis = Synopsis::Optional,
      .synopsisBreak = true},
     {.name = "--dry-run",
      .handle = [](OptionParse& parse, const QString&) { parse.options.dryRun = true; },
-     .text = "check and run everything but write nothing; print what\n"
-             "would become of every file, and the summary",
+     .text = QT_TRANSLATE_NOOP("lw::cli", "check and run everything but write nothing; print what\n"
+                                          "would become of every file, and the summary"),
      .synopsis = Synopsis::Optional},
     {.name = "--no-undo",
      .handle = [](OptionParse& parse, const QString&) { parse.options.noUndo = true; },
-     .text = "keep no undo journal of this run",
+     .text = QT_TRANSLATE_NOOP("lw::cli", "keep no undo journal of this run"),
      .synopsis = Synopsis::Optional},
     {.name = "--diff",
      .handle = [](OptionParse& parse, const QString&) { parse.options.diff = true; },
-     .text = "print every change as a unified diff on standard output,\n"
-             "which then holds nothing else (with --dry-run, what a run\n"
-             "would change); GNU patch, in its binary mode, applies\n"
-             "it to a listed file",
+     .text =
+         QT_TRANSLATE_NOOP("lw::cli", "print every change as a unified diff on standard output,\n"
+                                      "which then holds nothing else (with --dry-run, what a run\n"
+                                      "would change); GNU patch, in its binary mode, applies\n"
+                                      "it to a listed file"),
      .synopsis = Synopsis::Optional,
      .synopsisBreak = true},
     {.name = "--color",
@@ -220,20 +228,21 @@ constexpr OptionRow kRows[] = {
      .synopsis = Synopsis::Optional},
     {.name = "--text",
      .handle = [](OptionParse& parse, const QString&) { parse.options.allText = true; },
-     .text = "treat every file as text, as grep -a does; without it a\n"
-             "file holding a NUL byte in its first 64 KiB (and no UTF-16\n"
-             "mark) is binary and left as it was",
+     .text =
+         QT_TRANSLATE_NOOP("lw::cli", "treat every file as text, as grep -a does; without it a\n"
+                                      "file holding a NUL byte in its first 64 KiB (and no UTF-16\n"
+                                      "mark) is binary and left as it was"),
      .synopsis = Synopsis::Optional,
      .synopsisBreak = true},
     {.name = "--quiet",
      .alias = "-q",
      .handle = [](OptionParse& parse, const QString&) { parse.options.quiet = true; },
-     .text = "print no progress line, no \"Done.\" and no summary;\n"
-             "failures are still printed",
+     .text = QT_TRANSLATE_NOOP("lw::cli", "print no progress line, no \"Done.\" and no summary;\n"
+                                          "failures are still printed"),
      .synopsis = Synopsis::Optional},
     {.name = "--verbose",
      .handle = [](OptionParse& parse, const QString&) { parse.options.verbose = true; },
-     .text = "follow each failure with where the program met it",
+     .text = QT_TRANSLATE_NOOP("lw::cli", "follow each failure with where the program met it"),
      .synopsis = Synopsis::Optional},
     {.name = "--undo",
      .placeholder = "RUN",
@@ -243,32 +252,33 @@ constexpr OptionRow kRows[] = {
              parse.options.action = CommandLineOptions::Action::Undo;
              parse.options.undoRun = value;
          },
-     .text = "put back every file of the last run that is not undone\n"
-             "yet, or of run RUN (as --runs names it), where it still\n"
-             "holds what the run wrote; then exit",
+     .text =
+         QT_TRANSLATE_NOOP("lw::cli", "put back every file of the last run that is not undone\n"
+                                      "yet, or of run RUN (as --runs names it), where it still\n"
+                                      "holds what the run wrote; then exit"),
      .synopsis = Synopsis::OtherForm},
     {.name = "--runs",
      .handle = [](OptionParse& parse,
                   const QString&) { parse.options.action = CommandLineOptions::Action::ListRuns; },
-     .text = "list the runs of the undo journal, one a line: its id,\n"
-             "time, mode, files changed, and \"undone\" once it is;\n"
-             "then exit",
+     .text = QT_TRANSLATE_NOOP("lw::cli", "list the runs of the undo journal, one a line: its id,\n"
+                                          "time, mode, files changed, and \"undone\" once it is;\n"
+                                          "then exit"),
      .synopsis = Synopsis::OtherForm},
     {.name = "--help",
      .alias = "-h",
      .handle = [](OptionParse& parse,
                   const QString&) { parse.options.action = CommandLineOptions::Action::Help; },
-     .text = "show this text and exit",
+     .text = QT_TRANSLATE_NOOP("lw::cli", "show this text and exit"),
      .synopsis = Synopsis::OtherForm},
     {.name = "--version",
      .alias = "-V",
      .handle = [](OptionParse& parse,
                   const QString&) { parse.options.action = CommandLineOptions::Action::Version; },
-     .text = "show the version and exit",
+     .text = QT_TRANSLATE_NOOP("lw::cli", "show the version and exit"),
      .synopsis = Synopsis::OtherForm},
     {.name = "--",
      .handle = [](OptionParse& parse, const QString&) { parse.optionsEnded = true; },
-     .text = "everything after it is a FILE",
+     .text = QT_TRANSLATE_NOOP("lw::cli", "everything after it is a FILE"),
      .synopsis = Synopsis::Optional,
      .synopsisBreak = true},
 };
@@ -283,12 +293,12 @@ const OptionRow* RowNamed(QStringView typed) {
 // "after, before, first or last".
 QString Alternatives(std::span<const OptionChoice> choices) {
     QString words;
-    for (std::size_t i = 0; i < choices.size(); ++i) {
-        if (i > 0)
-            words += QLatin1String(i + 1 < choices.size() ? ", " : " or ");
-        words += QString::fromUtf8(choices[i].word);
-    }
-    return words;
+    for (std::size_t i = 0; i + 1 < choices.size(); ++i)
+        words +=
+            (i > 0 ? QLatin1String(", ") : QLatin1String()) + QString::fromUtf8(choices[i].word);
+    const QString last = QString::fromUtf8(choices.back().word);
+    return words.isEmpty() ? last
+                           : QCoreApplication::translate("lw::cli", "%1 or %2").arg(words, last);
 }
 
 bool IsChoice(std::span<const OptionChoice> choices, const QString& value) {
@@ -364,29 +374,30 @@ CommandLineOptions ParseCommandLine(const QStringList& arguments) {
         }
         const OptionRow* row = RowNamed(name);
         if (!row || (hasValue && !row->takesValue()))
-            return misuse(QStringLiteral("unknown option '%1'").arg(name));
+            return misuse(QCoreApplication::translate("lw::cli", "unknown option '%1'").arg(name));
         if (row->valueOptional && !hasValue) {
             // The next argument is the value only where it is no option.
             if (i + 1 < arguments.size() && !arguments[i + 1].startsWith(QLatin1Char('-')))
                 value = arguments[++i];
         } else if (row->takesValue() && !hasValue) {
             if (i + 1 >= arguments.size())
-                return misuse(QStringLiteral("option '%1' needs a value").arg(name));
+                return misuse(
+                    QCoreApplication::translate("lw::cli", "option '%1' needs a value").arg(name));
             value = arguments[++i];
         }
         if (!row->choices.empty() && !IsChoice(row->choices, value))
-            return misuse(QStringLiteral("unknown %1 '%2' (%3)")
+            return misuse(QCoreApplication::translate("lw::cli", "unknown %1 '%2' (%3)")
                               .arg(Bare(row->name), value, Alternatives(row->choices)));
 
         // The two options of a pair go together, the second right after the
         // first.
         const std::size_t index = std::size_t(row - table.data());
         if (index > 0 && table[index - 1].withNext && previous != &table[index - 1])
-            return misuse(
-                QStringLiteral("'%1' must follow '%2'").arg(name, table[index - 1].usage()));
+            return misuse(QCoreApplication::translate("lw::cli", "'%1' must follow '%2'")
+                              .arg(name, table[index - 1].usage()));
         if (row->withNext &&
             !(i + 1 < arguments.size() && Names(table[index + 1], arguments[i + 1])))
-            return misuse(QStringLiteral("'%1 %2' must be followed by '%3'")
+            return misuse(QCoreApplication::translate("lw::cli", "'%1 %2' must be followed by '%3'")
                               .arg(name, value, table[index + 1].usage()));
 
         row->handle(parse, value);
@@ -397,12 +408,14 @@ CommandLineOptions ParseCommandLine(const QStringList& arguments) {
     }
     for (std::size_t index = 0; index < table.size(); ++index)
         if (table[index].required && !given[index])
-            return misuse(QStringLiteral("'%1' is required").arg(table[index].usage()));
+            return misuse(QCoreApplication::translate("lw::cli", "'%1' is required")
+                              .arg(table[index].usage()));
     // Without a list to read, the separator would be a silent mistake.
     if (parse.options.nullSeparated &&
         std::none_of(parse.options.sources.begin(), parse.options.sources.end(),
                      [](const CommandLineOptions::Source& source) { return source.isList; }))
-        return misuse(QStringLiteral("'--null' is for the names of a '--files-from FILE'"));
+        return misuse(QCoreApplication::translate(
+            "lw::cli", "'--null' is for the names of a '--files-from FILE'"));
     return parse.options;
 }
 

@@ -3,6 +3,7 @@
 #include "journal/Journal.h"
 #include "journal/Undo.h"
 
+#include <QCoreApplication>
 #include <QLocale>
 #include <QTextStream>
 
@@ -38,7 +39,9 @@ int UndoJournalRun(const QString& id, CommandLineConsole& console) {
     if (run.isEmpty()) {
         const auto last = lw::journal::LastRunToUndo();
         if (!last) {
-            console.err << kProgram << ": no run left to undo" << Qt::endl;
+            console.err << kProgram << ": "
+                        << QCoreApplication::translate("lw::cli", "no run left to undo")
+                        << Qt::endl;
             return kExitBadInput;
         }
         run = last->id;
@@ -46,11 +49,16 @@ int UndoJournalRun(const QString& id, CommandLineConsole& console) {
     const lw::journal::UndoResult result = lw::journal::UndoRun(run);
     switch (result.state) {
     case lw::journal::UndoResult::State::NoSuchRun:
-        console.err << kProgram << ": no run '" << run << "' in the undo journal (see --runs)"
+        console.err << kProgram << ": "
+                    << QCoreApplication::translate("lw::cli",
+                                                   "no run '%1' in the undo journal (see --runs)")
+                           .arg(run)
                     << Qt::endl;
         return kExitBadInput;
     case lw::journal::UndoResult::State::AlreadyUndone:
-        console.err << kProgram << ": run '" << run << "' is undone already" << Qt::endl;
+        console.err << kProgram << ": "
+                    << QCoreApplication::translate("lw::cli", "run '%1' is undone already").arg(run)
+                    << Qt::endl;
         return kExitBadInput;
     case lw::journal::UndoResult::State::Done:
         break;
@@ -71,9 +79,10 @@ std::unique_ptr<lw::journal::RunJournal> JournalForRun(const CommandLineOptions&
         return nullptr;
     if (const auto failure = lw::journal::PrepareJournalFolder()) {
         console.err << kProgram << ": " << failure->description() << Qt::endl
-                    << kProgram
-                    << ": the undo journal cannot be kept; nothing was written (--no-undo "
-                       "runs without it)"
+                    << kProgram << ": "
+                    << QCoreApplication::translate(
+                           "lw::cli", "the undo journal cannot be kept; nothing was written "
+                                      "(--no-undo runs without it)")
                     << Qt::endl;
         cannotKeep = true;
         return nullptr;
@@ -81,9 +90,10 @@ std::unique_ptr<lw::journal::RunJournal> JournalForRun(const CommandLineOptions&
     const lw::journal::Limits limits = lw::journal::StoredLimits();
     const qint64 needed = lw::journal::BytesToReplace(options.outputFolder, rows);
     if (needed > limits.bytes)
-        console.err << kProgram
-                    << QStringLiteral(": this run replaces %1 of files; the undo journal keeps at "
-                                      "most %2; files beyond that cannot be undone")
+        console.err << kProgram << ": "
+                    << QCoreApplication::translate(
+                           "lw::cli", "this run replaces %1 of files; the undo journal keeps "
+                                      "at most %2; files beyond that cannot be undone")
                            .arg(Size(needed), Size(limits.bytes))
                     << Qt::endl;
     return std::make_unique<lw::journal::RunJournal>(options.mode, needed, limits);

@@ -2,6 +2,7 @@
 
 #include "CommandLine.h"
 #include "Console.h"
+#include "i18n/Language.h"
 #include "paths/Paths.h"
 #include "report/ErrorReport.h"
 
@@ -13,6 +14,7 @@
 
 int main(int argc, char* argv[]) {
     QCoreApplication app(argc, argv);
+    lw::i18n::InstallTranslations();
     // The first Ctrl-C stops the run at once, leaving the file being written
     // as it was; a second one ends the program at once.
     const std::atomic<bool>* interrupted = lw::cli::CatchInterrupts();

@@ -68,7 +68,7 @@ public:
     }
     void finished() override {
         calls << QStringLiteral("message");
-        messages << lw::batch::kDone;
+        messages << lw::batch::DoneMessage();
     }
     void yield() override {
         calls << QStringLiteral("yield");
@@ -89,7 +89,7 @@ public:
     }
     void setProgressIdle() override {
         calls << QStringLiteral("caption");
-        captions << lw::batch::kIdleCaption;
+        captions << lw::batch::IdleCaption();
     }
     bool stopRequested() override { return stop; }
 };

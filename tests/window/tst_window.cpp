@@ -143,8 +143,8 @@ void TestWindow::firstStart() {
     auto& ui = fx_->ui();
     QCOMPARE(form.windowTitle(), QStringLiteral("Lineweft"));
     QCOMPARE(ui.Combo1->count(), 4);
-    QCOMPARE(ui.Combo1->itemText(0), lw::app::kModeAfterX);
-    QCOMPARE(ui.Combo1->itemText(3), lw::app::kModeLastLine);
+    QCOMPARE(ui.Combo1->itemText(0), lw::app::ModeEntryText(lw::engine::InsertionMode::AfterX));
+    QCOMPARE(ui.Combo1->itemText(3), lw::app::ModeEntryText(lw::engine::InsertionMode::LastLine));
     QCOMPARE(ui.Combo1->currentIndex(), 0);
     QVERIFY(!ui.Text2->isHidden());
     QCOMPARE(ui.Text1->toPlainText(), QStringLiteral("Zarvel"));

@@ -6,6 +6,8 @@
 #include "report/ErrorReport.h"
 #include "report/Locations.h"
 
+#include <QCoreApplication>
+
 namespace lw::batch {
 
 using engine::Outcome;
@@ -13,19 +15,28 @@ using engine::Outcome;
 QString CheckMessage(Check check) {
     switch (check) {
     case Check::NoFiles:
-        return QStringLiteral("No files added.");
+        return QCoreApplication::translate("lw::batch", "No files added.");
     case Check::NoOutputFolder:
-        return QStringLiteral("Folder does not exist. Please select another folder.");
+        return QCoreApplication::translate("lw::batch",
+                                           "Folder does not exist. Please select another folder.");
     case Check::NoLines:
-        return QStringLiteral("You forgot to input 'Lines To Insert'");
+        return QCoreApplication::translate("lw::batch", "You forgot to input 'Lines To Insert'");
     case Check::NoX:
-        return QStringLiteral("You forgot to input 'X'.");
+        return QCoreApplication::translate("lw::batch", "You forgot to input 'X'.");
     }
     return {};
 }
 
+QString DoneMessage() {
+    return QCoreApplication::translate("lw::batch", "Done.");
+}
+
+QString IdleCaption() {
+    return QCoreApplication::translate("lw::batch", "Progress Bar");
+}
+
 QString ProcessingCaption(const QString& fileName) {
-    return QStringLiteral("Processing: ") + fileName;
+    return QCoreApplication::translate("lw::batch", "Processing: %1").arg(fileName);
 }
 
 void RunBatch(BatchHost& host, bool& running, const lw::engine::EngineOptions& options) {
@@ -99,8 +110,9 @@ void RunBatch(BatchHost& host, bool& running, const lw::engine::EngineOptions& o
             guard.step(132, [&] {
                 rows = host.rowCount();
                 if (rows == 0)
-                    throw lw::report::Failure(lw::report::kErrDivisionByZero,
-                                              QStringLiteral("Division by zero"));
+                    throw lw::report::Failure(
+                        lw::report::kErrDivisionByZero,
+                        QCoreApplication::translate("lw::batch", "Division by zero"));
                 // The rows before this one are done; its own bytes move the
                 // bar on from here.
                 host.setProgress(double(i - 1) / rows * 100.0);

@@ -32,9 +32,9 @@ enum class Check { NoFiles, NoOutputFolder, NoLines, NoX };
 // What the hosts show: the message of a failed check, the message at the end
 // of a run, the progress caption while a file is processed and when idle.
 QString CheckMessage(Check check);
-inline const QString kDone = QStringLiteral("Done.");
+QString DoneMessage();
 QString ProcessingCaption(const QString& fileName);
-inline const QString kIdleCaption = QStringLiteral("Progress Bar");
+QString IdleCaption();
 
 // What became of one row.
 struct RowResult {

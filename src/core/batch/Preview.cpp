@@ -3,6 +3,7 @@
 #include "batch/RowReport.h"
 #include "engine/Codec.h"
 
+#include <QCoreApplication>
 #include <QLocale>
 #include <QRegularExpression>
 
@@ -36,7 +37,9 @@ RowPreview PreviewOfRow(const RowResult& result, bool usesX, const QByteArray& d
     const qint64 more = result.outcome.insertions - kPreviewLimit;
     if (result.outcome.status == lw::engine::Outcome::Status::Changed && more > 0) {
         const QLocale english(QLocale::English);
-        preview.heading += QStringLiteral("\nShowing the first %1 insertions; %2 more not shown.")
+        preview.heading += QLatin1Char('\n') +
+                           QCoreApplication::translate(
+                               "lw::batch", "Showing the first %1 insertions; %2 more not shown.")
                                .arg(english.toString(kPreviewLimit), english.toString(more));
     }
     static const QRegularExpression hunk(QStringLiteral("^@@ -(\\d+),\\d+ \\+(\\d+),\\d+ @@"));

@@ -3,6 +3,7 @@
 #include "engine/CodePage.h"
 #include "engine/TextFile.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QJsonValue>
@@ -32,7 +33,7 @@ QString FirstLine(const QString& report) {
 }
 
 QString LineBreakOf(const Outcome& outcome) {
-    return outcome.lineBreak.isEmpty() ? QStringLiteral("no line break")
+    return outcome.lineBreak.isEmpty() ? QCoreApplication::translate("lw::batch", "no line break")
                                        : lw::engine::LineBreakName(outcome.lineBreak);
 }
 
@@ -92,7 +93,8 @@ QString LineBreakToken(const QString& lineBreak) {
 }
 
 QString Files(int count) {
-    return count == 1 ? QStringLiteral("1 file") : QStringLiteral("%1 files").arg(count);
+    return count == 1 ? QCoreApplication::translate("lw::batch", "1 file")
+                      : QCoreApplication::translate("lw::batch", "%1 files").arg(count);
 }
 
 } // namespace
@@ -128,24 +130,25 @@ QString DescribeRow(const RowResult& result, bool usesX) {
     };
     switch (outcome.status) {
     case Outcome::Status::Changed:
-        return QStringLiteral("Changed: %1 -> %2 (%3, %4)")
+        return QCoreApplication::translate("lw::batch", "Changed: %1 -> %2 (%3, %4)")
             .arg(Native(result.source), Native(result.output),
-                 outcome.insertions == 1 ? QStringLiteral("1 insertion")
-                                         : QStringLiteral("%1 insertions").arg(outcome.insertions),
+                 outcome.insertions == 1 ? QCoreApplication::translate("lw::batch", "1 insertion")
+                                         : QCoreApplication::translate("lw::batch", "%1 insertions")
+                                               .arg(outcome.insertions),
                  formOf());
     case Outcome::Status::Unchanged:
-        return QStringLiteral("%1: %2 -> %3 (%4)")
-            .arg(usesX ? QStringLiteral("X not found, copied unchanged")
-                       : QStringLiteral("Copied unchanged"),
+        return QCoreApplication::translate("lw::batch", "%1: %2 -> %3 (%4)")
+            .arg(usesX ? QCoreApplication::translate("lw::batch", "X not found, copied unchanged")
+                       : QCoreApplication::translate("lw::batch", "Copied unchanged"),
                  Native(result.source), Native(result.output), formOf());
     case Outcome::Status::Binary:
-        return QStringLiteral("Binary file, left as it was: %1 -> %2")
+        return QCoreApplication::translate("lw::batch", "Binary file, left as it was: %1 -> %2")
             .arg(Native(result.source), Native(result.output));
     case Outcome::Status::Failed:
-        return QStringLiteral("Failed: %1: %2")
+        return QCoreApplication::translate("lw::batch", "Failed: %1: %2")
             .arg(Native(result.source), FirstLine(ReportText(outcome)));
     case Outcome::Status::Stopped:
-        return QStringLiteral("Run stopped; left as it was: %1 -> %2")
+        return QCoreApplication::translate("lw::batch", "Run stopped; left as it was: %1 -> %2")
             .arg(Native(result.source), Native(result.output));
     }
     return {};
@@ -199,19 +202,20 @@ void RunTally::add(const RowResult& result) {
 }
 
 QString SummaryLine(const RunTally& tally, bool usesX, bool stopped) {
-    QString line =
-        QStringLiteral("%1: %2 changed, %3 %4, ")
-            .arg(Files(tally.total()))
-            .arg(tally.changed)
-            .arg(tally.unchanged)
-            .arg(usesX ? QStringLiteral("without X") : QStringLiteral("copied unchanged"));
+    QString line = QCoreApplication::translate("lw::batch", "%1: %2 changed, %3 %4, ")
+                       .arg(Files(tally.total()))
+                       .arg(tally.changed)
+                       .arg(tally.unchanged)
+                       .arg(usesX ? QCoreApplication::translate("lw::batch", "without X")
+                                  : QCoreApplication::translate("lw::batch", "copied unchanged"));
     if (tally.binary > 0)
-        line += QStringLiteral("%1 binary left as it was, ").arg(tally.binary);
-    line += QStringLiteral("%1 failed").arg(tally.failed);
+        line += QCoreApplication::translate("lw::batch", "%1 binary left as it was, ")
+                    .arg(tally.binary);
+    line += QCoreApplication::translate("lw::batch", "%1 failed").arg(tally.failed);
     if (tally.stopped > 0)
-        line += QStringLiteral(", %1 stopped").arg(tally.stopped);
+        line += QCoreApplication::translate("lw::batch", ", %1 stopped").arg(tally.stopped);
     if (stopped)
-        line += QStringLiteral(" (stopped before the end of the list)");
+        line += QCoreApplication::translate("lw::batch", " (stopped before the end of the list)");
     return line;
 }
 

@@ -2,6 +2,7 @@
 
 #include "report/ErrorReport.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QMutex>
 #include <QThread>
@@ -62,8 +63,10 @@ qsizetype Reader::read(qint64 offset, char* into, qsizetype max) const {
 
 void Reader::arrived(qint64 offset, qsizetype got, qsizetype max) const {
     if (got < max && offset + got < file_.size())
-        throw StepFailure{kReadStep, Failure(lw::report::kErrDeviceIO, file_.path(),
-                                             QStringLiteral("The file changed while it was read"))};
+        throw StepFailure{
+            kReadStep, Failure(lw::report::kErrDeviceIO, file_.path(),
+                               QCoreApplication::translate("lw::engine",
+                                                           "The file changed while it was read"))};
     if (pace_)
         pace_->reached(offset + got);
 }

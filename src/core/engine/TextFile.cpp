@@ -4,6 +4,7 @@
 #include "engine/Codec.h"
 #include "report/ErrorReport.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 
 #include <cstring>
@@ -52,7 +53,8 @@ QString EncodingName(TextEncoding encoding) {
     case TextEncoding::Utf16BE:
         return QStringLiteral("UTF-16 BE");
     case TextEncoding::Undecided:
-        return QStringLiteral("UTF-8 or ") + lw::engine::CodePageName();
+        return QCoreApplication::translate("lw::engine", "UTF-8 or %1")
+            .arg(lw::engine::CodePageName());
     }
     return {};
 }
@@ -62,8 +64,8 @@ QString FormName(const FileForm& form) {
     if (form.mark != Mark::Utf8)
         return name;
     if (form.encoding == TextEncoding::Utf8)
-        return name + QLatin1String(" with byte-order mark");
-    return name + QLatin1String(" after a UTF-8 byte-order mark");
+        return QCoreApplication::translate("lw::engine", "%1 with byte-order mark").arg(name);
+    return QCoreApplication::translate("lw::engine", "%1 after a UTF-8 byte-order mark").arg(name);
 }
 
 QString LineBreakName(QStringView lineBreak) {
@@ -124,8 +126,9 @@ void CheckEncodable(QStringView text, TextEncoding encoding) {
     const QString shown = QChar::isSurrogate(code) ? QString() : QString::fromUcs4(&code, 1);
     throw lw::report::Failure(
         lw::report::kErrInvalidArgument,
-        QStringLiteral("The character \"%1\" (U+%2) cannot be stored in a %3 file; "
-                       "the file was left as it was")
+        QCoreApplication::translate("lw::engine",
+                                    "The character \"%1\" (U+%2) cannot be stored in a %3 file; "
+                                    "the file was left as it was")
             .arg(shown,
                  QString::number(uint(code), 16).toUpper().rightJustified(4, QLatin1Char('0')),
                  EncodingName(encoding)));

@@ -4,6 +4,7 @@
 #include "report/ErrorReport.h"
 #include "report/Failures.h"
 
+#include <QCoreApplication>
 #include <QIODevice>
 #include <QStringDecoder>
 
@@ -158,8 +159,9 @@ qsizetype UnifiedDiff::read(qint64 from, qint64 to, char* into) {
     while (from + got < to) {
         const qsizetype n = source_.readAt(from + got, into + got, qsizetype(to - from - got));
         if (n == 0)
-            throw lw::report::Failure(lw::report::kErrDeviceIO, source_.path(),
-                                      QStringLiteral("The file changed while it was read"));
+            throw lw::report::Failure(
+                lw::report::kErrDeviceIO, source_.path(),
+                QCoreApplication::translate("lw::engine", "The file changed while it was read"));
         got += n;
     }
     return got;
@@ -190,8 +192,9 @@ void UnifiedDiff::copy(qint64 from, qint64 to, Sink& sink) {
         const qsizetype n =
             source_.readAt(from, buffer.data(), qsizetype(qMin<qint64>(buffer.size(), to - from)));
         if (n == 0)
-            throw lw::report::Failure(lw::report::kErrDeviceIO, source_.path(),
-                                      QStringLiteral("The file changed while it was read"));
+            throw lw::report::Failure(
+                lw::report::kErrDeviceIO, source_.path(),
+                QCoreApplication::translate("lw::engine", "The file changed while it was read"));
         sink.feed(buffer.constData(), n);
         from += n;
     }

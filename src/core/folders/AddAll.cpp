@@ -4,6 +4,7 @@
 #include "paths/Paths.h"
 #include "report/ErrorReport.h"
 
+#include <QCoreApplication>
 #include <QSet>
 
 namespace lw::folders {
@@ -89,9 +90,10 @@ WalkOutcome CollectFilesInFolderTree(const QString& folder, const QString& exten
             if (cleaned.isEmpty())
                 throw lw::report::Failure(
                     lw::report::kErrInvalidArgument,
-                    QLatin1Char('"') + extension +
-                        QLatin1String("\" is no file extension: type * for all "
-                                      "files, txt for all txt files"));
+                    QCoreApplication::translate("lw::folders",
+                                                "\"%1\" is no file extension: type * for all "
+                                                "files, txt for all txt files")
+                        .arg(extension));
             // "*" among others takes every file: one listing does.
             if (cleaned.contains(QStringLiteral("*")))
                 patterns = QStringList{QStringLiteral("*.*")};

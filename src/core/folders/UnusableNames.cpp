@@ -2,6 +2,8 @@
 
 #include "paths/Paths.h"
 
+#include <QCoreApplication>
+
 namespace lw::folders {
 
 namespace {
@@ -39,10 +41,12 @@ void UnusableNames::NoteReadable(const QStringList& readablePaths) {
 }
 
 report::Failure UnusableNameFailure(const QString& readablePath) {
-    return report::Failure(report::kErrPathFileAccess, readablePath,
-                           QStringLiteral("The name is not valid UTF-8, so no file can be opened "
-                                          "by it here (its odd bytes are shown as \\xNN); it "
-                                          "was left out"));
+    return report::Failure(
+        report::kErrPathFileAccess, readablePath,
+        QCoreApplication::translate("lw::folders",
+                                    "The name is not valid UTF-8, so no file can be opened "
+                                    "by it here (its odd bytes are shown as \\xNN); it "
+                                    "was left out"));
 }
 
 } // namespace lw::folders

@@ -9,6 +9,7 @@
 #include "output/WritePlan.h"
 #include "paths/Paths.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 
@@ -179,17 +180,23 @@ QString DescribeUndoRow(const UndoRow& row) {
     const QString path = QDir::toNativeSeparators(row.output);
     switch (row.status) {
     case UndoStatus::PutBack:
-        return QStringLiteral("Put back: %1").arg(path);
+        return QCoreApplication::translate("lw::journal", "Put back: %1").arg(path);
     case UndoStatus::Removed:
-        return QStringLiteral("Removed, new in that run: %1").arg(path);
+        return QCoreApplication::translate("lw::journal", "Removed, new in that run: %1").arg(path);
     case UndoStatus::AsBefore:
-        return QStringLiteral("%1: still as it was before the run; nothing to do").arg(path);
+        return QCoreApplication::translate("lw::journal",
+                                           "%1: still as it was before the run; nothing to do")
+            .arg(path);
     case UndoStatus::ChangedSince:
-        return QStringLiteral("%1: changed since the run; left as it is").arg(path);
+        return QCoreApplication::translate("lw::journal",
+                                           "%1: changed since the run; left as it is")
+            .arg(path);
     case UndoStatus::OldContentLost:
-        return QStringLiteral("%1: its old content was not kept; left as it is").arg(path);
+        return QCoreApplication::translate("lw::journal",
+                                           "%1: its old content was not kept; left as it is")
+            .arg(path);
     case UndoStatus::Failed:
-        return QStringLiteral("Failed: %1")
+        return QCoreApplication::translate("lw::journal", "Failed: %1")
             .arg(row.failure ? report::FailureLine(*row.failure, path) : path);
     }
     return {};
@@ -203,18 +210,21 @@ QString UndoSummaryLine(const std::vector<UndoRow>& rows) {
     QStringList parts;
     const auto say = [&](UndoStatus status, const char* text) {
         if (counts[int(status)] > 0)
-            parts << QStringLiteral("%1 %2").arg(counts[int(status)]).arg(QLatin1String(text));
+            parts << QStringLiteral("%1 %2")
+                         .arg(counts[int(status)])
+                         .arg(QCoreApplication::translate("lw::journal", text));
     };
-    say(UndoStatus::PutBack, "put back");
-    say(UndoStatus::Removed, "removed");
-    say(UndoStatus::AsBefore, "as before the run");
+    say(UndoStatus::PutBack, QT_TRANSLATE_NOOP("lw::journal", "put back"));
+    say(UndoStatus::Removed, QT_TRANSLATE_NOOP("lw::journal", "removed"));
+    say(UndoStatus::AsBefore, QT_TRANSLATE_NOOP("lw::journal", "as before the run"));
     const int left =
         counts[int(UndoStatus::ChangedSince)] + counts[int(UndoStatus::OldContentLost)];
     if (left > 0)
-        parts << QStringLiteral("%1 left as it is").arg(left);
-    say(UndoStatus::Failed, "failed");
-    const QString files =
-        total == 1 ? QStringLiteral("1 file") : QStringLiteral("%1 files").arg(total);
+        parts << QCoreApplication::translate("lw::journal", "%1 left as it is").arg(left);
+    say(UndoStatus::Failed, QT_TRANSLATE_NOOP("lw::journal", "failed"));
+    const QString files = total == 1
+                              ? QCoreApplication::translate("lw::journal", "1 file")
+                              : QCoreApplication::translate("lw::journal", "%1 files").arg(total);
     return parts.isEmpty() ? files
                            : files + QStringLiteral(": ") + parts.join(QStringLiteral(", "));
 }

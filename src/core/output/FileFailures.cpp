@@ -2,6 +2,8 @@
 
 #include <cstring>
 
+#include <QCoreApplication>
+
 namespace lw::output {
 
 using report::Failure;
@@ -11,18 +13,21 @@ Failure SystemFailure(const QString& path, int error) {
 }
 
 Failure NotRegularFailure(const QString& path) {
-    return Failure(report::kErrPathFileAccess, path, QStringLiteral("Not a regular file"));
+    return Failure(report::kErrPathFileAccess, path,
+                   QCoreApplication::translate("lw::output", "Not a regular file"));
 }
 
 Failure ChangedMeanwhile(const QString& path) {
     return Failure(report::kErrPathFileAccess, path,
-                   QStringLiteral("The file was changed or replaced while it was processed; it "
-                                  "was left as it was"));
+                   QCoreApplication::translate(
+                       "lw::output", "The file was changed or replaced while it was processed; it "
+                                     "was left as it was"));
 }
 
 Failure ReadOnlyFailure(const QString& path) {
-    return Failure(report::kErrPermissionDenied, path,
-                   QStringLiteral("Permission denied (the file is read-only)"));
+    return Failure(
+        report::kErrPermissionDenied, path,
+        QCoreApplication::translate("lw::output", "Permission denied (the file is read-only)"));
 }
 
 } // namespace lw::output

@@ -9,6 +9,7 @@
 #include "output/SourceFile.h"
 #include "paths/Paths.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QRandomGenerator>
@@ -496,9 +497,10 @@ void NewFile::overwrite(const QString& name, const SourceFile& source,
         CloseQuietly(backup);
         const Failure failure = SystemFailure(shownPath_, error);
         throw Failure(failure.code(), failure.path(),
-                      failure.reason() + QLatin1String("; its old content is kept in ") +
-                          QDir::toNativeSeparators(
-                              InFolder(folder_.path(), QString::fromLocal8Bit(backupName))));
+                      QCoreApplication::translate("lw::output", "%1; its old content is kept in %2")
+                          .arg(failure.reason(),
+                               QDir::toNativeSeparators(
+                                   InFolder(folder_.path(), QString::fromLocal8Bit(backupName)))));
     }
     CloseQuietly(target);
     dropBackup();

@@ -13,6 +13,7 @@
 #include "output/SourceFile.h"
 #include "paths/Paths.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QRandomGenerator>
 
@@ -66,7 +67,7 @@ Failure WindowsFailure(const QString& path, DWORD error) {
                          FORMAT_MESSAGE_IGNORE_INSERTS,
                      nullptr, error, 0, reinterpret_cast<LPWSTR>(&text), 0, nullptr);
     QString reason = text ? QString::fromWCharArray(text).trimmed()
-                          : QStringLiteral("System error %1").arg(error);
+                          : QCoreApplication::translate("lw::output", "System error %1").arg(error);
     if (text)
         ::LocalFree(text);
     if (reason.endsWith(QLatin1Char('.')))
@@ -463,8 +464,8 @@ void NewFile::overwrite(const QString& name, const SourceFile& source,
         ::CloseHandle(backup);
         const Failure failure = WindowsFailure(shownPath_, error);
         throw Failure(failure.code(), failure.path(),
-                      failure.reason() + QLatin1String("; its old content is kept in ") +
-                          InFolder(folder_.path(), backupName));
+                      QCoreApplication::translate("lw::output", "%1; its old content is kept in %2")
+                          .arg(failure.reason(), InFolder(folder_.path(), backupName)));
     }
     ::CloseHandle(target);
     dropBackup();

@@ -6,6 +6,7 @@
 #include "output/WritePlan.h"
 #include "paths/Paths.h"
 
+#include <QCoreApplication>
 #include <QDir>
 
 namespace lw::output {
@@ -70,14 +71,17 @@ namespace {
 report::Failure WouldReplaceResult(const QString& outputPath, const QString& source,
                                    const QString& other) {
     if (source == other)
-        return report::Failure(report::kErrPathFileAccess, outputPath,
-                               QStringLiteral("Not written: %1 is in the list more than once; its "
-                                              "result was written from its first row")
-                                   .arg(QDir::toNativeSeparators(source)));
+        return report::Failure(
+            report::kErrPathFileAccess, outputPath,
+            QCoreApplication::translate("lw::output",
+                                        "Not written: %1 is in the list more than once; its "
+                                        "result was written from its first row")
+                .arg(QDir::toNativeSeparators(source)));
     return report::Failure(
         report::kErrPathFileAccess, outputPath,
-        QStringLiteral("Not written: the result of %1 would replace that of "
-                       "%2, written under this name earlier in this run")
+        QCoreApplication::translate("lw::output",
+                                    "Not written: the result of %1 would replace that of "
+                                    "%2, written under this name earlier in this run")
             .arg(QDir::toNativeSeparators(source), QDir::toNativeSeparators(other)));
 }
 
@@ -85,8 +89,8 @@ report::Failure WouldReplaceListed(const QString& outputPath, const QString& sou
                                    const QString& other) {
     return report::Failure(
         report::kErrPathFileAccess, outputPath,
-        QStringLiteral("Not written: the result of %1 would replace %2, "
-                       "which is in the list too")
+        QCoreApplication::translate("lw::output", "Not written: the result of %1 would replace %2, "
+                                                  "which is in the list too")
             .arg(QDir::toNativeSeparators(source), QDir::toNativeSeparators(other)));
 }
 

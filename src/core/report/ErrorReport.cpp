@@ -2,6 +2,7 @@
 
 #include "BuildInfo.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QTextStream>
 
@@ -31,13 +32,13 @@ Failure CurrentFailure() {
     } catch (const StepFailure& failure) {
         return failure.failure;
     } catch (const std::bad_alloc&) {
-        return Failure(kErrOutOfMemory, QStringLiteral("Out of memory"));
+        return Failure(kErrOutOfMemory, QCoreApplication::translate("lw::report", "Out of memory"));
     } catch (const std::system_error& error) {
         return Failure(CodeForSystemError(error.code()), QString::fromLocal8Bit(error.what()));
     } catch (const std::exception& error) {
         return Failure(kErrInternal, QString::fromLocal8Bit(error.what()));
     } catch (...) {
-        return Failure(kErrInternal, QStringLiteral("Unknown failure"));
+        return Failure(kErrInternal, QCoreApplication::translate("lw::report", "Unknown failure"));
     }
 }
 
@@ -138,11 +139,14 @@ QString PlainLineBreaks(QString text) {
 }
 
 QString ErrorReportText(const QString& description, const QString& location, int step) {
-    QString text = description + QLatin1String("\r\n") + location + QLatin1String("at line ") +
-                   QString::number(step);
+    QString text = description + QLatin1String("\r\n") + location +
+                   QCoreApplication::translate("lw::report", "at line %1").arg(step);
     // Only a real address is ever named: a build without one asks for nothing.
     if (const QString email = SupportEmail(); !email.isEmpty())
-        text += QLatin1String("\r\rPlease email screenshot of this message to ") + email;
+        text += QLatin1String("\r\r") +
+                QCoreApplication::translate("lw::report",
+                                            "Please email screenshot of this message to %1")
+                    .arg(email);
     return text;
 }
 
@@ -151,8 +155,10 @@ QString ErrorReportText(const Report& report) {
 }
 
 QString TooManyFilesText() {
-    return QStringLiteral("You've selected too many files to add.\r\rPlease try adding via the "
-                          "\"Add All\" button.");
+    return QCoreApplication::translate("lw::report", "You've selected too many files to add.") +
+           QLatin1String("\r\r") +
+           QCoreApplication::translate("lw::report",
+                                       "Please try adding via the \"Add All\" button.");
 }
 
 void Guard::report(const Failure& failure) {

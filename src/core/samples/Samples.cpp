@@ -14,15 +14,18 @@
 namespace lw::samples {
 
 void FailInvalid(const QString& why) {
-    throw lw::report::Failure(lw::report::kErrInvalidArgument,
-                              QStringLiteral("Invalid procedure call or argument (%1)").arg(why));
+    throw lw::report::Failure(
+        lw::report::kErrInvalidArgument,
+        QCoreApplication::translate("lw::samples", "Invalid procedure call or argument (%1)")
+            .arg(why));
 }
 
 namespace {
 
 void CheckLength(qsizetype codes) {
     if (codes > kMaxScrambleLength)
-        throw lw::report::Failure(lw::report::kErrOverflow, QStringLiteral("Overflow"));
+        throw lw::report::Failure(lw::report::kErrOverflow,
+                                  QCoreApplication::translate("lw::samples", "Overflow"));
 }
 
 // The walk itself: key position K from the first key code, wrapping round.

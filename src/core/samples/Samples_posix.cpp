@@ -1,5 +1,7 @@
 #include "samples/SamplesPlatform.h"
 
+#include <QCoreApplication>
+
 namespace lw::samples {
 
 // A Linux path is any run of bytes; its UTF-8 form keeps every one of them.
@@ -14,7 +16,8 @@ QString PlainText(const QByteArray& codes) {
 QByteArray StoredCodes(const QString& text) {
     for (QChar c : text)
         if (c.unicode() > 0xFF)
-            FailInvalid(QStringLiteral("the stored character U+%1 is not a scrambled code")
+            FailInvalid(QCoreApplication::translate(
+                            "lw::samples", "the stored character U+%1 is not a scrambled code")
                             .arg(int(c.unicode()), 4, 16, QLatin1Char('0')));
     return text.toLatin1();
 }

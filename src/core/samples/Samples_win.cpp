@@ -2,6 +2,8 @@
 
 #include "engine/CodePage.h"
 
+#include <QCoreApplication>
+
 namespace lw::samples {
 
 namespace {
@@ -10,9 +12,10 @@ namespace {
 QByteArray CodePageCodes(const QString& text) {
     const qsizetype bad = lw::engine::FirstUnencodableInCodePage(text);
     if (bad >= 0)
-        FailInvalid(QStringLiteral("the character U+%1 has no code in %2")
-                        .arg(int(text.at(bad).unicode()), 4, 16, QLatin1Char('0'))
-                        .arg(lw::engine::CodePageName()));
+        FailInvalid(
+            QCoreApplication::translate("lw::samples", "the character U+%1 has no code in %2")
+                .arg(int(text.at(bad).unicode()), 4, 16, QLatin1Char('0'))
+                .arg(lw::engine::CodePageName()));
     QByteArray codes;
     lw::engine::EncodeCodePage(text, codes);
     return codes;

@@ -3,6 +3,7 @@
 
 #include "report/ErrorReport.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -24,7 +25,8 @@ QSettings Store() {
 
 Failure CannotSave(const QSettings& settings) {
     return Failure(kErrPermissionDenied, settings.fileName(),
-                   QStringLiteral("The settings cannot be saved (access denied)"));
+                   QCoreApplication::translate("lw::settings",
+                                               "The settings cannot be saved (access denied)"));
 }
 
 void CheckStatus(const QSettings& settings, bool writing) {
@@ -41,12 +43,14 @@ void CheckStatus(const QSettings& settings, bool writing) {
             !QFileInfo::exists(file) || QFile(file).open(QIODevice::ReadOnly))
             return;
         throw Failure(kErrPermissionDenied, settings.fileName(),
-                      QStringLiteral("The settings cannot be read (access denied)"));
+                      QCoreApplication::translate("lw::settings",
+                                                  "The settings cannot be read (access denied)"));
     case QSettings::FormatError:
         // Qt keeps what it could read; the next save writes the store afresh.
         throw Failure(kErrPathFileAccess, settings.fileName(),
-                      QStringLiteral("The settings file is damaged and could not be read "
-                                     "completely"));
+                      QCoreApplication::translate(
+                          "lw::settings", "The settings file is damaged and could not be read "
+                                          "completely"));
     }
 }
 
@@ -69,7 +73,8 @@ QString ReadSetting(const QString& key, const QString& defaultText) {
         if (value.canConvert<QString>())
             return value.toString();
         throw Failure(kErrInvalidArgument, settings.fileName(),
-                      QLatin1String("The value of \"") + key + QLatin1String("\" is not text"));
+                      QCoreApplication::translate("lw::settings", "The value of \"%1\" is not text")
+                          .arg(key));
     }
 }
 

@@ -1,10 +1,12 @@
 #include "app/AllFilesFilter.h"
 
+#include <QCoreApplication>
+
 namespace lw::app {
 
 // "*.*" would hide names without a dot on Linux.
 QString AllFilesFilter() {
-    return QStringLiteral("All Files (*)");
+    return QCoreApplication::translate("lw::app", "All Files") + QStringLiteral(" (*)");
 }
 
 } // namespace lw::app

@@ -1,10 +1,12 @@
 #include "app/AllFilesFilter.h"
 
+#include <QCoreApplication>
+
 namespace lw::app {
 
 // Windows matches "*.*" against names without a dot too.
 QString AllFilesFilter() {
-    return QStringLiteral("All Files (*.*)");
+    return QCoreApplication::translate("lw::app", "All Files") + QStringLiteral(" (*.*)");
 }
 
 } // namespace lw::app

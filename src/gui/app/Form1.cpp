@@ -67,7 +67,8 @@ QFont WindowFont(qreal pointSize) {
 }
 
 // The title of the details box of "Preview Whole Run".
-const QString kPreviewDone = QStringLiteral("Preview of the whole run: nothing was written.");
+const char* const kPreviewDone =
+    QT_TRANSLATE_NOOP("lw::app", "Preview of the whole run: nothing was written.");
 
 // The window's side of a batch run: the controls, read afresh on every call.
 class WindowBatchHost : public lw::batch::BatchHost {
@@ -86,7 +87,9 @@ public:
     }
     void finished() override {
         // "Done." tells what became of every file on request.
-        showEnd(dryRun_ ? kPreviewDone : lw::batch::kDone, details(false));
+        showEnd(dryRun_ ? QCoreApplication::translate("lw::app", kPreviewDone)
+                        : lw::batch::DoneMessage(),
+                details(false));
     }
     bool dryRun() override { return dryRun_; }
     // A run that writes keeps a journal; one whose old content will not all
@@ -115,7 +118,9 @@ public:
         // A closed window has nobody left to tell.
         if (form_.isClosing())
             return;
-        showEnd(QStringLiteral("Stopped after %1 of %2 files.").arg(done).arg(total),
+        showEnd(QCoreApplication::translate("lw::app", "Stopped after %1 of %2 files.")
+                    .arg(done)
+                    .arg(total),
                 details(true));
     }
     void yield() override { QCoreApplication::processEvents(); }
@@ -127,7 +132,7 @@ public:
     void setProgressIdle() override {
         CaptionProgressBar* bar = ui_.ProgressBar1;
         bar->setCaptionQuietly(QString());
-        bar->setFormat(lw::batch::kIdleCaption);
+        bar->setFormat(lw::batch::IdleCaption());
         bar->update(); // the format may not have changed: the drawing has
     }
     void setProgressFile(const QString& fileName) override {
@@ -152,7 +157,7 @@ private:
             return;
         }
         journal_->finish();
-        if (form_.dialogs().messageWithChoice(text, details, kUndoThisRun))
+        if (form_.dialogs().messageWithChoice(text, details, UndoThisRunText()))
             UndoWithQuestion(form_.dialogs(), journal_->id(), journal_->rows());
     }
     bool usesX() {
@@ -209,7 +214,9 @@ public:
         const QString file = lw::filelist::RowText(ui_.ListView1, row_);
         // An empty row is passed over by a run, as here.
         if (!result_)
-            return {file, QStringLiteral("An empty row: a run passes it over."), QString()};
+            return {file,
+                    QCoreApplication::translate("lw::app", "An empty row: a run passes it over."),
+                    QString()};
         const std::optional<lw::engine::InsertionMode> mode = form_.selectedMode();
         const lw::batch::RowPreview preview =
             lw::batch::PreviewOfRow(*result_, mode && lw::engine::ModeUsesX(*mode), diff_.data());
@@ -329,10 +336,11 @@ Form1::Form1(Form1Environment environment, QWidget* parent)
 }
 
 void Form1::showAbout() {
-    dialogs_->about(QStringLiteral("Lineweft " LINEWEFT_VERSION "\n\n"
-                                   "Inserts lines of text into many text files at once.\n\n"
-                                   "Copyright (c) 2026 The Lineweft developers\n"
-                                   "Released under the " LINEWEFT_LICENSE " License."),
+    dialogs_->about(tr("Lineweft %1\n\n"
+                       "Inserts lines of text into many text files at once.\n\n"
+                       "Copyright (c) 2026 The Lineweft developers\n"
+                       "Released under the %2 License.")
+                        .arg(QStringLiteral(LINEWEFT_VERSION), QStringLiteral(LINEWEFT_LICENSE)),
                     env_.homePage);
 }
 
@@ -361,7 +369,7 @@ void Form1::addStartPaths(const QStringList& paths, const QHash<QString, QString
         for (const QString& row : std::as_const(rows))
             lw::filelist::AddRow(ui_->ListView1, row);
     if (!missing.isEmpty())
-        dialogs_->message(QStringLiteral("Not found, so not added:\r\r") +
+        dialogs_->message(tr("Not found, so not added:") + QLatin1String("\r\r") +
                           missing.join(QLatin1String("\r")));
     lw::report::Guard guard(lw::report::loc::kFormLoad);
     for (const QString& path : unusableGiven + unusable.paths())
@@ -452,18 +460,16 @@ void Form1::Form_Load() {
 
     guard.step(128, [&] {
         ui_->ListView1->setColumnCount(1);
-        ui_->ListView1->setHeaderLabels({QStringLiteral("File(s)")});
+        ui_->ListView1->setHeaderLabels({tr("File(s)")});
     });
     guard.step(130, [&] { ui_->ListView1->setColumnWidth(0, kColumnWidth); });
 
     // Filling the list selects nothing yet.
-    const QString modes[] = {lw::app::kModeAfterX, lw::app::kModeBeforeX, lw::app::kModeFirstLine,
-                             lw::app::kModeLastLine};
     int step = 132;
-    for (const QString& mode : modes) {
+    for (const lw::engine::InsertionMode mode : lw::app::kModeEntryModes) {
         guard.step(step, [&] {
             const QSignalBlocker blocker(ui_->Combo1);
-            ui_->Combo1->addItem(mode);
+            ui_->Combo1->addItem(lw::app::ModeEntryText(mode));
             ui_->Combo1->setCurrentIndex(-1);
         });
         step += 2;
@@ -476,7 +482,7 @@ void Form1::Form_Load() {
         const int position = stored.trimmed().toInt(&ok);
         if (!ok || position < -1 || position >= ui_->Combo1->count())
             throw lw::report::Failure(lw::report::kErrInvalidProperty,
-                                      QStringLiteral("Invalid property value"));
+                                      tr("Invalid property value"));
         ui_->Combo1->setCurrentIndex(position);
     });
     guard.step(142, [&] {
@@ -566,16 +572,16 @@ void Form1::Text3_Change() {
 void Form1::PushButton6_Click() {
     lw::report::Guard guard(lw::report::loc::kPushButton6);
     guard.step(100, [&] {
-        dialogs_->message(QStringLiteral(
-            "Software will insert a new line if you type [newline] into this text box"));
+        dialogs_->message(
+            tr("Software will insert a new line if you type [newline] into this text box"));
     });
 }
 
 void Form1::PushButton8_Click() {
     lw::report::Guard guard(lw::report::loc::kPushButton8);
     guard.step(100, [&] {
-        dialogs_->message(QStringLiteral(
-            "Software will search for a new line if you type [newline] into this text box."));
+        dialogs_->message(
+            tr("Software will search for a new line if you type [newline] into this text box."));
     });
 }
 
@@ -606,8 +612,8 @@ void Form1::ListView1_ContextMenu(const QPoint& position) {
     // The menu takes the button's release: no row move may follow it.
     ListView1_MouseUp();
     QMenu menu(this);
-    QAction* changes = menu.addAction(QStringLiteral("Preview Changes"));
-    QAction* whole = menu.addAction(QStringLiteral("Preview Whole Run"));
+    QAction* changes = menu.addAction(tr("Preview Changes"));
+    QAction* whole = menu.addAction(tr("Preview Whole Run"));
     const auto last = running_ ? std::nullopt : lw::journal::LastRunToUndo();
     QAction* undo = menu.addAction(UndoMenuText(last));
     undo->setShortcut(QKeySequence::Undo);
@@ -674,8 +680,7 @@ void Form1::Form_KeyDown() {
     // The run waits for the answer: the file named is not finished meanwhile.
     if (runThread_)
         runThread_->hold(true);
-    const bool stop =
-        dialogs_->askYesNo(QStringLiteral("Stop now? The file being written is left as it was."));
+    const bool stop = dialogs_->askYesNo(tr("Stop now? The file being written is left as it was."));
     if (stop)
         stopAsked_ = true;
     // The run may have ended while the question was open.
@@ -694,8 +699,7 @@ void Form1::PushButton1_Click() {
     QStringList chosen;
     guard.step(112, [&] {
         chosen = dialogs_->openFileNames(
-            QStringLiteral("Add File(s) - Hold Ctrl or Shift to select multiple files"),
-            AllFilesFilter());
+            tr("Add File(s) - Hold Ctrl or Shift to select multiple files"), AllFilesFilter());
     });
     bool cancelled = false;
     guard.step(114, [&] { cancelled = chosen.isEmpty(); });
@@ -719,8 +723,8 @@ void Form1::PushButton3_Click() {
     QString extension;
     guard.step(100, [&] {
         extension = dialogs_->inputText(
-            QStringLiteral("Enter file extension to load:\r\r(* for all files, txt for all txt "
-                           "files, doc for all doc files, etc.)"),
+            tr("Enter file extension to load:") + QLatin1String("\r\r") +
+                tr("(* for all files, txt for all txt files, doc for all doc files, etc.)"),
             lw::settings::ReadSetting(lw::settings::kKeyExtension, QStringLiteral("*")));
         if (!extension.isEmpty())
             storeInCommand(lw::settings::kKeyExtension, extension);
@@ -732,7 +736,7 @@ void Form1::PushButton3_Click() {
     QString folder;
     guard.step(104, [&] {
         folder = lw::app::BrowseForFolder(
-            *dialogs_, QStringLiteral("Please select folder:"),
+            *dialogs_, tr("Please select folder:"),
             lw::settings::ReadSetting(lw::settings::kKeyLastFolder, QString()));
     });
     guard.step(106, [&] { stop = folder.isEmpty(); });
@@ -769,7 +773,7 @@ void Form1::LoadSampleFiles() {
         if (lw::paths::PathExists(piece) && !lw::filelist::ListHasEntry(ui_->ListView1, piece))
             lw::filelist::AddRow(ui_->ListView1, piece);
     }
-    if (dialogs_->askYesNo(QStringLiteral(
+    if (dialogs_->askYesNo(tr(
             "Would you like this software to open the folder where these sample files are stored "
             "(so that you can view them before working with them)?")))
         env_.openUrl(QUrl::fromLocalFile(lw::samples::SamplesFolder(env_.programFolder)));
@@ -780,7 +784,7 @@ void Form1::PushButton7_Click() {
     QString chosen;
     guard.step(100, [&] {
         chosen = lw::app::BrowseForFolder(
-            *dialogs_, QStringLiteral("Please select folder:"),
+            *dialogs_, tr("Please select folder:"),
             lw::settings::ReadSetting(lw::settings::kKeyLastFolderDot, QString()));
     });
     bool stop = false;
@@ -977,7 +981,7 @@ bool Form1::scanFolderTree(const QString& folder, const QString& extension,
     if (!running_)
         qApp->removeEventFilter(this);
     bar->setCaptionQuietly(QString());
-    bar->setFormat(lw::batch::kIdleCaption);
+    bar->setFormat(lw::batch::IdleCaption());
     bar->update();
     if (!wasBusy)
         setWindowPointer(WindowPointer::Default);

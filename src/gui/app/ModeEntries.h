@@ -5,30 +5,35 @@
 
 #include "engine/Modes.h"
 
+#include <QCoreApplication>
 #include <QString>
 
 #include <optional>
 
 namespace lw::app {
 
-inline const QString kModeAfterX =
-    QStringLiteral("Insert 'Lines To Insert' after each 'X' in text files");
-inline const QString kModeBeforeX =
-    QStringLiteral("Insert 'Lines To Insert' before each 'X' in text files");
-inline const QString kModeFirstLine =
-    QStringLiteral("Insert 'Lines To Insert' as first line in each text file");
-inline const QString kModeLastLine =
-    QStringLiteral("Insert 'Lines To Insert' as last line in each text file");
+// The entries in the selector's order, as translation sources: the texts are
+// made when shown, after the translation is installed.
+inline constexpr const char* kModeEntrySources[] = {
+    QT_TRANSLATE_NOOP("lw::app", "Insert 'Lines To Insert' after each 'X' in text files"),
+    QT_TRANSLATE_NOOP("lw::app", "Insert 'Lines To Insert' before each 'X' in text files"),
+    QT_TRANSLATE_NOOP("lw::app", "Insert 'Lines To Insert' as first line in each text file"),
+    QT_TRANSLATE_NOOP("lw::app", "Insert 'Lines To Insert' as last line in each text file")};
+inline constexpr engine::InsertionMode kModeEntryModes[] = {
+    engine::InsertionMode::AfterX, engine::InsertionMode::BeforeX, engine::InsertionMode::FirstLine,
+    engine::InsertionMode::LastLine};
 
+// The entry of `mode` as shown, in the language installed.
+inline QString ModeEntryText(engine::InsertionMode mode) {
+    return QCoreApplication::translate("lw::app", kModeEntrySources[int(mode)]);
+}
+
+// Compared with the texts as shown, so that a translated selector is
+// recognised as exactly as the English one.
 inline std::optional<engine::InsertionMode> ModeForEntryText(const QString& text) {
-    if (text == kModeAfterX)
-        return engine::InsertionMode::AfterX;
-    if (text == kModeBeforeX)
-        return engine::InsertionMode::BeforeX;
-    if (text == kModeFirstLine)
-        return engine::InsertionMode::FirstLine;
-    if (text == kModeLastLine)
-        return engine::InsertionMode::LastLine;
+    for (const engine::InsertionMode mode : kModeEntryModes)
+        if (text == ModeEntryText(mode))
+            return mode;
     return std::nullopt;
 }
 

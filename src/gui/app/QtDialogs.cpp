@@ -1,5 +1,6 @@
 #include "app/QtDialogs.h"
 
+#include <QCoreApplication>
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QDir>
@@ -72,7 +73,7 @@ QString ShortenTitle(const QString& title) {
 }
 
 void QtDialogs::showErrorReport(const lw::report::Report& report) {
-    Box(owner_, QMessageBox::Warning, QStringLiteral("Application Error"),
+    Box(owner_, QMessageBox::Warning, QCoreApplication::translate("lw::app", "Application Error"),
         lw::report::ErrorReportText(report));
 }
 
@@ -144,7 +145,8 @@ QString QtDialogs::existingFolder(const QString& caption, const QString& startFo
 void QtDialogs::previewChanges(int count, int start,
                                const std::function<FilePreview(int)>& fileAt) {
     QDialog dialog(Owner(owner_));
-    dialog.setWindowTitle(QStringLiteral("Preview Changes - ") + title_);
+    dialog.setWindowTitle(
+        QCoreApplication::translate("lw::app", "Preview Changes - %1").arg(title_));
     auto* layout = new QVBoxLayout(&dialog);
     auto* heading = new QLabel(&dialog);
     heading->setTextFormat(Qt::PlainText);
@@ -161,9 +163,10 @@ void QtDialogs::previewChanges(int count, int start,
                          text->fontMetrics().lineSpacing() * 25);
     layout->addWidget(text);
     auto* buttons = new QDialogButtonBox(&dialog);
-    QPushButton* previous =
-        buttons->addButton(QStringLiteral("&Previous"), QDialogButtonBox::ActionRole);
-    QPushButton* next = buttons->addButton(QStringLiteral("&Next"), QDialogButtonBox::ActionRole);
+    QPushButton* previous = buttons->addButton(QCoreApplication::translate("lw::app", "&Previous"),
+                                               QDialogButtonBox::ActionRole);
+    QPushButton* next = buttons->addButton(QCoreApplication::translate("lw::app", "&Next"),
+                                           QDialogButtonBox::ActionRole);
     buttons->addButton(QDialogButtonBox::Close);
     layout->addWidget(buttons);
     QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
@@ -171,7 +174,7 @@ void QtDialogs::previewChanges(int count, int start,
     int index = start;
     const auto show = [&] {
         const FilePreview preview = fileAt(index);
-        heading->setText(QStringLiteral("File %1 of %2: %3\n%4")
+        heading->setText(QCoreApplication::translate("lw::app", "File %1 of %2: %3\n%4")
                              .arg(index + 1)
                              .arg(count)
                              .arg(preview.file, preview.heading));
@@ -199,8 +202,9 @@ void QtDialogs::about(const QString& text, const QString& link) {
     if (!link.isEmpty())
         html += QStringLiteral("<br><br><a href=\"%1\">%2</a>")
                     .arg(link.toHtmlEscaped(), link.toHtmlEscaped());
-    QMessageBox box(QMessageBox::NoIcon, QStringLiteral("About ") + title_, html, QMessageBox::Ok,
-                    Owner(owner_));
+    QMessageBox box(QMessageBox::NoIcon,
+                    QCoreApplication::translate("lw::app", "About %1").arg(title_), html,
+                    QMessageBox::Ok, Owner(owner_));
     box.setTextFormat(Qt::RichText);
     box.setTextInteractionFlags(Qt::TextBrowserInteraction);
     if (owner_)

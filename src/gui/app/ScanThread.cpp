@@ -3,10 +3,12 @@
 #include "folders/AddAll.h"
 #include "folders/UnusableNames.h"
 
+#include <QCoreApplication>
+
 namespace lw::app {
 
 QString ScanningCaption(qint64 files, const QLocale& locale) {
-    return QStringLiteral("Scanning: %1 files").arg(locale.toString(files));
+    return QCoreApplication::translate("lw::app", "Scanning: %1 files").arg(locale.toString(files));
 }
 
 ScanThread::ScanThread(QString folder, QString extension, lw::report::Guard* guard,

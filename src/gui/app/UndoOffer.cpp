@@ -3,6 +3,7 @@
 #include "journal/Undo.h"
 #include "report/Locations.h"
 
+#include <QCoreApplication>
 #include <QLocale>
 
 namespace lw::app {
@@ -15,20 +16,27 @@ QString Size(qint64 bytes) {
 
 } // namespace
 
+QString UndoThisRunText() {
+    return QCoreApplication::translate("lw::app", "Undo This Run");
+}
+
 QString UndoMenuText(const std::optional<lw::journal::RunInfo>& run) {
-    const QString text = QStringLiteral("Undo Last Run\u2026");
+    const QString text = QCoreApplication::translate("lw::app", "Undo Last Run\u2026");
     if (!run)
         return text;
-    // A fixed form, the month in English as every other text is.
+    // A fixed form, the month in English whatever the language shown.
     const QString when =
         QLocale::c().toString(run->time.toLocalTime(), QStringLiteral("d MMM yyyy HH:mm"));
-    const QString files =
-        run->files == 1 ? QStringLiteral("1 file") : QStringLiteral("%1 files").arg(run->files);
+    const QString files = run->files == 1
+                              ? QCoreApplication::translate("lw::app", "1 file")
+                              : QCoreApplication::translate("lw::app", "%1 files").arg(run->files);
     return QStringLiteral("%1 (%2, %3)").arg(text, when, files);
 }
 
 void UndoWithQuestion(Dialogs& dialogs, const QString& id, int files) {
-    if (!dialogs.askYesNo(QStringLiteral("Put back the %1 files this run changed?").arg(files)))
+    if (!dialogs.askYesNo(
+            QCoreApplication::translate("lw::app", "Put back the %1 files this run changed?")
+                .arg(files)))
         return;
     lw::report::Guard guard(lw::report::loc::kUndoRun);
     lw::journal::UndoResult result;
@@ -38,22 +46,24 @@ void UndoWithQuestion(Dialogs& dialogs, const QString& id, int files) {
     for (const lw::journal::UndoRow& row : result.rows)
         lines << lw::journal::DescribeUndoRow(row);
     // Told apart from the end of a run, with what became of every file.
-    dialogs.messageWithDetails(QStringLiteral("Run undone."),
+    dialogs.messageWithDetails(QCoreApplication::translate("lw::app", "Run undone."),
                                lw::journal::UndoSummaryLine(result.rows) + QStringLiteral("\n\n") +
                                    lines.join(QLatin1Char('\n')));
 }
 
 bool AgreeToRunBeyondJournal(Dialogs& dialogs, qint64 needed, qint64 budget) {
-    return dialogs.askYesNo(QStringLiteral("This run replaces %1 of files; the undo journal keeps "
+    return dialogs.askYesNo(QCoreApplication::translate(
+                                "lw::app", "This run replaces %1 of files; the undo journal keeps "
                                            "at most %2. Go on? Files beyond that cannot be undone.")
                                 .arg(Size(needed), Size(budget)));
 }
 
 bool RunWithoutJournal(Dialogs& dialogs, const lw::report::Failure& failure) {
-    return dialogs.askYesNo(
-        QStringLiteral("The undo journal cannot be kept (%1). Run all the same? This run "
-                       "cannot be undone.")
-            .arg(failure.description()));
+    return dialogs.askYesNo(QCoreApplication::translate(
+                                "lw::app",
+                                "The undo journal cannot be kept (%1). Run all the same? This run "
+                                "cannot be undone.")
+                                .arg(failure.description()));
 }
 
 } // namespace lw::app

@@ -12,7 +12,8 @@
 
 namespace lw::app {
 
-inline const QString kUndoThisRun = QStringLiteral("Undo This Run");
+// The choice at the end of a run that kept anything.
+QString UndoThisRunText();
 
 // "Undo Last Run… (13 Dec 2026 09:14, 12 files)"; without a run, the bare
 // words.

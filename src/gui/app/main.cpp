@@ -1,6 +1,7 @@
 #include "BuildInfo.h"
 #include "app/Form1.h"
 #include "app/GuardedApplication.h"
+#include "i18n/Language.h"
 #include "paths/Paths.h"
 
 #include <QHash>
@@ -44,6 +45,7 @@ int main(int argc, char* argv[]) {
     }
 
     lw::app::GuardedApplication app(argc, argv);
+    lw::i18n::InstallTranslations();
     // What Qt took for itself is gone from the arguments by now.
     QStringList paths;
     QHash<QString, QString> unusable;

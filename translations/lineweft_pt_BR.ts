@@ -1,0 +1,850 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="pt_BR">
+<context>
+    <name>Form1</name>
+    <message>
+        <source>Lineweft</source>
+        <translation>Lineweft</translation>
+    </message>
+    <message>
+        <source>Drag and drop files here. Double-click item to remove it. Move | line to right and out of window to reveal full names.</source>
+        <translation>Arraste e solte arquivos aqui. Clique duas vezes em um item para removê-lo. Mova a linha | para a direita e para fora da janela para ver os nomes completos.</translation>
+    </message>
+    <message>
+        <source>Add File(s)</source>
+        <translation>Adicionar arquivo(s)</translation>
+    </message>
+    <message>
+        <source>Add All File(s) In Folder</source>
+        <translation>Adicionar toda a pasta</translation>
+    </message>
+    <message>
+        <source>Clear List</source>
+        <translation>Limpar lista</translation>
+    </message>
+    <message>
+        <source>Load Sample/Example Files</source>
+        <translation>Carregar exemplos</translation>
+    </message>
+    <message>
+        <source>Options</source>
+        <translation>Opções</translation>
+    </message>
+    <message>
+        <source>Lines To Insert:</source>
+        <translation>Linhas a inserir:</translation>
+    </message>
+    <message>
+        <source>?</source>
+        <translation>?</translation>
+    </message>
+    <message>
+        <source>X</source>
+        <translation>X</translation>
+    </message>
+    <message>
+        <source>Save File(s) To This Folder</source>
+        <translation>Salvar arquivo(s) nesta pasta</translation>
+    </message>
+    <message>
+        <source>...</source>
+        <translation>...</translation>
+    </message>
+    <message>
+        <source>Start Inserting</source>
+        <translation>Iniciar inserção</translation>
+    </message>
+    <message>
+        <source>Progress Bar</source>
+        <translation>Barra de progresso</translation>
+    </message>
+</context>
+<context>
+    <name>lw::app</name>
+    <message>
+        <source>All Files</source>
+        <translation>Todos os arquivos</translation>
+    </message>
+    <message>
+        <source>Preview of the whole run: nothing was written.</source>
+        <translation>Prévia da execução completa: nada foi gravado.</translation>
+    </message>
+    <message>
+        <source>Stopped after %1 of %2 files.</source>
+        <translation>Parado após %1 de %2 arquivos.</translation>
+    </message>
+    <message>
+        <source>An empty row: a run passes it over.</source>
+        <translation>Uma linha vazia: a execução a ignora.</translation>
+    </message>
+    <message>
+        <source>Insert &apos;Lines To Insert&apos; after each &apos;X&apos; in text files</source>
+        <translation>Inserir &apos;Linhas a inserir&apos; após cada &apos;X&apos; nos arquivos de texto</translation>
+    </message>
+    <message>
+        <source>Insert &apos;Lines To Insert&apos; before each &apos;X&apos; in text files</source>
+        <translation>Inserir &apos;Linhas a inserir&apos; antes de cada &apos;X&apos; nos arquivos de texto</translation>
+    </message>
+    <message>
+        <source>Insert &apos;Lines To Insert&apos; as first line in each text file</source>
+        <translation>Inserir &apos;Linhas a inserir&apos; na primeira linha de cada arquivo de texto</translation>
+    </message>
+    <message>
+        <source>Insert &apos;Lines To Insert&apos; as last line in each text file</source>
+        <translation>Inserir &apos;Linhas a inserir&apos; na última linha de cada arquivo de texto</translation>
+    </message>
+    <message>
+        <source>Application Error</source>
+        <translation>Erro do aplicativo</translation>
+    </message>
+    <message>
+        <source>Preview Changes - %1</source>
+        <translation>Prévia das alterações - %1</translation>
+    </message>
+    <message>
+        <source>&amp;Previous</source>
+        <translation>&amp;Anterior</translation>
+    </message>
+    <message>
+        <source>&amp;Next</source>
+        <translation>&amp;Próximo</translation>
+    </message>
+    <message>
+        <source>File %1 of %2: %3
+%4</source>
+        <translation>Arquivo %1 de %2: %3
+%4</translation>
+    </message>
+    <message>
+        <source>About %1</source>
+        <translation>Sobre o %1</translation>
+    </message>
+    <message>
+        <source>Scanning: %1 files</source>
+        <translation>Verificando: %1 arquivos</translation>
+    </message>
+    <message>
+        <source>Undo This Run</source>
+        <translation>Desfazer esta execução</translation>
+    </message>
+    <message>
+        <source>Undo Last Run…</source>
+        <translation>Desfazer a última execução…</translation>
+    </message>
+    <message>
+        <source>1 file</source>
+        <translation>1 arquivo</translation>
+    </message>
+    <message>
+        <source>%1 files</source>
+        <translation>%1 arquivos</translation>
+    </message>
+    <message>
+        <source>Put back the %1 files this run changed?</source>
+        <translation>Restaurar os %1 arquivos que esta execução alterou?</translation>
+    </message>
+    <message>
+        <source>Run undone.</source>
+        <translation>Execução desfeita.</translation>
+    </message>
+    <message>
+        <source>This run replaces %1 of files; the undo journal keeps at most %2. Go on? Files beyond that cannot be undone.</source>
+        <translation>Esta execução substitui %1 de arquivos; o registro para desfazer guarda no máximo %2. Continuar? Os arquivos além desse limite não poderão ser desfeitos.</translation>
+    </message>
+    <message>
+        <source>The undo journal cannot be kept (%1). Run all the same? This run cannot be undone.</source>
+        <translation>O registro para desfazer não pode ser mantido (%1). Executar mesmo assim? Esta execução não poderá ser desfeita.</translation>
+    </message>
+</context>
+<context>
+    <name>lw::app::Form1</name>
+    <message>
+        <source>Lineweft %1
+
+Inserts lines of text into many text files at once.
+
+Copyright (c) 2026 The Lineweft developers
+Released under the %2 License.</source>
+        <translation>Lineweft %1
+
+Insere linhas de texto em muitos arquivos de texto de uma só vez.
+
+Copyright (c) 2026 Os desenvolvedores do Lineweft
+Distribuído sob a licença %2.</translation>
+    </message>
+    <message>
+        <source>File(s)</source>
+        <translation>Arquivo(s)</translation>
+    </message>
+    <message>
+        <source>Invalid property value</source>
+        <translation>Valor de propriedade inválido</translation>
+    </message>
+    <message>
+        <source>Software will insert a new line if you type [newline] into this text box</source>
+        <translation>O programa inserirá uma quebra de linha se você digitar [newline] nesta caixa de texto</translation>
+    </message>
+    <message>
+        <source>Software will search for a new line if you type [newline] into this text box.</source>
+        <translation>O programa procurará uma quebra de linha se você digitar [newline] nesta caixa de texto.</translation>
+    </message>
+    <message>
+        <source>Preview Changes</source>
+        <translation>Prévia das alterações</translation>
+    </message>
+    <message>
+        <source>Preview Whole Run</source>
+        <translation>Prévia da execução completa</translation>
+    </message>
+    <message>
+        <source>Stop now? The file being written is left as it was.</source>
+        <translation>Parar agora? O arquivo que está sendo gravado fica como estava.</translation>
+    </message>
+    <message>
+        <source>Add File(s) - Hold Ctrl or Shift to select multiple files</source>
+        <translation>Adicionar arquivo(s) - Mantenha Ctrl ou Shift pressionado para selecionar vários arquivos</translation>
+    </message>
+    <message>
+        <source>Please select folder:</source>
+        <translation>Selecione a pasta:</translation>
+    </message>
+    <message>
+        <source>Would you like this software to open the folder where these sample files are stored (so that you can view them before working with them)?</source>
+        <translation>Deseja que o programa abra a pasta onde estes arquivos de exemplo estão guardados (para que você possa vê-los antes de trabalhar com eles)?</translation>
+    </message>
+    <message>
+        <source>Not found, so not added:</source>
+        <translation>Não encontrado(s), portanto não adicionado(s):</translation>
+    </message>
+    <message>
+        <source>Enter file extension to load:</source>
+        <translation>Digite a extensão de arquivo a carregar:</translation>
+    </message>
+    <message>
+        <source>(* for all files, txt for all txt files, doc for all doc files, etc.)</source>
+        <translation>(* para todos os arquivos, txt para todos os arquivos txt, doc para todos os arquivos doc etc.)</translation>
+    </message>
+</context>
+<context>
+    <name>lw::batch</name>
+    <message>
+        <source>No files added.</source>
+        <translation>Nenhum arquivo adicionado.</translation>
+    </message>
+    <message>
+        <source>Folder does not exist. Please select another folder.</source>
+        <translation>A pasta não existe. Selecione outra pasta.</translation>
+    </message>
+    <message>
+        <source>You forgot to input &apos;Lines To Insert&apos;</source>
+        <translation>Você esqueceu de preencher &apos;Linhas a inserir&apos;</translation>
+    </message>
+    <message>
+        <source>You forgot to input &apos;X&apos;.</source>
+        <translation>Você esqueceu de preencher &apos;X&apos;.</translation>
+    </message>
+    <message>
+        <source>Done.</source>
+        <translation>Concluído.</translation>
+    </message>
+    <message>
+        <source>Progress Bar</source>
+        <translation>Barra de progresso</translation>
+    </message>
+    <message>
+        <source>Processing: %1</source>
+        <translation>Processando: %1</translation>
+    </message>
+    <message>
+        <source>Division by zero</source>
+        <translation>Divisão por zero</translation>
+    </message>
+    <message>
+        <source>no line break</source>
+        <translation>sem quebra de linha</translation>
+    </message>
+    <message>
+        <source>1 file</source>
+        <translation>1 arquivo</translation>
+    </message>
+    <message>
+        <source>%1 files</source>
+        <translation>%1 arquivos</translation>
+    </message>
+    <message>
+        <source>Changed: %1 -&gt; %2 (%3, %4)</source>
+        <translation>Alterado: %1 -&gt; %2 (%3, %4)</translation>
+    </message>
+    <message>
+        <source>1 insertion</source>
+        <translation>1 inserção</translation>
+    </message>
+    <message>
+        <source>%1 insertions</source>
+        <translation>%1 inserções</translation>
+    </message>
+    <message>
+        <source>%1: %2 -&gt; %3 (%4)</source>
+        <translation>%1: %2 -&gt; %3 (%4)</translation>
+    </message>
+    <message>
+        <source>X not found, copied unchanged</source>
+        <translation>X não encontrado, copiado sem alterações</translation>
+    </message>
+    <message>
+        <source>Copied unchanged</source>
+        <translation>Copiado sem alterações</translation>
+    </message>
+    <message>
+        <source>Binary file, left as it was: %1 -&gt; %2</source>
+        <translation>Arquivo binário, deixado como estava: %1 -&gt; %2</translation>
+    </message>
+    <message>
+        <source>Failed: %1: %2</source>
+        <translation>Falha: %1: %2</translation>
+    </message>
+    <message>
+        <source>Run stopped; left as it was: %1 -&gt; %2</source>
+        <translation>Execução interrompida; deixado como estava: %1 -&gt; %2</translation>
+    </message>
+    <message>
+        <source>%1: %2 changed, %3 %4, </source>
+        <translation>%1: %2 alterados, %3 %4, </translation>
+    </message>
+    <message>
+        <source>without X</source>
+        <translation>sem X</translation>
+    </message>
+    <message>
+        <source>copied unchanged</source>
+        <translation>copiados sem alterações</translation>
+    </message>
+    <message>
+        <source>%1 binary left as it was, </source>
+        <translation>%1 binários deixados como estavam, </translation>
+    </message>
+    <message>
+        <source>%1 failed</source>
+        <translation>%1 com falha</translation>
+    </message>
+    <message>
+        <source>, %1 stopped</source>
+        <translation>, %1 interrompidos</translation>
+    </message>
+    <message>
+        <source> (stopped before the end of the list)</source>
+        <translation> (interrompida antes do fim da lista)</translation>
+    </message>
+    <message>
+        <source>Showing the first %1 insertions; %2 more not shown.</source>
+        <translation>Mostrando as primeiras %1 inserções; mais %2 não mostradas.</translation>
+    </message>
+</context>
+<context>
+    <name>lw::cli</name>
+    <message>
+        <source>Try &apos;%1 --help&apos;.</source>
+        <translation>Experimente &apos;%1 --help&apos;.</translation>
+    </message>
+    <message>
+        <source>&apos;--exclude %1&apos; is no pattern</source>
+        <translation>&apos;--exclude %1&apos; não é um padrão</translation>
+    </message>
+    <message>
+        <source>(%1 at line %2)</source>
+        <translation>(%1 na linha %2)</translation>
+    </message>
+    <message>
+        <source>Usage: %1</source>
+        <translation>Uso: %1</translation>
+    </message>
+    <message>
+        <source>or:</source>
+        <translation>ou:</translation>
+    </message>
+    <message>
+        <source>Exit status:</source>
+        <translation>Status de saída:</translation>
+    </message>
+    <message>
+        <source>&apos;--diff&apos; and &apos;--report -&apos; cannot both have standard output</source>
+        <translation>&apos;--diff&apos; e &apos;--report -&apos; não podem usar ambos a saída padrão</translation>
+    </message>
+    <message>
+        <source>The name is not valid UTF-8, so no folder can be opened by it here</source>
+        <translation>O nome não é UTF-8 válido, então nenhuma pasta pode ser aberta por ele aqui</translation>
+    </message>
+    <message>
+        <source>No such folder</source>
+        <translation>Pasta inexistente</translation>
+    </message>
+    <message>
+        <source>interrupted</source>
+        <translation>interrompido</translation>
+    </message>
+    <message>
+        <source>Reads every FILE, every file that a --folder DIR --ext EXT pair finds and
+every file that a --files-from list names, and writes it with the lines
+inserted into the output folder under its own name, as &quot;Start Inserting&quot;
+does. The files are processed in the order given. Each occurrence of X
+stays as the file has it. A lines text of 9 characters or fewer is joined
+to the text beside it without a line break: with X two, &quot;one two&quot; and
+the lines abc give &quot;one twoabc&quot; (twelve chars would go on a line of its
+own). The last line always comes after one line break and ends the file
+without one, so a file that ends with a line break gets an empty line
+before it.</source>
+        <translation>Lê cada FILE, cada arquivo que um par --folder DIR --ext EXT encontra e
+cada arquivo que uma lista --files-from nomeia, e o grava com as linhas
+inseridas na pasta de saída com o próprio nome, como &quot;Iniciar inserção&quot;
+faz. Os arquivos são processados na ordem dada. Cada ocorrência de X fica
+como está no arquivo. Um texto de linhas de 9 caracteres ou menos é unido
+ao texto ao lado sem quebra de linha: com X two, &quot;one two&quot; e as linhas
+abc dão &quot;one twoabc&quot; (twelve chars ficaria em uma linha própria). A
+última linha sempre vem após uma quebra de linha e termina o arquivo sem
+nenhuma, então um arquivo que termina com quebra de linha recebe uma
+linha vazia antes dela.</translation>
+    </message>
+    <message>
+        <source>every file was done</source>
+        <translation>todos os arquivos foram processados</translation>
+    </message>
+    <message>
+        <source>a failure was reported for a file; the others were done
+(--undo: a file was left as it is)</source>
+        <translation>houve falha em um arquivo; os outros foram processados
+(--undo: um arquivo foi deixado como está)</translation>
+    </message>
+    <message>
+        <source>a wrong command line or input; nothing was written</source>
+        <translation>linha de comando ou entrada errada; nada foi gravado</translation>
+    </message>
+    <message>
+        <source>Ctrl-C stopped the run; the file being written was left as it was</source>
+        <translation>Ctrl-C parou a execução; o arquivo em gravação não mudou</translation>
+    </message>
+    <message>
+        <source>%1: not a regular file</source>
+        <translation>%1: não é um arquivo comum</translation>
+    </message>
+    <message>
+        <source>%1: larger than %2 bytes</source>
+        <translation>%1: maior que %2 bytes</translation>
+    </message>
+    <message>
+        <source>%1: not valid UTF-8</source>
+        <translation>%1: não é UTF-8 válido</translation>
+    </message>
+    <message>
+        <source>insert after each X (case-insensitive)</source>
+        <translation>inserir após cada X (sem diferenciar maiúsculas)</translation>
+    </message>
+    <message>
+        <source>insert before each X</source>
+        <translation>inserir antes de cada X</translation>
+    </message>
+    <message>
+        <source>insert as the first line of each file</source>
+        <translation>inserir como primeira linha de cada arquivo</translation>
+    </message>
+    <message>
+        <source>insert as the last line of each file</source>
+        <translation>inserir como última linha de cada arquivo</translation>
+    </message>
+    <message>
+        <source>colour the --diff when standard output is a terminal</source>
+        <translation>colorir o --diff quando a saída padrão for um terminal</translation>
+    </message>
+    <message>
+        <source>colour it always</source>
+        <translation>colorir sempre</translation>
+    </message>
+    <message>
+        <source>never colour it</source>
+        <translation>nunca colorir</translation>
+    </message>
+    <message>
+        <source>the lines to insert; [newline] stands for a line break</source>
+        <translation>as linhas a inserir; [newline] é uma quebra de linha</translation>
+    </message>
+    <message>
+        <source>the lines to insert, read from a UTF-8 file as it is
+(a byte-order mark at its start is dropped); a
+regular file of at most 1 MiB</source>
+        <translation>as linhas a inserir, lidas como estão de um arquivo
+UTF-8 (uma marca de ordem de bytes no início é
+descartada); arquivo comum de no máximo 1 MiB</translation>
+    </message>
+    <message>
+        <source>X, the text to search for; [newline] works here too</source>
+        <translation>X, o texto a procurar; [newline] funciona aqui também</translation>
+    </message>
+    <message>
+        <source>X, read from a UTF-8 file in the same way</source>
+        <translation>X, lido de um arquivo UTF-8 da mesma forma</translation>
+    </message>
+    <message>
+        <source>the output folder; it must exist</source>
+        <translation>a pasta de saída; ela precisa existir</translation>
+    </message>
+    <message>
+        <source>every file in DIR and its sub-folders whose name ends in
+&quot;.EXT&quot; (&quot;*&quot; takes every file; &quot;txt,md&quot; takes both);
+may be repeated</source>
+        <translation>cada arquivo em DIR e subpastas cujo nome termina em
+&quot;.EXT&quot; (&quot;*&quot; pega todos os arquivos; &quot;txt,md&quot; pega os
+dois); pode ser repetido</translation>
+    </message>
+    <message>
+        <source>&apos;--ext&apos; needs an extension (* for every file)</source>
+        <translation>&apos;--ext&apos; precisa de uma extensão (* para todos os arquivos)</translation>
+    </message>
+    <message>
+        <source>&apos;--files-from&apos; needs a file name (- for standard input)</source>
+        <translation>&apos;--files-from&apos; precisa de um nome de arquivo (- para a entrada padrão)</translation>
+    </message>
+    <message>
+        <source>the files named in FILE, one per line (- for standard
+input); may be repeated</source>
+        <translation>os arquivos nomeados em FILE, um por linha (- para a
+entrada padrão); pode ser repetido</translation>
+    </message>
+    <message>
+        <source>the names in a --files-from FILE end in a NUL byte, as
+find -print0 and git ls-files -z write them</source>
+        <translation>os nomes de um --files-from FILE terminam em byte NUL,
+como find -print0 e git ls-files -z os gravam</translation>
+    </message>
+    <message>
+        <source>&apos;--exclude&apos; needs a pattern</source>
+        <translation>&apos;--exclude&apos; precisa de um padrão</translation>
+    </message>
+    <message>
+        <source>leave out the files whose name, or whose path below a
+--folder DIR or as given, matches the shell pattern GLOB
+(any case); a match on a folder leaves out what is in
+it; may be repeated</source>
+        <translation>omitir os arquivos cujo nome, ou cujo caminho abaixo de
+um --folder DIR ou como dado, corresponde ao padrão de
+shell GLOB (qualquer caixa); uma pasta correspondente
+omite tudo o que ela contém; pode ser repetido</translation>
+    </message>
+    <message>
+        <source>&apos;--report&apos; needs a file name (- for standard output)</source>
+        <translation>&apos;--report&apos; precisa de um nome de arquivo (- para a saída padrão)</translation>
+    </message>
+    <message>
+        <source>write one JSON object per file to FILE (JSON Lines;
+- for standard output, which then holds nothing else)</source>
+        <translation>gravar um objeto JSON por arquivo em FILE
+(JSON Lines; - para a saída padrão, que só terá isso)</translation>
+    </message>
+    <message>
+        <source>check and run everything but write nothing; print what
+would become of every file, and the summary</source>
+        <translation>verificar e executar tudo sem gravar nada; mostrar o
+que aconteceria com cada arquivo, e o resumo</translation>
+    </message>
+    <message>
+        <source>keep no undo journal of this run</source>
+        <translation>não manter registro para desfazer desta execução</translation>
+    </message>
+    <message>
+        <source>print every change as a unified diff on standard output,
+which then holds nothing else (with --dry-run, what a run
+would change); GNU patch, in its binary mode, applies
+it to a listed file</source>
+        <translation>mostrar cada alteração como diff unificado na saída
+padrão, que então não contém mais nada (com --dry-run, o
+que uma execução alteraria); o GNU patch, no modo
+binário, o aplica a um arquivo da lista</translation>
+    </message>
+    <message>
+        <source>treat every file as text, as grep -a does; without it a
+file holding a NUL byte in its first 64 KiB (and no UTF-16
+mark) is binary and left as it was</source>
+        <translation>tratar todo arquivo como texto, como faz grep -a; sem
+isso, um arquivo com um byte NUL nos primeiros 64 KiB (e
+sem marca UTF-16) é binário e fica como estava</translation>
+    </message>
+    <message>
+        <source>print no progress line, no &quot;Done.&quot; and no summary;
+failures are still printed</source>
+        <translation>não mostrar progresso, &quot;Concluído.&quot; nem resumo;
+as falhas ainda são mostradas</translation>
+    </message>
+    <message>
+        <source>follow each failure with where the program met it</source>
+        <translation>seguir cada falha com o ponto onde o programa a encontrou</translation>
+    </message>
+    <message>
+        <source>put back every file of the last run that is not undone
+yet, or of run RUN (as --runs names it), where it still
+holds what the run wrote; then exit</source>
+        <translation>restaurar cada arquivo da última execução ainda não
+desfeita, ou da execução RUN (como --runs a nomeia),
+onde ainda contém o que a execução gravou; depois sair</translation>
+    </message>
+    <message>
+        <source>list the runs of the undo journal, one a line: its id,
+time, mode, files changed, and &quot;undone&quot; once it is;
+then exit</source>
+        <translation>listar as execuções do registro para desfazer, uma por
+linha: id, hora, modo, arquivos alterados e &quot;undone&quot;
+quando desfeita; depois sair</translation>
+    </message>
+    <message>
+        <source>show this text and exit</source>
+        <translation>mostrar este texto e sair</translation>
+    </message>
+    <message>
+        <source>show the version and exit</source>
+        <translation>mostrar a versão e sair</translation>
+    </message>
+    <message>
+        <source>everything after it is a FILE</source>
+        <translation>tudo o que vier depois é um FILE</translation>
+    </message>
+    <message>
+        <source>%1 or %2</source>
+        <translation>%1 ou %2</translation>
+    </message>
+    <message>
+        <source>unknown option &apos;%1&apos;</source>
+        <translation>opção desconhecida &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>option &apos;%1&apos; needs a value</source>
+        <translation>a opção &apos;%1&apos; precisa de um valor</translation>
+    </message>
+    <message>
+        <source>unknown %1 &apos;%2&apos; (%3)</source>
+        <translation>%1 &apos;%2&apos; desconhecido (%3)</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; must follow &apos;%2&apos;</source>
+        <translation>&apos;%1&apos; deve vir depois de &apos;%2&apos;</translation>
+    </message>
+    <message>
+        <source>&apos;%1 %2&apos; must be followed by &apos;%3&apos;</source>
+        <translation>&apos;%1 %2&apos; deve ser seguido de &apos;%3&apos;</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is required</source>
+        <translation>&apos;%1&apos; é obrigatório</translation>
+    </message>
+    <message>
+        <source>&apos;--null&apos; is for the names of a &apos;--files-from FILE&apos;</source>
+        <translation>&apos;--null&apos; é para os nomes de um &apos;--files-from FILE&apos;</translation>
+    </message>
+    <message>
+        <source>no run left to undo</source>
+        <translation>nenhuma execução restante para desfazer</translation>
+    </message>
+    <message>
+        <source>no run &apos;%1&apos; in the undo journal (see --runs)</source>
+        <translation>nenhuma execução &apos;%1&apos; no registro para desfazer (veja --runs)</translation>
+    </message>
+    <message>
+        <source>run &apos;%1&apos; is undone already</source>
+        <translation>a execução &apos;%1&apos; já foi desfeita</translation>
+    </message>
+    <message>
+        <source>the undo journal cannot be kept; nothing was written (--no-undo runs without it)</source>
+        <translation>o registro para desfazer não pode ser mantido; nada foi gravado (--no-undo executa sem ele)</translation>
+    </message>
+    <message>
+        <source>this run replaces %1 of files; the undo journal keeps at most %2; files beyond that cannot be undone</source>
+        <translation>esta execução substitui %1 de arquivos; o registro para desfazer guarda no máximo %2; os arquivos além disso não poderão ser desfeitos</translation>
+    </message>
+</context>
+<context>
+    <name>lw::engine</name>
+    <message>
+        <source>The file changed while it was read</source>
+        <translation>O arquivo foi alterado enquanto era lido</translation>
+    </message>
+    <message>
+        <source>UTF-8 or %1</source>
+        <translation>UTF-8 ou %1</translation>
+    </message>
+    <message>
+        <source>%1 with byte-order mark</source>
+        <translation>%1 com marca de ordem de bytes</translation>
+    </message>
+    <message>
+        <source>%1 after a UTF-8 byte-order mark</source>
+        <translation>%1 após uma marca de ordem de bytes UTF-8</translation>
+    </message>
+    <message>
+        <source>The character &quot;%1&quot; (U+%2) cannot be stored in a %3 file; the file was left as it was</source>
+        <translation>O caractere &quot;%1&quot; (U+%2) não pode ser armazenado em um arquivo %3; o arquivo ficou como estava</translation>
+    </message>
+</context>
+<context>
+    <name>lw::folders</name>
+    <message>
+        <source>&quot;%1&quot; is no file extension: type * for all files, txt for all txt files</source>
+        <translation>&quot;%1&quot; não é uma extensão de arquivo: digite * para todos os arquivos, txt para todos os arquivos txt</translation>
+    </message>
+    <message>
+        <source>The name is not valid UTF-8, so no file can be opened by it here (its odd bytes are shown as \xNN); it was left out</source>
+        <translation>O nome não é UTF-8 válido, então nenhum arquivo pode ser aberto por ele aqui (seus bytes estranhos aparecem como \xNN); ele foi omitido</translation>
+    </message>
+</context>
+<context>
+    <name>lw::journal</name>
+    <message>
+        <source>Put back: %1</source>
+        <translation>Restaurado: %1</translation>
+    </message>
+    <message>
+        <source>Removed, new in that run: %1</source>
+        <translation>Removido, novo naquela execução: %1</translation>
+    </message>
+    <message>
+        <source>%1: still as it was before the run; nothing to do</source>
+        <translation>%1: ainda como antes da execução; nada a fazer</translation>
+    </message>
+    <message>
+        <source>%1: changed since the run; left as it is</source>
+        <translation>%1: alterado desde a execução; deixado como está</translation>
+    </message>
+    <message>
+        <source>%1: its old content was not kept; left as it is</source>
+        <translation>%1: seu conteúdo antigo não foi guardado; deixado como está</translation>
+    </message>
+    <message>
+        <source>Failed: %1</source>
+        <translation>Falha: %1</translation>
+    </message>
+    <message>
+        <source>put back</source>
+        <translation>restaurados</translation>
+    </message>
+    <message>
+        <source>removed</source>
+        <translation>removidos</translation>
+    </message>
+    <message>
+        <source>as before the run</source>
+        <translation>como antes da execução</translation>
+    </message>
+    <message>
+        <source>%1 left as it is</source>
+        <translation>%1 deixados como estão</translation>
+    </message>
+    <message>
+        <source>failed</source>
+        <translation>com falha</translation>
+    </message>
+    <message>
+        <source>1 file</source>
+        <translation>1 arquivo</translation>
+    </message>
+    <message>
+        <source>%1 files</source>
+        <translation>%1 arquivos</translation>
+    </message>
+</context>
+<context>
+    <name>lw::output</name>
+    <message>
+        <source>Not a regular file</source>
+        <translation>Não é um arquivo comum</translation>
+    </message>
+    <message>
+        <source>The file was changed or replaced while it was processed; it was left as it was</source>
+        <translation>O arquivo foi alterado ou substituído durante o processamento; ficou como estava</translation>
+    </message>
+    <message>
+        <source>Permission denied (the file is read-only)</source>
+        <translation>Permissão negada (o arquivo é somente leitura)</translation>
+    </message>
+    <message>
+        <source>%1; its old content is kept in %2</source>
+        <translation>%1; seu conteúdo antigo está guardado em %2</translation>
+    </message>
+    <message>
+        <source>System error %1</source>
+        <translation>Erro do sistema %1</translation>
+    </message>
+    <message>
+        <source>Not written: %1 is in the list more than once; its result was written from its first row</source>
+        <translation>Não gravado: %1 está na lista mais de uma vez; seu resultado foi gravado a partir da primeira ocorrência</translation>
+    </message>
+    <message>
+        <source>Not written: the result of %1 would replace that of %2, written under this name earlier in this run</source>
+        <translation>Não gravado: o resultado de %1 substituiria o de %2, gravado com este nome antes nesta execução</translation>
+    </message>
+    <message>
+        <source>Not written: the result of %1 would replace %2, which is in the list too</source>
+        <translation>Não gravado: o resultado de %1 substituiria %2, que também está na lista</translation>
+    </message>
+</context>
+<context>
+    <name>lw::report</name>
+    <message>
+        <source>Out of memory</source>
+        <translation>Memória insuficiente</translation>
+    </message>
+    <message>
+        <source>Unknown failure</source>
+        <translation>Falha desconhecida</translation>
+    </message>
+    <message>
+        <source>at line %1</source>
+        <translation>na linha %1</translation>
+    </message>
+    <message>
+        <source>Please email screenshot of this message to %1</source>
+        <translation>Envie uma captura de tela desta mensagem por e-mail para %1</translation>
+    </message>
+    <message>
+        <source>You&apos;ve selected too many files to add.</source>
+        <translation>Você selecionou arquivos demais para adicionar.</translation>
+    </message>
+    <message>
+        <source>Please try adding via the &quot;Add All&quot; button.</source>
+        <translation>Tente adicioná-los com o botão &quot;Adicionar toda a pasta&quot;.</translation>
+    </message>
+</context>
+<context>
+    <name>lw::samples</name>
+    <message>
+        <source>Invalid procedure call or argument (%1)</source>
+        <translation>Chamada de procedimento ou argumento inválido (%1)</translation>
+    </message>
+    <message>
+        <source>Overflow</source>
+        <translation>Estouro</translation>
+    </message>
+    <message>
+        <source>the stored character U+%1 is not a scrambled code</source>
+        <translation>o caractere armazenado U+%1 não é um código embaralhado</translation>
+    </message>
+    <message>
+        <source>the character U+%1 has no code in %2</source>
+        <translation>o caractere U+%1 não tem código em %2</translation>
+    </message>
+</context>
+<context>
+    <name>lw::settings</name>
+    <message>
+        <source>The settings cannot be saved (access denied)</source>
+        <translation>As configurações não podem ser salvas (acesso negado)</translation>
+    </message>
+    <message>
+        <source>The settings cannot be read (access denied)</source>
+        <translation>As configurações não podem ser lidas (acesso negado)</translation>
+    </message>
+    <message>
+        <source>The settings file is damaged and could not be read completely</source>
+        <translation>O arquivo de configurações está danificado e não pôde ser lido por completo</translation>
+    </message>
+    <message>
+        <source>The value of &quot;%1&quot; is not text</source>
+        <translation>O valor de &quot;%1&quot; não é texto</translation>
+    </message>
+</context>
+</TS>
