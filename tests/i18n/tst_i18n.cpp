@@ -4,6 +4,7 @@
 
 #include "CommandLine.h"
 #include "WindowFixture.h"
+#include "app/ScanThread.h"
 #include "i18n/Language.h"
 #include "settings/Settings.h"
 
@@ -185,6 +186,8 @@ void TestI18n::windowTextsFit() {
         check(combo, combo->itemText(i), field);
     const QProgressBar* bar = form.findChild<QProgressBar*>(QStringLiteral("ProgressBar1"));
     check(bar, bar->text(), bar->width() - 8);
+    // The count a scan shows, at its widest.
+    check(bar, lw::app::ScanningCaption(1234567), bar->width() - 8);
     QVERIFY2(tooWide.isEmpty(), qPrintable(tooWide.join(QLatin1Char('\n'))));
 }
 
@@ -250,8 +253,8 @@ void TestI18n::translatedEndToEnd() {
 void TestI18n::batchFollowsLanguage() {
     QTranslator german;
     QVERIFY(german.load(QStringLiteral(":/i18n/lineweft_de.qm")));
-    const QString expected = german.translate("lw::cli", "unknown option '%1'")
-                                 .arg(QStringLiteral("--bogus"));
+    const QString expected =
+        german.translate("lw::cli", "unknown option '%1'").arg(QStringLiteral("--bogus"));
     QVERIFY(!expected.isEmpty() && expected != QStringLiteral("unknown option '--bogus'"));
     QProcess batch;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
