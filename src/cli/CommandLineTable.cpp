@@ -1,5 +1,6 @@
 #include "CommandLineTable.h"
 
+#include "engine/Modes.h"
 #include "folders/AddAll.h"
 
 #include <QCoreApplication>
@@ -65,10 +66,13 @@ void ReadTextFile(OptionParse& parse, const QString& path, QString& text) {
 
 // In InsertionMode's order, which is the mode selector's.
 constexpr OptionChoice kModes[] = {
-    {"after", QT_TRANSLATE_NOOP("lw::cli", "insert after each X (case-insensitive)")},
-    {"before", QT_TRANSLATE_NOOP("lw::cli", "insert before each X")},
-    {"first", QT_TRANSLATE_NOOP("lw::cli", "insert as the first line of each file")},
-    {"last", QT_TRANSLATE_NOOP("lw::cli", "insert as the last line of each file")},
+    {lw::engine::kModeWords[0],
+     QT_TRANSLATE_NOOP("lw::cli", "insert after each X (case-insensitive)")},
+    {lw::engine::kModeWords[1], QT_TRANSLATE_NOOP("lw::cli", "insert before each X")},
+    {lw::engine::kModeWords[2],
+     QT_TRANSLATE_NOOP("lw::cli", "insert as the first line of each file")},
+    {lw::engine::kModeWords[3],
+     QT_TRANSLATE_NOOP("lw::cli", "insert as the last line of each file")},
 };
 static_assert(std::size(kModes) == std::size_t(InsertionMode::LastLine) + 1);
 

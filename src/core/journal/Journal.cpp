@@ -168,19 +168,8 @@ Limits StoredLimits() {
 }
 
 QString ModeWord(std::optional<engine::InsertionMode> mode) {
-    if (!mode)
-        return QStringLiteral("none");
-    switch (*mode) {
-    case engine::InsertionMode::AfterX:
-        return QStringLiteral("after");
-    case engine::InsertionMode::BeforeX:
-        return QStringLiteral("before");
-    case engine::InsertionMode::FirstLine:
-        return QStringLiteral("first");
-    case engine::InsertionMode::LastLine:
-        return QStringLiteral("last");
-    }
-    return QStringLiteral("none");
+    return mode ? QString::fromLatin1(engine::kModeWords[std::size_t(*mode)])
+                : QStringLiteral("none");
 }
 
 std::vector<RunInfo> ListRuns() {
