@@ -95,6 +95,18 @@ Outcome LeaveBinary(Outcome outcome, lw::report::Guard& guard, int step,
     return Finish(outcome, guard, ok);
 }
 
+// The file from `from` to its end: out of what was read already where the
+// head holds the whole file, as most files are, so that a small file is not
+// read a second time (the system's copy would, and so would an output that
+// hashes what it is given); copied inside the system otherwise.
+void PutRest(Writer& writer, const Reader& reader, qint64 from) {
+    const QByteArray& head = reader.head();
+    if (head.size() == reader.size() && from <= head.size())
+        writer.put(head.constData() + from, head.size() - qsizetype(from));
+    else
+        writer.copy(reader.file(), from, reader.size() - from);
+}
+
 Pace PaceOf(const EngineOptions& options, const lw::output::SourceFile& in) {
     return Pace(options.cancel, options.progress, in.size(), options.chunkBytes);
 }
@@ -131,7 +143,6 @@ Outcome InsertAtEnd(const char* location, Where where, const lw::output::SourceF
         const QString lines = ApplyTokenRule(linesText, lineBreak);
         const TextEncoding encoding = examined.form.encoding;
         const qint64 bodyFrom = MarkBytes(examined.form.mark);
-        const qint64 bodySize = in.size() - bodyFrom;
         Writer writer(out, 0);
         writer.observe(options.observer);
         writer.pace(&pace);
@@ -140,11 +151,11 @@ Outcome InsertAtEnd(const char* location, Where where, const lw::output::SourceF
                 EncodeText(lines + JoiningBreak(linesText, lineBreak), encoding);
             writer.put(MarkOf(examined.form.mark));
             writer.insert(head);
-            writer.copy(in, bodyFrom, bodySize);
+            PutRest(writer, reader, bodyFrom);
         } else {
             const QByteArray tail = EncodeText(lineBreak + lines, encoding);
             writer.put(MarkOf(examined.form.mark));
-            writer.copy(in, bodyFrom, bodySize);
+            PutRest(writer, reader, bodyFrom);
             writer.insert(tail);
         }
         writer.flush();
@@ -215,7 +226,7 @@ Outcome InsertAtEachX(const char* location, Side side, const lw::output::SourceF
         writer.put(MarkOf(examined.form.mark));
         qint64 count = 0;
         if (search.isEmpty()) {
-            writer.copy(in, bodyFrom, in.size() - bodyFrom);
+            PutRest(writer, reader, bodyFrom);
         } else {
             const TextEncoding encoding = examined.form.encoding;
             const bool eightBit = CodecOf(encoding).unitBytes == 1;
