@@ -51,6 +51,8 @@ private Q_SLOTS:
     void onAWorker();
     void stopWithinAFile_data();
     void stopWithinAFile();
+    void aheadAsInItsTurn_data();
+    void aheadAsInItsTurn();
 };
 
 void TestBatch::init() {
@@ -556,3 +558,103 @@ void TestBatch::stopWithinAFile() {
 
 QTEST_GUILESS_MAIN(TestBatch)
 #include "tst_batch.moc"
+
+void TestBatch::aheadAsInItsTurn_data() {
+    QTest::addColumn<QString>("scenario");
+    QTest::addColumn<int>("reports"); // in either run
+    QTest::newRow("mixed list") << "mixed" << 3;
+    QTest::newRow("lines and mode edited during the run") << "edited" << 3;
+    QTest::newRow("stopped at the sixth row") << "stopped" << 0;
+    QTest::newRow("in place") << "in place" << 2;
+    // Every changed result is written beyond the file-size limit.
+    QTest::newRow("writes fail") << "size limit" << 14;
+}
+
+// Files worked on ahead of their turn end exactly as when each is worked on
+// in its turn: the same bytes, reports, rows, host calls, and no file left
+// behind.
+void TestBatch::aheadAsInItsTurn() {
+    QFETCH(QString, scenario);
+    QFETCH(int, reports);
+    struct Seen {
+        QStringList entries, reports, calls, rows, messages;
+        QMap<QString, QByteArray> bytes;
+    };
+    const auto runWith = [&](int threads) -> Seen {
+        startAfresh();
+        QDir().mkpath(src(QStringLiteral("sub")));
+        for (int i = 0; i < 24; ++i) {
+            const QString name = QStringLiteral("f%1.txt").arg(i, 2, 10, QLatin1Char('0'));
+            if (i == 10)
+                continue; // listed, missing
+            WriteBytes(src(name), i == 7       ? QByteArray("a\0b", 3)
+                                  : i % 2 == 0 ? QByteArray("one needle\r\ntwo\r\n")
+                                               : QByteArray("no match\n"));
+            host_.rows << src(name);
+            if (i == 10 + 1)
+                host_.rows << src(QStringLiteral("f10.txt")) << QString();
+        }
+        // Bigger than is read in one go.
+        WriteBytes(src(QStringLiteral("big.txt")), QByteArray(1536 * 1024, 'x') + "needle\n");
+        host_.rows.insert(4, src(QStringLiteral("big.txt")));
+        // Its name is taken by a row before it.
+        WriteBytes(src(QStringLiteral("sub/f03.txt")), "needle in sub\n");
+        host_.rows.insert(9, src(QStringLiteral("sub/f03.txt")));
+        if (scenario != QLatin1String("in place"))
+            QDir().mkpath(out(QStringLiteral("f12.txt"))); // a folder at the output name
+        host_.currentMode = InsertionMode::AfterX;
+        host_.lines = QStringLiteral("L");
+        host_.x = QStringLiteral("needle");
+        host_.output =
+            scenario == QLatin1String("in place") ? dir_->filePath(QStringLiteral("src")) : out();
+        host_.ahead = threads;
+        host_.onYield = [&](int yields) {
+            // Each row yields twice; row r begins with yield 2r - 1.
+            if (scenario == QLatin1String("edited") && yields == 9)
+                host_.lines = QStringLiteral("M");
+            if (scenario == QLatin1String("edited") && yields == 17)
+                host_.currentMode = InsertionMode::BeforeX;
+            if (scenario == QLatin1String("stopped") && yields == 11)
+                host_.stop = true;
+        };
+        RecordingSink sink;
+        if (scenario == QLatin1String("size limit")) {
+            const rlimit cap{16, RLIM_INFINITY};
+            ::setrlimit(RLIMIT_FSIZE, &cap);
+        }
+        run();
+        const rlimit none{RLIM_INFINITY, RLIM_INFINITY};
+        ::setrlimit(RLIMIT_FSIZE, &none);
+        const QString root = dir_->path();
+        Seen seen;
+        for (const QString& folder :
+             {QStringLiteral("src"), QStringLiteral("src/sub"), QStringLiteral("out")}) {
+            const QString path = dir_->filePath(folder);
+            for (const QString& entry : EntriesIn(path)) {
+                seen.entries << folder + u'/' + entry;
+                if (IsPlainFile(path + u'/' + entry))
+                    seen.bytes[folder + u'/' + entry] = ReadBytes(path + u'/' + entry);
+            }
+        }
+        for (const QString& report : std::as_const(sink.reports))
+            seen.reports << QString(report).replace(root, QStringLiteral("DIR"));
+        seen.calls = host_.calls;
+        seen.messages = host_.messages;
+        for (const lw::batch::RowResult& row : std::as_const(host_.done))
+            seen.rows << QStringLiteral("%1 %2 %3 %4")
+                             .arg(row.row)
+                             .arg(int(row.outcome.status))
+                             .arg(row.outcome.insertions)
+                             .arg(QString(row.output).replace(root, QStringLiteral("DIR")));
+        return seen;
+    };
+    const Seen inTurn = runWith(0);
+    const Seen ahead = runWith(2);
+    QCOMPARE(inTurn.reports.size(), reports);
+    QCOMPARE(ahead.entries, inTurn.entries);
+    QCOMPARE(ahead.bytes, inTurn.bytes);
+    QCOMPARE(ahead.reports, inTurn.reports);
+    QCOMPARE(ahead.rows, inTurn.rows);
+    QCOMPARE(ahead.calls, inTurn.calls);
+    QCOMPARE(ahead.messages, inTurn.messages);
+}

@@ -92,6 +92,9 @@ public:
         captions << lw::batch::IdleCaption();
     }
     bool stopRequested() override { return stop; }
+    // Threads working on files ahead; none: as the machine pays for.
+    std::optional<int> ahead;
+    std::optional<int> threadsAhead() override { return ahead; }
 };
 
 inline bool IsPlainFile(const QString& path) {

@@ -1,12 +1,18 @@
 #include "batch/BatchRun.h"
 
+#include "batch/RowsAhead.h"
 #include "engine/UnifiedDiff.h"
+#include "output/Faults.h"
 #include "output/RowOutput.h"
 #include "paths/Paths.h"
 #include "report/ErrorReport.h"
 #include "report/Locations.h"
 
 #include <QCoreApplication>
+
+#include <algorithm>
+#include <thread>
+#include <tuple>
 
 namespace lw::batch {
 
@@ -38,6 +44,19 @@ QString IdleCaption() {
 QString ProcessingCaption(const QString& fileName) {
     return QCoreApplication::translate("lw::batch", "Processing: %1").arg(fileName);
 }
+
+namespace {
+
+// Reading and changing small files ahead pays only beside the thread that
+// writes them and the system's own work of making, naming and flushing
+// files; on two processors those keep both busy, and the hand-overs cost
+// more than they save.
+int ThreadsThatPay() {
+    const int processors = int(std::thread::hardware_concurrency());
+    return processors >= 4 ? std::min(processors - 2, 4) : 0;
+}
+
+} // namespace
 
 void RunBatch(BatchHost& host, bool& running, const lw::engine::EngineOptions& options) {
     lw::report::Guard guard(lw::report::loc::kPushButton2);
@@ -88,14 +107,46 @@ void RunBatch(BatchHost& host, bool& running, const lw::engine::EngineOptions& o
         const std::optional<DiffView> diffView = host.diffView();
         lw::output::RunOutputs outputs;
         int n = 0;
+        QStringList listed;
         guard.step(124, [&] {
             n = host.rowCount();
+            listed = host.listedFiles();
             // No row's result may replace another listed file.
-            for (const QString& path : host.listedFiles())
+            for (const QString& path : std::as_const(listed))
                 outputs.addListed(path);
             if (!dryRun)
                 outputs.setKeeper(host.runKeeper());
         });
+        // Small files are worked on ahead of their turn, a few at once, where
+        // nothing watches them one by one: no diff, no test seam.
+        std::optional<RowsAhead> ahead;
+        const int threads = host.threadsAhead().value_or(ThreadsThatPay());
+        if (threads > 0 && !dryRun && !diffView && !options.beforeCommit && !options.observer &&
+            !lw::output::AnyFaultInjected() && n > 1) {
+            lw::engine::EngineOptions aheadOptions = options;
+            if (!aheadOptions.cancel)
+                aheadOptions.cancel = host.cancelFlag();
+            ahead.emplace(x, aheadOptions, threads);
+        }
+        // Hands out the rows after `row` that are not out yet, with the
+        // inputs as they stand at its turn.
+        const auto handOut = [&](int row, const AheadInputs& inputs) {
+            // Topped up by half its depth at a time, so that the threads
+            // are woken seldom.
+            if (ahead->last() - row > ahead->depth() / 2)
+                return;
+            std::vector<std::pair<int, AheadInputs>> out;
+            for (int next = std::max(ahead->last(), row) + 1;
+                 next <= std::min({n, int(listed.size()), row + ahead->depth()}); ++next) {
+                const QString& source = listed.at(next - 1);
+                if (source.isEmpty())
+                    continue;
+                AheadInputs these = inputs;
+                these.source = source;
+                out.emplace_back(next, std::move(these));
+            }
+            ahead->add(std::move(out));
+        };
         int done = 0;
         int rows = n;
         for (int i = 1; i <= n && !host.stopRequested(); ++i) {
@@ -140,12 +191,100 @@ void RunBatch(BatchHost& host, bool& running, const lw::engine::EngineOptions& o
                     lw::paths::NormalizeBackslashes(host.outputFolder() + lw::paths::Separator() +
                                                     lw::paths::GetFileNameFromPath(current));
             });
+            // The tail of every row that was begun.
+            const auto rowEnded = [&] {
+                if (guard.reports() > reportsBefore &&
+                    result.outcome.status != Outcome::Status::Failed)
+                    rowFailed();
+                else
+                    host.rowDone(result);
+                // Abandoned by a stop: not one of the files finished.
+                if (result.outcome.status == Outcome::Status::Stopped)
+                    done = i - 1;
+            };
+
+            // The row worked on ahead, when it was, for this listed file;
+            // its inputs are compared once they are read below.
+            std::shared_ptr<AheadRow> aheadRow;
+            if (ahead) {
+                aheadRow = ahead->take(i, current);
+                if (aheadRow) {
+                    ahead->wait(*aheadRow);
+                    // Too big to be worked on ahead: worked on here.
+                    if (aheadRow->tooBig) {
+                        ahead->release(*aheadRow);
+                        aheadRow.reset();
+                    }
+                }
+            }
             lw::output::Row row;
             if (!guard.step(144, [&] {
-                    row = lw::output::OpenRow(current, result.output, outputs, dryRun);
+                    if (!aheadRow) {
+                        row = lw::output::OpenRow(current, result.output, outputs, dryRun);
+                        return;
+                    }
+                    if (aheadRow->openFailure)
+                        std::rethrow_exception(aheadRow->openFailure);
+                    row = lw::output::OpenRow(std::move(aheadRow->source), current, result.output,
+                                              outputs, dryRun);
                 })) {
+                if (aheadRow)
+                    ahead->release(*aheadRow);
                 rowFailed();
                 continue;
+            }
+
+            // The selected entry is read again for every test, and the
+            // lines text once, for the operation that runs.
+            bool hit = false;
+            auto is = [&](int step, lw::engine::InsertionMode mode) {
+                guard.step(step, [&] { hit = host.mode() == mode; });
+                return hit;
+            };
+            std::optional<lw::engine::InsertionMode> mode;
+            int operationStep = 0;
+            for (const auto& [test, operation, which] :
+                 {std::tuple{146, 148, lw::engine::InsertionMode::FirstLine},
+                  std::tuple{150, 152, lw::engine::InsertionMode::LastLine},
+                  std::tuple{154, 156, lw::engine::InsertionMode::AfterX},
+                  std::tuple{158, 160, lw::engine::InsertionMode::BeforeX}})
+                if (is(test, which)) {
+                    mode = which;
+                    operationStep = operation;
+                    break;
+                }
+            QString lines;
+            bool operates = false;
+            if (mode)
+                guard.step(operationStep, [&] {
+                    operates = !lw::engine::ModeUsesX(*mode) || !x.isEmpty();
+                    if (operates)
+                        lines = host.linesText();
+                });
+
+            // The next rows go out with the inputs as they stand now.
+            if (ahead && operates)
+                handOut(i, AheadInputs{current, *mode, lines});
+
+            if (aheadRow) {
+                AheadRow& a = *aheadRow;
+                const bool same = operates && a.inputs.mode == *mode && a.inputs.lines == lines;
+                if (same) {
+                    // What the operation said comes before its result is
+                    // written, as it came.
+                    a.reports.replay(lw::report::CurrentReportSink());
+                    ahead->writeInto(a, *row.source, *row.output);
+                    result.outcome = a.outcome;
+                }
+                ahead->release(a);
+                if (same) {
+                    if (result.outcome.status == Outcome::Status::Failed &&
+                        !result.outcome.readFailed)
+                        lw::output::WritePlainCopy(row);
+                    rowEnded();
+                    continue;
+                }
+                // Worked on with inputs that changed since: done again here.
             }
 
             std::optional<lw::engine::UnifiedDiff> diff;
@@ -163,37 +302,28 @@ void RunBatch(BatchHost& host, bool& running, const lw::engine::EngineOptions& o
                 rowOptions.observer = &*diff;
             }
 
-            // The selected entry is read again for every test; exactly one
-            // operation runs.
-            bool hit = false;
-            auto is = [&](int step, lw::engine::InsertionMode mode) {
-                guard.step(step, [&] { hit = host.mode() == mode; });
-                return hit;
-            };
             std::optional<Outcome> outcome;
-            if (is(146, lw::engine::InsertionMode::FirstLine)) {
-                guard.step(148, [&] {
-                    outcome = lw::engine::InsertTextAtBeginningInFile(*row.source, *row.output,
-                                                                      host.linesText(), rowOptions);
+            if (operates)
+                guard.step(operationStep, [&] {
+                    switch (*mode) {
+                    case lw::engine::InsertionMode::FirstLine:
+                        outcome = lw::engine::InsertTextAtBeginningInFile(*row.source, *row.output,
+                                                                          lines, rowOptions);
+                        break;
+                    case lw::engine::InsertionMode::LastLine:
+                        outcome = lw::engine::InsertTextAtLastInFile(*row.source, *row.output,
+                                                                     lines, rowOptions);
+                        break;
+                    case lw::engine::InsertionMode::AfterX:
+                        outcome = lw::engine::InsertTextAfterEachXInFile(*row.source, *row.output,
+                                                                         x, lines, rowOptions);
+                        break;
+                    case lw::engine::InsertionMode::BeforeX:
+                        outcome = lw::engine::InsertTextBeforeEachXInFile(*row.source, *row.output,
+                                                                          x, lines, rowOptions);
+                        break;
+                    }
                 });
-            } else if (is(150, lw::engine::InsertionMode::LastLine)) {
-                guard.step(152, [&] {
-                    outcome = lw::engine::InsertTextAtLastInFile(*row.source, *row.output,
-                                                                 host.linesText(), rowOptions);
-                });
-            } else if (is(154, lw::engine::InsertionMode::AfterX)) {
-                guard.step(156, [&] {
-                    if (!x.isEmpty())
-                        outcome = lw::engine::InsertTextAfterEachXInFile(
-                            *row.source, *row.output, x, host.linesText(), rowOptions);
-                });
-            } else if (is(158, lw::engine::InsertionMode::BeforeX)) {
-                guard.step(160, [&] {
-                    if (!x.isEmpty())
-                        outcome = lw::engine::InsertTextBeforeEachXInFile(
-                            *row.source, *row.output, x, host.linesText(), rowOptions);
-                });
-            }
             if (!outcome) {
                 // No operation: the file is copied as it is.
                 if (guard.step(144, [&] { lw::output::WriteCopy(row); }))
@@ -207,14 +337,11 @@ void RunBatch(BatchHost& host, bool& running, const lw::engine::EngineOptions& o
                 guard.step(144, [&] {
                     diff->finish(result.outcome, result.source, result.output, *diffView->out);
                 });
-            if (guard.reports() > reportsBefore && result.outcome.status != Outcome::Status::Failed)
-                rowFailed();
-            else
-                host.rowDone(result);
-            // Abandoned by a stop: not one of the files finished.
-            if (result.outcome.status == Outcome::Status::Stopped)
-                done = i - 1;
+            rowEnded();
         }
+        // Rows worked on ahead and not taken back are dropped: nothing of
+        // them was written.
+        ahead.reset();
         // Every output of the run is on the disk before the run says so.
         if (!dryRun)
             guard.step(162, [&] { outputs.flush(); });

@@ -108,6 +108,10 @@ public:
     // What keeps each output's old content so that the run can be undone;
     // none: nothing is kept. Asked once by a run that writes.
     virtual lw::output::RunKeeper* runKeeper() { return nullptr; }
+    // How many threads work on small files ahead of their turn: 0, none,
+    // every file worked on in its turn. None: as many as pay on this
+    // machine.
+    virtual std::optional<int> threadsAhead() { return std::nullopt; }
     // Called once for every row processed, in order.
     virtual void rowDone(const RowResult& result) { Q_UNUSED(result); }
     // The run was stopped (stopRequested) after `done` of its `total` rows

@@ -29,6 +29,13 @@ void ClearFaults() {
     }
 }
 
+bool AnyFaultInjected() {
+    for (const Injected& injected : g_faults)
+        if (injected.error.load() != 0)
+            return true;
+    return false;
+}
+
 int TakeFault(Fault fault) {
     Injected& injected = g_faults[int(fault)];
     const int error = injected.error.load(std::memory_order_relaxed);

@@ -19,6 +19,10 @@ enum class Fault {
 // or the Windows error code), each time it is taken after the first `after`.
 void InjectFault(Fault fault, int error, int after = 0);
 void ClearFaults();
+// True while any step is made to fail: the steps are then taken one file
+// after the other, in the order of the list, so that "after" counts them
+// the same from run to run.
+bool AnyFaultInjected();
 
 // For the platform's file code: the error the step fails with now, or 0.
 int TakeFault(Fault fault);

@@ -344,6 +344,13 @@ void NewFile::copyFrom(const SourceFile& source, qint64 offset, qint64 length) {
         throw ChangedMeanwhile(source.path());
 }
 
+std::optional<FileIdentity> NewFile::identity() const {
+    struct stat st {};
+    if (::fstat(Fd(handle_), &st) != 0)
+        return std::nullopt;
+    return IdentityOf(st);
+}
+
 void NewFile::restart() {
     if (::ftruncate(Fd(handle_), 0) != 0 || ::lseek(Fd(handle_), 0, SEEK_SET) != 0)
         throw SystemFailure(shownPath_, errno);

@@ -341,6 +341,13 @@ void NewFile::copyFrom(const SourceFile& source, qint64 offset, qint64 length) {
         throw ChangedMeanwhile(source.path());
 }
 
+std::optional<FileIdentity> NewFile::identity() const {
+    BY_HANDLE_FILE_INFORMATION info{};
+    if (!InformationOf(H(handle_), info))
+        return std::nullopt;
+    return IdentityOf(info);
+}
+
 void NewFile::restart() {
     if (!Rewind(H(handle_)) || !::SetEndOfFile(H(handle_)))
         throw LastFailure(shownPath_);

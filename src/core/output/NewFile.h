@@ -15,6 +15,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 
 namespace lw::output {
 
@@ -34,6 +35,8 @@ public:
     // Back to empty, for writing afresh.
     void restart();
     qint64 size() const { return size_; }
+    // Which file it is; none when the system will not say.
+    std::optional<FileIdentity> identity() const;
     // True when the file has a short temporary name rather than none.
     bool hasTemporaryName() const { return !tempName_.isEmpty(); }
 

@@ -185,11 +185,17 @@ public:
         }
         if (keeper && copied_ && plan.way != WriteWay::LeaveAsItIs)
             keeper->written(folder_, name_);
-        const OutputEntry written = ExamineOutputEntry(folder_, name_);
-        outputs_.noteWritten(folder_, name_, sourcePath_,
-                             written.kind == OutputEntry::Kind::File
-                                 ? std::optional<FileIdentity>(written.identity)
-                                 : std::nullopt);
+        // What now stands at the name: the new file, where it took the name
+        // itself; looked at otherwise.
+        std::optional<FileIdentity> identity;
+        if (plan.way == WriteWay::NewName || plan.way == WriteWay::ReplaceByRename) {
+            identity = file_.identity();
+        } else {
+            const OutputEntry written = ExamineOutputEntry(folder_, name_);
+            if (written.kind == OutputEntry::Kind::File)
+                identity = written.identity;
+        }
+        outputs_.noteWritten(folder_, name_, sourcePath_, identity);
     }
 
 private:
@@ -241,8 +247,14 @@ private:
 
 Row OpenRow(const QString& sourcePath, const QString& outputPath, RunOutputs& outputs,
             bool dryRun) {
+    return OpenRow(std::make_unique<SourceFile>(paths::NormalizeBackslashes(sourcePath)),
+                   sourcePath, outputPath, outputs, dryRun);
+}
+
+Row OpenRow(std::unique_ptr<SourceFile> source, const QString& sourcePath,
+            const QString& outputPath, RunOutputs& outputs, bool dryRun) {
     Row row;
-    row.source = std::make_unique<SourceFile>(paths::NormalizeBackslashes(sourcePath));
+    row.source = std::move(source);
     const QString folderPath = paths::GetFolderFromPath(outputPath);
     const QString name = paths::GetFileNameFromPath(outputPath);
     const OutputFolder& folder =

@@ -77,6 +77,9 @@ struct Row {
 // would replace another row's result or another listed file. A dry run
 // writes nothing but refuses what a real run would.
 Row OpenRow(const QString& sourcePath, const QString& outputPath, RunOutputs& outputs, bool dryRun);
+// The same for the listed file, opened already.
+Row OpenRow(std::unique_ptr<SourceFile> source, const QString& sourcePath,
+            const QString& outputPath, RunOutputs& outputs, bool dryRun);
 
 // The listed file as it is, where no operation ran.
 void WriteCopy(Row& row);

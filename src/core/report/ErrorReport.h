@@ -142,6 +142,7 @@ public:
     template <class Body> bool run(Body&& body) {
         if (ended_)
             return false;
+        const Running running(this);
         try {
             body();
             return true;
@@ -169,7 +170,22 @@ public:
     int lastReportStep() const { return lastReport_ ? lastReport_->step : 0; }
     int reports() const { return reports_; }
 
+    // The innermost guard running a step on the calling thread; null outside
+    // any. What is done later for that step is reported as its own.
+    static const Guard* running() { return t_running; }
+    const QString& location() const { return location_; }
+    int currentStep() const { return step_; }
+
 private:
+    struct Running {
+        explicit Running(const Guard* guard) : outer(t_running) { t_running = guard; }
+        ~Running() { t_running = outer; }
+        Running(const Running&) = delete;
+        Running& operator=(const Running&) = delete;
+        const Guard* outer;
+    };
+    static inline thread_local const Guard* t_running = nullptr;
+
     QString location_;
     GuardKind kind_;
     int step_ = 0;
