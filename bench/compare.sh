@@ -365,9 +365,11 @@ paste "$results" "$data/peaks" | perl -e '
     printf "  big %-6s  lineweft-batch / (cp + sync)    = %.2f (at most 1.3)\n",
       $job, $t{"big $job/$lw"} / $t{"big floor/cp + sync"};
   }
-  printf "  small after lineweft-batch files/s / those of cp + sed -i = %.2f (at least 2.0)\n",
+  printf "  small after lineweft-batch files/s / those of cp + sed -i = %.2f (at least 4.5)\n",
     $t{"small after/cp + sed -i"} / $t{"small after/$lw"};
-  printf "  small after window files/s / lineweft-batch\x27s   = %.2f (at least 0.8)\n",
+  printf "  small after lineweft-batch files/s / those of one cp    = %.2f (at least 1.0)\n",
+    $t{"small floor/cp"} / $t{"small after/$lw"};
+  printf "  small after window files/s / lineweft-batch\x27s   = %.2f (at least 0.9)\n",
     $t{"small after/$lw"} / $t{"small after/window (offscreen)"};
   printf "  small after lineweft-batch files/s / those with --no-undo = %.2f (at least 0.95)\n",
     $t{"small after/$lw --no-undo"} / $t{"small after/$lw"};
@@ -380,6 +382,6 @@ paste "$results" "$data/peaks" | perl -e '
     next unless $key =~ m{/(\Q$lw\E|window \(offscreen\))$};
     ($peak, $at) = ($k{$key}, $key) if $k{$key} > $peak;
   }
-  printf "  peak memory of lineweft-batch and the window: %.1f MiB in %s (below 64)\n",
+  printf "  peak memory of lineweft-batch and the window: %.1f MiB in %s (below 64 and 100)\n",
     $peak / 1024, $at;
   ' "$big_bytes" "$(stat -c %s "$every")" "$huge_bytes" "$files"

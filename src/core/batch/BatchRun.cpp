@@ -211,10 +211,8 @@ void RunBatch(BatchHost& host, bool& running, const lw::engine::EngineOptions& o
                 if (aheadRow) {
                     ahead->wait(*aheadRow);
                     // Too big to be worked on ahead: worked on here.
-                    if (aheadRow->tooBig) {
-                        ahead->release(*aheadRow);
-                        aheadRow.reset();
-                    }
+                    if (aheadRow->tooBig)
+                        ahead->release(std::move(aheadRow));
                 }
             }
             lw::output::Row row;
@@ -229,7 +227,7 @@ void RunBatch(BatchHost& host, bool& running, const lw::engine::EngineOptions& o
                                               outputs, dryRun);
                 })) {
                 if (aheadRow)
-                    ahead->release(*aheadRow);
+                    ahead->release(std::move(aheadRow), std::move(row));
                 rowFailed();
                 continue;
             }
@@ -275,16 +273,15 @@ void RunBatch(BatchHost& host, bool& running, const lw::engine::EngineOptions& o
                     a.reports.replay(lw::report::CurrentReportSink());
                     ahead->writeInto(a, *row.source, *row.output);
                     result.outcome = a.outcome;
-                }
-                ahead->release(a);
-                if (same) {
                     if (result.outcome.status == Outcome::Status::Failed &&
                         !result.outcome.readFailed)
                         lw::output::WritePlainCopy(row);
+                    ahead->release(std::move(aheadRow), std::move(row));
                     rowEnded();
                     continue;
                 }
                 // Worked on with inputs that changed since: done again here.
+                ahead->release(std::move(aheadRow));
             }
 
             std::optional<lw::engine::UnifiedDiff> diff;

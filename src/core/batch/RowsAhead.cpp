@@ -53,19 +53,21 @@ private:
 } // namespace
 
 RowsAhead::RowsAhead(QString x, lw::engine::EngineOptions options, int threads)
-    : x_(std::move(x)), options_(std::move(options)), depth_(8 * threads) {
+    : x_(std::move(x)), options_(std::move(options)), depth_(std::min(32 * threads, 128)) {
     options_.progress = nullptr;
     for (int i = 0; i < threads; ++i)
         threads_.emplace_back([this] { work(); });
 }
 
 RowsAhead::~RowsAhead() {
+    std::vector<Spent> spent;
     {
         std::lock_guard lock(mutex_);
         quitting_ = true;
         for (const std::shared_ptr<AheadRow>& row : queue_)
             row->phase = AheadRow::Phase::Withdrawn;
         queue_.clear();
+        spent.swap(spent_);
     }
     work_.notify_all();
     for (std::thread& thread : threads_)
@@ -111,7 +113,7 @@ std::shared_ptr<AheadRow> RowsAhead::take(int row, const QString& source) {
     }
     // Worked on for another file: no use.
     wait(*ahead);
-    release(*ahead);
+    release(std::move(ahead));
     return nullptr;
 }
 
@@ -129,19 +131,17 @@ void RowsAhead::wait(AheadRow& row) {
     waitingFor_ = 0;
 }
 
-void RowsAhead::release(AheadRow& row) {
+void RowsAhead::release(std::shared_ptr<AheadRow> row, lw::output::Row made) {
     bool wake = false;
     {
         std::lock_guard lock(mutex_);
-        if (!row.writes.empty())
-            spent_.push_back(std::move(row.writes));
         // Only a thread that waits for room is woken.
         const bool full = held_ > kMostHeld;
-        held_ -= row.bytes;
-        row.bytes = 0;
+        held_ -= row->bytes;
+        row->bytes = 0;
         wake = full && held_ <= kMostHeld && idle_ > 0 && !queue_.empty();
+        spent_.push_back({std::move(row), std::move(made)});
     }
-    row.writes.clear();
     if (wake)
         work_.notify_all();
 }
@@ -199,7 +199,7 @@ void RowsAhead::writeInto(AheadRow& row, const lw::output::SourceFile& source,
 void RowsAhead::work() {
     for (;;) {
         std::shared_ptr<AheadRow> row;
-        std::vector<std::vector<AheadWrite>> spent;
+        std::vector<Spent> spent;
         {
             std::unique_lock lock(mutex_);
             spent.swap(spent_);

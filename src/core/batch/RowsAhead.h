@@ -12,6 +12,7 @@
 #include "engine/AddRemove.h"
 #include "engine/Modes.h"
 #include "engine/Output.h"
+#include "output/RowOutput.h"
 #include "output/SourceFile.h"
 #include "report/RecordedReports.h"
 
@@ -117,8 +118,10 @@ public:
     // operation's own and fails the row. `out` is made for the row's
     // listed file, `source`, as it was opened ahead.
     void writeInto(AheadRow& row, const lw::output::SourceFile& source, lw::engine::Output& out);
-    // The row's results are no longer held.
-    void release(AheadRow& row);
+    // The run is done with the row, and with `made`, the row it made of it:
+    // both are freed by the threads, which made most of them (a block freed
+    // on another thread waits for the lock of the thread that made it).
+    void release(std::shared_ptr<AheadRow> row, lw::output::Row made = {});
 
 private:
     void work();
@@ -133,9 +136,12 @@ private:
     std::deque<std::shared_ptr<AheadRow>> queue_;
     std::map<int, std::shared_ptr<AheadRow>> handedOut_; // not taken back yet
     qint64 held_ = 0;                                    // bytes in ended rows' writes
-    // Results taken, freed by the threads that made them: a block freed on
-    // another thread waits for the lock of the thread that made it.
-    std::vector<std::vector<AheadWrite>> spent_;
+    // Rows the run is done with, for the threads to free.
+    struct Spent {
+        std::shared_ptr<AheadRow> row;
+        lw::output::Row made;
+    };
+    std::vector<Spent> spent_;
     int waitingFor_ = 0;
     int idle_ = 0; // threads waiting for a row
     bool quitting_ = false;
