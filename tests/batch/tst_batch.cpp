@@ -48,6 +48,7 @@ private Q_SLOTS:
     void stopAfterTheCurrentFile();
     void rowResults_data();
     void rowResults();
+    void onAWorker_data();
     void onAWorker();
     void stopWithinAFile_data();
     void stopWithinAFile();
@@ -429,7 +430,14 @@ void TestBatch::rowResults() {
 // The run on a worker: every call of the host is made on this thread, in
 // order; a report waits for its answer, during which the run goes no
 // further, and the lines are read afresh for every file.
+void TestBatch::onAWorker_data() {
+    QTest::addColumn<int>("ahead"); // threads working on files ahead
+    QTest::newRow("each file in its turn") << 0;
+    QTest::newRow("files worked on ahead") << 2;
+}
+
 void TestBatch::onAWorker() {
+    QFETCH(int, ahead);
     struct OnThisThread : FakeHost {
         QSet<QThread*> threads;
         QStringList listedFiles() override {
@@ -453,6 +461,7 @@ void TestBatch::onAWorker() {
     host.lines = QStringLiteral("one");
     host.output = out();
     host.onYield = [](int) { QFAIL("the worker does not yield"); };
+    host.ahead = ahead;
 
     QObject window;
     class AnsweringSink : public RecordingSink {

@@ -9,9 +9,9 @@
 #include "report/Locations.h"
 
 #include <QCoreApplication>
+#include <QThread>
 
 #include <algorithm>
-#include <thread>
 #include <tuple>
 
 namespace lw::batch {
@@ -52,7 +52,8 @@ namespace {
 // files; on two processors those keep both busy, and the hand-overs cost
 // more than they save.
 int ThreadsThatPay() {
-    const int processors = int(std::thread::hardware_concurrency());
+    // The processors this process may run on, not all the machine has.
+    const int processors = QThread::idealThreadCount();
     return processors >= 4 ? std::min(processors - 2, 4) : 0;
 }
 

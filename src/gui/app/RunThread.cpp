@@ -144,6 +144,9 @@ public:
     std::optional<lw::batch::DiffView> diffView() override {
         return onWindow([&] { return host_.diffView(); });
     }
+    std::optional<int> threadsAhead() override {
+        return onWindow([&] { return host_.threadsAhead(); });
+    }
     // The window's thread runs its own events all along.
     void yield() override {}
     void setHourglass(bool on) override {
