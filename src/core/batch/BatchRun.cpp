@@ -303,24 +303,8 @@ void RunBatch(BatchHost& host, bool& running, const lw::engine::EngineOptions& o
             std::optional<Outcome> outcome;
             if (operates)
                 guard.step(operationStep, [&] {
-                    switch (*mode) {
-                    case lw::engine::InsertionMode::FirstLine:
-                        outcome = lw::engine::InsertTextAtBeginningInFile(*row.source, *row.output,
-                                                                          lines, rowOptions);
-                        break;
-                    case lw::engine::InsertionMode::LastLine:
-                        outcome = lw::engine::InsertTextAtLastInFile(*row.source, *row.output,
-                                                                     lines, rowOptions);
-                        break;
-                    case lw::engine::InsertionMode::AfterX:
-                        outcome = lw::engine::InsertTextAfterEachXInFile(*row.source, *row.output,
-                                                                         x, lines, rowOptions);
-                        break;
-                    case lw::engine::InsertionMode::BeforeX:
-                        outcome = lw::engine::InsertTextBeforeEachXInFile(*row.source, *row.output,
-                                                                          x, lines, rowOptions);
-                        break;
-                    }
+                    outcome = lw::engine::InsertInFile(*mode, *row.source, *row.output, x, lines,
+                                                       rowOptions);
                 });
             if (!outcome) {
                 // No operation: the file is copied as it is.

@@ -118,13 +118,6 @@ std::shared_ptr<AheadRow> RowsAhead::take(int row, const QString& source) {
 }
 
 void RowsAhead::wait(AheadRow& row) {
-    // A small file ends within moments: looked at a while before sleeping,
-    // as waking a sleeping thread costs more than the wait.
-    for (int spin = 0; spin < 2000; ++spin) {
-        if (row.ended.load(std::memory_order_acquire))
-            return;
-        std::this_thread::yield();
-    }
     std::unique_lock lock(mutex_);
     waitingFor_ = row.row;
     ended_.wait(lock, [&] { return row.phase == AheadRow::Phase::Ended; });
@@ -223,7 +216,6 @@ void RowsAhead::work() {
         {
             std::lock_guard lock(mutex_);
             row->phase = AheadRow::Phase::Ended;
-            row->ended.store(true, std::memory_order_release);
             held_ += row->bytes;
             tell = waitingFor_ == row->row;
         }
@@ -233,7 +225,6 @@ void RowsAhead::work() {
 }
 
 void RowsAhead::workOn(AheadRow& row) {
-    using lw::engine::InsertionMode;
     lw::report::ScopedThreadReportSink sink(&row.reports);
     try {
         row.source = std::make_unique<lw::output::SourceFile>(
@@ -247,22 +238,8 @@ void RowsAhead::workOn(AheadRow& row) {
         return;
     }
     AheadOutput out(row);
-    const lw::output::SourceFile& in = *row.source;
-    const QString& lines = row.inputs.lines;
-    switch (row.inputs.mode) {
-    case InsertionMode::FirstLine:
-        row.outcome = lw::engine::InsertTextAtBeginningInFile(in, out, lines, options_);
-        break;
-    case InsertionMode::LastLine:
-        row.outcome = lw::engine::InsertTextAtLastInFile(in, out, lines, options_);
-        break;
-    case InsertionMode::AfterX:
-        row.outcome = lw::engine::InsertTextAfterEachXInFile(in, out, x_, lines, options_);
-        break;
-    case InsertionMode::BeforeX:
-        row.outcome = lw::engine::InsertTextBeforeEachXInFile(in, out, x_, lines, options_);
-        break;
-    }
+    row.outcome =
+        lw::engine::InsertInFile(row.inputs.mode, *row.source, out, x_, row.inputs.lines, options_);
     // Left to the run, which says what it meets itself.
     if (row.tooBig) {
         row.writes.clear();

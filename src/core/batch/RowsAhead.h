@@ -19,7 +19,6 @@
 #include <QByteArray>
 #include <QString>
 
-#include <atomic>
 #include <condition_variable>
 #include <deque>
 #include <exception>
@@ -38,7 +37,6 @@ struct AheadInputs {
     QString source;
     lw::engine::InsertionMode mode = lw::engine::InsertionMode::FirstLine;
     QString lines;
-    bool operator==(const AheadInputs&) const = default;
 };
 
 // One thing the operation did to its output, in order, with the routine and
@@ -77,7 +75,6 @@ private:
     friend class RowsAhead;
     enum class Phase { Queued, Working, Ended, Withdrawn };
     Phase phase = Phase::Queued;
-    std::atomic<bool> ended{false}; // looked at without the lock
 };
 
 class RowsAhead {

@@ -293,4 +293,19 @@ Outcome InsertTextBeforeEachXInFile(const lw::output::SourceFile& in, Output& ou
                          options);
 }
 
+Outcome InsertInFile(InsertionMode mode, const lw::output::SourceFile& in, Output& out,
+                     const QString& x, const QString& linesText, const EngineOptions& options) {
+    switch (mode) {
+    case InsertionMode::FirstLine:
+        return InsertTextAtBeginningInFile(in, out, linesText, options);
+    case InsertionMode::LastLine:
+        return InsertTextAtLastInFile(in, out, linesText, options);
+    case InsertionMode::AfterX:
+        return InsertTextAfterEachXInFile(in, out, x, linesText, options);
+    case InsertionMode::BeforeX:
+        return InsertTextBeforeEachXInFile(in, out, x, linesText, options);
+    }
+    return {};
+}
+
 } // namespace lw::engine

@@ -6,6 +6,7 @@
 // in by the caller (the window passes what "Lines To Insert:" holds at that
 // moment).
 
+#include "engine/Modes.h"
 #include "engine/Output.h"
 #include "engine/TextFile.h"
 #include "report/ErrorReport.h"
@@ -105,5 +106,9 @@ Outcome InsertTextAfterEachXInFile(const lw::output::SourceFile& in, Output& out
                                    const QString& linesText, const EngineOptions& options = {});
 Outcome InsertTextBeforeEachXInFile(const lw::output::SourceFile& in, Output& out, const QString& x,
                                     const QString& linesText, const EngineOptions& options = {});
+
+// The operation of `mode`; `x` is looked at only by the modes that use it.
+Outcome InsertInFile(InsertionMode mode, const lw::output::SourceFile& in, Output& out,
+                     const QString& x, const QString& linesText, const EngineOptions& options = {});
 
 } // namespace lw::engine
