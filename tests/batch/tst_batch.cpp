@@ -14,10 +14,10 @@
 #include <functional>
 #include <optional>
 
+#ifdef Q_OS_UNIX
 #include <sys/resource.h>
-#include <sys/stat.h>
-#include <sys/wait.h>
 #include <unistd.h>
+#endif
 
 using lw::engine::InsertionMode;
 
@@ -288,8 +288,12 @@ void TestBatch::failedCopiesAreReported() {
 }
 
 void TestBatch::unreadableSource() {
+#ifdef Q_OS_UNIX
     if (geteuid() == 0)
         QSKIP("root reads every file whatever its permissions");
+#else
+    QSKIP("Windows keeps no permission bit that takes reading from a file's owner");
+#endif
     WriteBytes(src(QStringLiteral("secret.txt")), "s");
     QFile::setPermissions(src(QStringLiteral("secret.txt")), QFileDevice::WriteOwner);
     host_.rows << src(QStringLiteral("secret.txt"));
@@ -585,6 +589,10 @@ void TestBatch::aheadAsInItsTurn_data() {
 void TestBatch::aheadAsInItsTurn() {
     QFETCH(QString, scenario);
     QFETCH(int, reports);
+#ifndef Q_OS_UNIX
+    if (scenario == QLatin1String("size limit"))
+        QSKIP("a limit on the size of files written (setrlimit) is POSIX only");
+#endif
     struct Seen {
         QStringList entries, reports, calls, rows, messages;
         QMap<QString, QByteArray> bytes;
@@ -627,13 +635,17 @@ void TestBatch::aheadAsInItsTurn() {
                 host_.stop = true;
         };
         RecordingSink sink;
+#ifdef Q_OS_UNIX
         if (scenario == QLatin1String("size limit")) {
             const rlimit cap{16, RLIM_INFINITY};
             ::setrlimit(RLIMIT_FSIZE, &cap);
         }
+#endif
         run();
+#ifdef Q_OS_UNIX
         const rlimit none{RLIM_INFINITY, RLIM_INFINITY};
         ::setrlimit(RLIMIT_FSIZE, &none);
+#endif
         const QString root = dir_->path();
         Seen seen;
         for (const QString& folder :

@@ -18,10 +18,12 @@
 #include <QTest>
 #include <QTextStream>
 
+#include <thread>
+#ifdef Q_OS_UNIX
 #include <fcntl.h>
 #include <sys/stat.h>
-#include <thread>
 #include <unistd.h>
+#endif
 
 namespace {
 
@@ -936,16 +938,22 @@ void TestCli::leavesWhatItWasNotAskedToChange() {
     QFETCH(int, status);
     QFETCH(QString, error);
     QFETCH(QStringList, files);
+#ifndef Q_OS_UNIX
+    if (qstrcmp(QTest::currentDataTag(), "a scanned name not valid UTF-8") == 0)
+        QSKIP("Windows file names are UTF-16: none is made of bytes that are not UTF-8");
+#endif
     WriteBytes(src(QStringLiteral("h.txt")), "one NEEDLE\n");
     WriteBytes(src(QStringLiteral("sub/h.txt")), "sub Needle\n");
     WriteBytes(src(QStringLiteral("img.png")), QByteArray("\x89PNG\0 needle", 12));
     WriteBytes(path(QStringLiteral("odd/b.txt")), "b needle");
+#ifdef Q_OS_UNIX
     const QByteArray odd = QFile::encodeName(path(QStringLiteral("odd/a"))) + "\xFF.txt";
     const int fd = ::open(odd.constData(), O_CREAT | O_WRONLY, 0644);
     QVERIFY(fd >= 0);
     ::close(fd);
     // Qt could not remove it with the folder.
     const auto removeOdd = qScopeGuard([&] { ::unlink(odd.constData()); });
+#endif
 
     const Result r = Run(Expand(args, dir_->path()));
     QCOMPARE(r.err, Expand({error}, dir_->path()).front());
@@ -961,6 +969,9 @@ void TestCli::leavesWhatItWasNotAskedToChange() {
 // A report onto a device or a pipe is written there, and the device or the
 // pipe stays what it was.
 void TestCli::reportToADeviceOrAPipe() {
+#ifndef Q_OS_UNIX
+    QSKIP("/dev/null and named pipes made by mkfifo are POSIX");
+#else
     WriteBytes(src(QStringLiteral("a.txt")), "a");
     const QStringList args{
         "--mode",  "first", "--lines", "L", "--output", out(), src(QStringLiteral("a.txt")),
@@ -983,11 +994,15 @@ void TestCli::reportToADeviceOrAPipe() {
     QCOMPARE(r.status, lw::cli::kExitDone);
     QVERIFY2(read.startsWith("{\"") && read.endsWith("}\n"), read.constData());
     QVERIFY(::lstat(fifo.constData(), &st) == 0 && S_ISFIFO(st.st_mode));
+#endif
 }
 
 // A file named on the command line whose name is not valid UTF-8 is said to
 // be so, not "No such file or directory".
 void TestCli::namedFileThatIsNotUtf8() {
+#ifndef Q_OS_UNIX
+    QSKIP("Windows file names are UTF-16: none is made of bytes that are not UTF-8");
+#else
     const QByteArray odd = QFile::encodeName(src(QStringLiteral("a"))) + "\xFF.txt";
     const int fd = ::open(odd.constData(), O_CREAT | O_WRONLY, 0644);
     QVERIFY(fd >= 0);
@@ -1008,6 +1023,7 @@ void TestCli::namedFileThatIsNotUtf8() {
                  .arg(src(QStringLiteral("a"))));
     QCOMPARE(process.exitCode(), lw::cli::kExitFileFailed);
     QCOMPARE(ReadBytes(out(QStringLiteral("b.txt"))), QByteArray("Lb"));
+#endif
 }
 
 void TestCli::diffAppliedByPatch_data() {
@@ -1055,6 +1071,9 @@ void TestCli::diffAppliedByPatch() {
     QCOMPARE(run.err, QStringLiteral("Done.\n"));
     QCOMPARE(diff.data(), dry.data());
     QVERIFY(diff.data().startsWith("--- " + QFile::encodeName(src(QStringLiteral("a.txt")))));
+#ifndef Q_OS_UNIX
+    QSKIP("the diff matches the dry run's; GNU patch, which applies it, is not on Windows");
+#endif
 
     const QString copy = path(QStringLiteral("copy.txt"));
     WriteBytes(copy, original);

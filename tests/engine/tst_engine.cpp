@@ -17,9 +17,11 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#ifdef Q_OS_UNIX
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#endif
 
 using namespace lw::engine;
 
@@ -655,6 +657,9 @@ void TestEngine::largerThanMemoryAllows() {
 #if defined(__SANITIZE_ADDRESS__)
     QSKIP("AddressSanitizer reserves more address space than the limit below allows");
 #endif
+#ifndef Q_OS_UNIX
+    QSKIP("caps a child's address space with fork and setrlimit, which Windows lacks");
+#else
     const QString path = file(QStringLiteral("big.txt"));
     const QByteArray line = "a needle in every line\r\n";
     {
@@ -699,6 +704,7 @@ void TestEngine::largerThanMemoryAllows() {
     QCOMPARE(waitpid(child, &status, 0), child);
     QVERIFY(WIFEXITED(status));
     QCOMPARE(WEXITSTATUS(status), 0);
+#endif
 }
 
 // The engine's search for X must find exactly what QStringMatcher finds, case

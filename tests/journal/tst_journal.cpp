@@ -3,6 +3,7 @@
 // killed half-way or ran in another process.
 
 #include "FakeBatchHost.h"
+#include "FileFacts.h"
 #include "TestFiles.h"
 #include "journal/Journal.h"
 #include "journal/Undo.h"
@@ -11,9 +12,10 @@
 #include <QTest>
 
 #include <csignal>
-#include <sys/stat.h>
+#ifdef Q_OS_UNIX
 #include <sys/wait.h>
 #include <unistd.h>
+#endif
 
 using namespace lw::journal;
 using lw::output::OutputEntry;
@@ -56,7 +58,7 @@ public:
 private:
     void check() {
         if (journal_.rows() == at_)
-            ::raise(SIGKILL);
+            KillThisProcess();
     }
     RunJournal& journal_;
     int at_;
@@ -108,7 +110,7 @@ void TestJournal::init() {
     WriteBytes(path(QStringLiteral("src/b.txt")), "b needle\n");
     WriteBytes(path(QStringLiteral("src/c.txt")), "c needle\n");
     WriteBytes(path(QStringLiteral("out/a.txt")), "old a\n");
-    QVERIFY(::chmod(QFile::encodeName(path(QStringLiteral("out/a.txt"))).constData(), 0640) == 0);
+    QVERIFY(SetModeBits(path(QStringLiteral("out/a.txt")), 0640) || !NoModeBits().isEmpty());
 }
 
 void TestJournal::undo_data() {
@@ -134,7 +136,7 @@ void TestJournal::undo() {
     const QString src = path(QStringLiteral("src"));
     const QString out = path(QStringLiteral("out"));
     const QStringList ab{src + QStringLiteral("/a.txt"), src + QStringLiteral("/b.txt")};
-    const struct stat oldA = StatOf(out + QStringLiteral("/a.txt"));
+    const FileFacts oldA = FactsOf(out + QStringLiteral("/a.txt"));
 
     switch (which) {
     case Case::SeparateFolder:
@@ -144,17 +146,15 @@ void TestJournal::undo() {
         // The old content is the old file itself, by a second name.
         const auto last = LastRunToUndo();
         QVERIFY(last);
-        QCOMPARE(
-            StatOf(JournalFolder() + QLatin1Char('/') + last->id + QStringLiteral("/1")).st_ino,
-            oldA.st_ino);
+        QCOMPARE(FactsOf(JournalFolder() + QLatin1Char('/') + last->id + QStringLiteral("/1")).id,
+                 oldA.id);
         if (which == Case::EditedAfter)
             WriteBytes(out + QStringLiteral("/b.txt"), "mine\n");
         break;
     }
     case Case::InPlace:
-        QVERIFY(::chmod(QFile::encodeName(src + QStringLiteral("/a.txt")).constData(), 0640) == 0);
-        QVERIFY(::link(QFile::encodeName(src + QStringLiteral("/b.txt")).constData(),
-                       QFile::encodeName(src + QStringLiteral("/b-link.txt")).constData()) == 0);
+        QVERIFY(SetModeBits(src + QStringLiteral("/a.txt"), 0640) || !NoModeBits().isEmpty());
+        QVERIFY(MakeHardLink(src + QStringLiteral("/b.txt"), src + QStringLiteral("/b-link.txt")));
         run(ab, src);
         QCOMPARE(ReadBytes(src + QStringLiteral("/b-link.txt")), QByteArray("b needleL\n"));
         break;
@@ -169,6 +169,9 @@ void TestJournal::undo() {
         break;
     }
     case Case::Killed: {
+#ifndef Q_OS_UNIX
+        QSKIP(qPrintable(NoForkedChild()));
+#else
         WriteBytes(out + QStringLiteral("/b.txt"), "old b\n");
         WriteBytes(out + QStringLiteral("/c.txt"), "old c\n");
         const pid_t child = ::fork();
@@ -184,6 +187,7 @@ void TestJournal::undo() {
         QCOMPARE(ReadBytes(out + QStringLiteral("/a.txt")), QByteArray("a needleL\n"));
         QCOMPARE(ReadBytes(out + QStringLiteral("/b.txt")), QByteArray("old b\n"));
         break;
+#endif
     }
     case Case::Budget: {
         const Limits small{20, 10};
@@ -200,7 +204,8 @@ void TestJournal::undo() {
     }
 
     // The journal is the user's alone.
-    QCOMPARE(StatOf(JournalFolder()).st_mode & 07777, mode_t(0700));
+    if (NoModeBits().isEmpty())
+        QCOMPARE(FactsOf(JournalFolder()).mode, 0700);
     const auto last = LastRunToUndo();
     QVERIFY(last);
     if (which == Case::NewProcess) {
@@ -227,19 +232,21 @@ void TestJournal::undo() {
     case Case::NewProcess:
     case Case::EditedAfter:
         QCOMPARE(ReadBytes(out + QStringLiteral("/a.txt")), QByteArray("old a\n"));
-        QCOMPARE(StatOf(out + QStringLiteral("/a.txt")).st_mode & 07777, mode_t(0640));
+        if (NoModeBits().isEmpty())
+            QCOMPARE(FactsOf(out + QStringLiteral("/a.txt")).mode, 0640);
         QCOMPARE(ReadBytes(out + QStringLiteral("/b.txt")),
                  which == Case::EditedAfter ? QByteArray("mine\n") : QByteArray("<missing>"));
         break;
     case Case::InPlace: {
         QCOMPARE(ReadBytes(src + QStringLiteral("/a.txt")), QByteArray("a needle\n"));
-        const struct stat a = StatOf(src + QStringLiteral("/a.txt"));
-        QCOMPARE(a.st_mode & 07777, mode_t(0640));
-        QCOMPARE(a.st_uid, ::getuid());
+        const FileFacts a = FactsOf(src + QStringLiteral("/a.txt"));
+        if (NoModeBits().isEmpty())
+            QCOMPARE(a.mode, 0640);
+        QCOMPARE(a.owner, CurrentUser());
         QCOMPARE(ReadBytes(src + QStringLiteral("/b-link.txt")), QByteArray("b needle\n"));
-        const struct stat b = StatOf(src + QStringLiteral("/b.txt"));
-        QCOMPARE(b.st_ino, StatOf(src + QStringLiteral("/b-link.txt")).st_ino);
-        QCOMPARE(b.st_nlink, nlink_t(2));
+        const FileFacts b = FactsOf(src + QStringLiteral("/b.txt"));
+        QCOMPARE(b.id, FactsOf(src + QStringLiteral("/b-link.txt")).id);
+        QCOMPARE(b.links, quint64(2));
         break;
     }
     case Case::Killed:

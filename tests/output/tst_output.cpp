@@ -36,6 +36,12 @@ bool IsTemporaryName(const QString& name) {
     return name.size() == 13 && name.startsWith(QLatin1String(".lw"));
 }
 
+struct stat StatOf(const QString& path) {
+    struct stat st {};
+    ::lstat(QFile::encodeName(path).constData(), &st);
+    return st;
+}
+
 ino_t InodeOf(const QString& path) {
     struct stat st {};
     ::stat(QFile::encodeName(path).constData(), &st);

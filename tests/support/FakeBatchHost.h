@@ -15,8 +15,6 @@
 #include <memory>
 #include <optional>
 
-#include <sys/stat.h>
-
 // Answers from its fields and records every call, in order.
 class FakeHost : public lw::batch::BatchHost {
 public:
@@ -99,12 +97,6 @@ public:
 
 inline bool IsPlainFile(const QString& path) {
     return QFileInfo(path).isFile() && !QFileInfo(path).isSymLink();
-}
-
-inline struct stat StatOf(const QString& path) {
-    struct stat st {};
-    ::lstat(QFile::encodeName(path).constData(), &st);
-    return st;
 }
 
 // Nothing but the names a test expects: no temporary file is ever left.

@@ -11,6 +11,8 @@
 #include <string>
 #include <system_error>
 #include <windows.h>
+// <windows.h> names MoveFileW MoveFile; this file defines the journal's own.
+#undef MoveFile
 
 namespace lw::journal {
 

@@ -76,6 +76,53 @@ Failure WindowsFailure(const QString& path, DWORD error) {
                    path, reason);
 }
 
+// Another program may hold a file open for a moment without letting others
+// replace or write it (a virus scanner, an indexer, an editor saving): such a
+// step is tried again for about two seconds, and only then is its failure
+// reported, in the system's words.
+constexpr int kHeldOpenTries = 10;
+constexpr DWORD kHeldOpenWaitMs = 200;
+
+bool HeldOpen(DWORD error) {
+    return error == ERROR_SHARING_VIOLATION || error == ERROR_LOCK_VIOLATION;
+}
+
+// MoveFileExW, tried again while the file at `to` is held open. A file that
+// is being deleted, or held open, refuses its replacement as "access denied"
+// too; a read-only one does the same, and is never waited for.
+bool MoveRetrying(const std::wstring& from, const std::wstring& to, DWORD flags) {
+    for (int attempt = 1;; ++attempt) {
+        if (::MoveFileExW(from.c_str(), to.c_str(), flags))
+            return true;
+        const DWORD error = ::GetLastError();
+        const DWORD attributes = ::GetFileAttributesW(to.c_str());
+        const bool busy = HeldOpen(error) ||
+                          (error == ERROR_ACCESS_DENIED && attributes != INVALID_FILE_ATTRIBUTES &&
+                           !(attributes & (FILE_ATTRIBUTE_READONLY | FILE_ATTRIBUTE_DIRECTORY)));
+        if (!busy || attempt == kHeldOpenTries) {
+            ::SetLastError(error);
+            return false;
+        }
+        ::Sleep(kHeldOpenWaitMs);
+    }
+}
+
+// CreateFileW of an existing file, tried again while it is held open.
+HANDLE OpenRetrying(const std::wstring& path, DWORD access, DWORD share, DWORD flags) {
+    for (int attempt = 1;; ++attempt) {
+        const HANDLE handle =
+            ::CreateFileW(path.c_str(), access, share, nullptr, OPEN_EXISTING, flags, nullptr);
+        if (handle != INVALID_HANDLE_VALUE)
+            return handle;
+        const DWORD error = ::GetLastError();
+        if (!HeldOpen(error) || attempt == kHeldOpenTries) {
+            ::SetLastError(error);
+            return INVALID_HANDLE_VALUE;
+        }
+        ::Sleep(kHeldOpenWaitMs);
+    }
+}
+
 Failure LastFailure(const QString& path) {
     return WindowsFailure(path, ::GetLastError());
 }
@@ -360,7 +407,7 @@ void NewFile::takeNewName(const QString& name) {
     CloseQuietly(handle_);
     const std::wstring from = Wide(InFolder(folder_.path(), QString::fromLatin1(tempName_)));
     const std::wstring to = Wide(InFolder(folder_.path(), name));
-    if (::MoveFileExW(from.c_str(), to.c_str(), MOVEFILE_WRITE_THROUGH)) {
+    if (MoveRetrying(from, to, MOVEFILE_WRITE_THROUGH)) {
         committed_ = true;
         return;
     }
@@ -380,8 +427,7 @@ void NewFile::replace(const QString& name) {
     const std::wstring from = Wide(InFolder(folder_.path(), QString::fromLatin1(tempName_)));
     const std::wstring to = Wide(InFolder(folder_.path(), name));
     // A link at the name is replaced itself, never followed.
-    if (!::MoveFileExW(from.c_str(), to.c_str(),
-                       MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH))
+    if (!MoveRetrying(from, to, MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH))
         throw LastFailure(shownPath_);
     committed_ = true;
 }
@@ -430,10 +476,9 @@ void NewFile::overwrite(const QString& name, const SourceFile& source,
         throw failure;
     }
 
-    const HANDLE target =
-        ::CreateFileW(Wide(InFolder(folder_.path(), name)).c_str(), GENERIC_WRITE,
-                      FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
-                      OPEN_EXISTING, FILE_FLAG_OPEN_REPARSE_POINT, nullptr);
+    const HANDLE target = OpenRetrying(Wide(InFolder(folder_.path(), name)), GENERIC_WRITE,
+                                       FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                                       FILE_FLAG_OPEN_REPARSE_POINT);
     if (target == INVALID_HANDLE_VALUE) {
         const Failure failure = LastFailure(shownPath_);
         dropBackup();
