@@ -3,6 +3,7 @@
 // lies (the local application data).
 
 #include "journal/JournalPlatform.h"
+#include "paths/Paths.h"
 
 #include <QFile>
 
@@ -19,7 +20,7 @@ namespace lw::journal {
 namespace {
 
 std::wstring Wide(const QString& path) {
-    return QString(path).replace(QLatin1Char('/'), QLatin1Char('\\')).toStdWString();
+    return lw::paths::SystemPath(path).native();
 }
 
 qint64 Ticks(const FILETIME& time) {

@@ -50,7 +50,7 @@ void CloseQuietly(std::intptr_t& handle) {
 }
 
 std::wstring Wide(const QString& path) {
-    return QDir::toNativeSeparators(path).toStdWString();
+    return lw::paths::SystemPath(path).native();
 }
 
 QString InFolder(const QString& folder, const QString& name) {

@@ -26,6 +26,10 @@ QString NormalizeBackslashes(const QString& path, PathStyle style = kNativeStyle
 
 // The path as the standard library's file system calls take it.
 std::filesystem::path FsPath(const QString& path);
+// The path as the system's own file calls take it: on Windows with
+// backslashes, and in the "\\?\" form where the plain form cannot hold it
+// (260 characters and more, a UNC path too); on Linux as it is.
+std::filesystem::path SystemPath(const QString& path);
 
 // A file name's bytes as text a person can read: valid UTF-8 as it is, any
 // other byte as "\xNN".

@@ -12,6 +12,10 @@ bool HasWildcard(const QString& path) {
     return false;
 }
 
+std::filesystem::path SystemPath(const QString& path) {
+    return FsPath(path);
+}
+
 std::filesystem::path FsPath(const QString& path) {
     return std::filesystem::path(QFile::encodeName(path).toStdString());
 }

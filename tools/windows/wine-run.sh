@@ -1,0 +1,17 @@
+#!/usr/bin/env bash
+# Runs a Windows program of the Windows build under Wine, headless, with Qt's
+# and the MinGW runtime's DLLs found where they lie: CMake runs every test
+# program through it (CMAKE_CROSSCOMPILING_EMULATOR).
+#
+# Usage: tools/windows/wine-run.sh PROGRAM.exe [ARGUMENTS...]
+#
+# LINEWEFT_WINEPREFIX is the Wine prefix, one per test run (tools/test.sh
+# makes it afresh under the build folder); LINEWEFT_QT_WIN is Qt for Windows
+# (tools/windows-qt.sh). Both are set by tools/windows-build.sh's configure
+# step when the environment leaves them out.
+set -euo pipefail
+here=$(cd "$(dirname "$0")" && pwd)
+: "${LINEWEFT_WINEPREFIX:?set LINEWEFT_WINEPREFIX to the Wine prefix of this run}"
+: "${LINEWEFT_QT_WIN:?set LINEWEFT_QT_WIN to Qt for Windows}"
+source "$here/wine-env.sh"
+exec "$wine" "$@"
