@@ -3,7 +3,8 @@
 # of the Qt the host has, once: Core, Gui, Widgets, Test and the Windows and
 # offscreen platform plugins, installed into a cache folder named after the
 # version. When that folder is complete, does nothing. The first run takes
-# 20-30 minutes on two processors; later runs reuse the cache.
+# 20-30 minutes on two idle processors (55 on two shared with other builds);
+# later runs reuse the cache.
 #
 # Usage: tools/windows-qt.sh        prints the cache folder on its last line
 #
@@ -64,8 +65,8 @@ src=$(find "$work" -maxdepth 1 -type d -name 'qt6-base-*' | head -n 1)
 [ -n "$src" ] || { echo "windows-qt: no source folder after apt-get source" >&2; exit 1; }
 
 # Only what Lineweft links: no SQL, network, printing, concurrent, XML,
-# D-Bus or OpenGL. The third-party libraries are Qt's own copies. The tablet
-# events need wintab.h, which MinGW-w64 lacks.
+# D-Bus, OpenGL or the Direct2D platform. The third-party libraries are Qt's
+# own copies. The tablet events need wintab.h, which MinGW-w64 lacks.
 mkdir -p build
 cd build
 "$src/configure" -prefix "$prefix" -release -shared -opensource -confirm-license \
@@ -78,7 +79,7 @@ cd build
   -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake \
   -DFEATURE_sql=OFF -DFEATURE_network=OFF -DFEATURE_printsupport=OFF \
   -DFEATURE_concurrent=OFF -DFEATURE_xml=OFF -DFEATURE_tabletevent=OFF \
-  -DFEATURE_dbus=OFF -DFEATURE_opengl=OFF \
+  -DFEATURE_dbus=OFF -DFEATURE_opengl=OFF -DFEATURE_direct2d=OFF \
   >configure.log 2>&1 || {
   tail -n 60 configure.log >&2
   echo "windows-qt: configure failed; the whole log is $work/build/configure.log" >&2

@@ -122,6 +122,8 @@ void TestWinFiles::hiddenOutputIsReplaced() {
     QCOMPARE(r.err, QString());
     QCOMPARE(r.status, 0);
     QCOMPARE(ReadBytes(old), QByteArray("top\r\none\r\ntwo\r\n"));
+    // The result is a new file, with a new file's attributes.
+    QVERIFY(!(AttributesOf(old) & FILE_ATTRIBUTE_HIDDEN));
 }
 
 void TestWinFiles::outputHeldOpen_data() {

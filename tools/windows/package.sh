@@ -6,7 +6,7 @@
 #
 # Usage: tools/windows/package.sh BUILD QT
 #
-# Only the DLLs that the programs and the two plugins load are staged: each
+# Only the DLLs that the programs and their plugins load are staged: each
 # is found by reading the imports of what is staged already.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/../.." && pwd)
@@ -19,12 +19,14 @@ objdump=x86_64-w64-mingw32-objdump
 mingw_runtime=$(dirname "$(x86_64-w64-mingw32-g++-posix -print-file-name=libstdc++-6.dll)")
 
 rm -rf "$out"
-mkdir -p "$stage/platforms" "$stage/styles" "$stage/translations"
+mkdir -p "$stage/platforms" "$stage/styles" "$stage/imageformats" "$stage/translations"
 cp "$build/bin/lineweft.exe" "$build/bin/lineweft-batch.exe" "$build/bin/drag.ico" "$stage/"
 cp -r "$build/bin/Samples" "$stage/Samples"
 cp "$qt/plugins/platforms/qwindows.dll" "$stage/platforms/"
 cp "$qt/plugins/styles/qwindowsvistastyle.dll" "$stage/styles/"
-x86_64-w64-mingw32-strip "$stage"/*.exe "$stage/platforms"/*.dll "$stage/styles"/*.dll
+# The row-drag pointer is an .ico file.
+cp "$qt/plugins/imageformats/qico.dll" "$stage/imageformats/"
+x86_64-w64-mingw32-strip "$stage"/*.exe "$stage"/*/*.dll
 
 # Qt finds its plugins and translations beside the programs.
 printf '[Paths]\nPrefix = .\n' >"$stage/qt.conf"

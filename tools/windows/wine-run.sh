@@ -14,4 +14,17 @@ here=$(cd "$(dirname "$0")" && pwd)
 : "${LINEWEFT_WINEPREFIX:?set LINEWEFT_WINEPREFIX to the Wine prefix of this run}"
 : "${LINEWEFT_QT_WIN:?set LINEWEFT_QT_WIN to Qt for Windows}"
 source "$here/wine-env.sh"
+case ${1##*/} in
+  test_*.exe)
+    # Qt Test sends its log to the debugger, not to standard output, from a
+    # program without a console, as every program under a headless Wine is;
+    # into a file it goes whole, and is shown from there.
+    log=$(mktemp)
+    trap 'rm -f "$log"' EXIT
+    status=0
+    "$wine" "$@" -o "$log,txt" || status=$?
+    tr -d '\r' <"$log"
+    exit "$status"
+    ;;
+esac
 exec "$wine" "$@"

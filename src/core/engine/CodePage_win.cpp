@@ -15,7 +15,9 @@ void LoadSystemCodePage(std::array<char16_t, 256>& toUnicode, QString& name) {
         if (MultiByteToWideChar(CP_ACP, MB_ERR_INVALID_CHARS, &byte, 1, &wide, 1) == 1)
             toUnicode[b] = char16_t(wide);
     }
-    name = QStringLiteral("code page %1").arg(GetACP());
+    // Named as Linux names the stand-in, Windows-1252: the ANSI code pages
+    // are Windows-874 and Windows-1250 to Windows-1258.
+    name = QStringLiteral("Windows-%1").arg(GetACP());
 }
 
 } // namespace lw::engine
