@@ -5,6 +5,8 @@
 ;   STAGE    the staged folder, installed as it is
 ;   OUTFILE  the installer to write
 Unicode true
+; A 64-bit installer, as the programs are (and as a 64-bit Wine runs it).
+Target amd64-unicode
 SetCompressor /SOLID lzma
 !include "MUI2.nsh"
 

@@ -135,7 +135,10 @@ private Q_SLOTS:
     void diffAppliedByPatch();
 
 private:
-    QString path(const QString& relative) const { return dir_->filePath(relative); }
+    // Native, as a user types them and as the reports show them.
+    QString path(const QString& relative) const {
+        return QDir::toNativeSeparators(dir_->filePath(relative));
+    }
     QString src(const QString& name) const { return path(QStringLiteral("src/") + name); }
     QString out(const QString& name = QString()) const {
         return path(QStringLiteral("out/") + name);

@@ -115,11 +115,12 @@ protected:
         QDir().mkpath(out());
         host_ = FakeHost();
     }
+    // Native, as the window and lineweft-batch pass them on.
     QString src(const QString& name = QString()) {
-        return dir_->filePath(QStringLiteral("src/") + name);
+        return QDir::toNativeSeparators(dir_->filePath(QStringLiteral("src/") + name));
     }
     QString out(const QString& name = QString()) {
-        return dir_->filePath(QStringLiteral("out/") + name);
+        return QDir::toNativeSeparators(dir_->filePath(QStringLiteral("out/") + name));
     }
     void run(const lw::engine::EngineOptions& options = {}) {
         bool running = false;

@@ -75,11 +75,13 @@ private Q_SLOTS:
 // Written where asked, and reported by the path as given.
 void TestWinFiles::driveLetterAndBackslashes() {
     const QString out = path(QStringLiteral("out"));
-    const Result r = RunBatch(
-        {"--mode", "first", "--lines", "top", "--output", out, path(QStringLiteral("src/a.txt"))});
+    QVERIFY(QDir().mkpath(out));
+    const Result r = RunBatch({"--mode", "first", "--lines", "inserted line", "--output", out,
+                               path(QStringLiteral("src/a.txt"))});
     QCOMPARE(r.err, QString());
     QCOMPARE(r.status, 0);
-    QCOMPARE(ReadBytes(out + QStringLiteral("\\a.txt")), QByteArray("top\r\none\r\ntwo\r\n"));
+    QCOMPARE(ReadBytes(out + QStringLiteral("\\a.txt")),
+             QByteArray("inserted line\r\none\r\ntwo\r\n"));
 }
 
 // Paths longer than the 260 characters of the plain form, for the listed
@@ -92,10 +94,11 @@ void TestWinFiles::longPaths() {
     QVERIFY(source.size() > 260);
     WriteBytes(source, "one\r\n");
     WriteBytes(out + QStringLiteral("\\a.txt"), "old");
-    const Result r = RunBatch({"--mode", "first", "--lines", "top", "--output", out, source});
+    const Result r =
+        RunBatch({"--mode", "first", "--lines", "inserted line", "--output", out, source});
     QCOMPARE(r.err, QString());
     QCOMPARE(r.status, 0);
-    QCOMPARE(ReadBytes(out + QStringLiteral("\\a.txt")), QByteArray("top\r\none\r\n"));
+    QCOMPARE(ReadBytes(out + QStringLiteral("\\a.txt")), QByteArray("inserted line\r\none\r\n"));
 }
 
 // A read-only file at the output is the user's to keep: it is reported and
@@ -104,7 +107,7 @@ void TestWinFiles::readOnlyOutputIsRefused() {
     const QString old = path(QStringLiteral("out/a.txt"));
     WriteBytes(old, "old");
     QVERIFY(SetAttributes(old, FILE_ATTRIBUTE_READONLY));
-    const Result r = RunBatch({"--mode", "first", "--lines", "top", "--output",
+    const Result r = RunBatch({"--mode", "first", "--lines", "inserted line", "--output",
                                path(QStringLiteral("out")), path(QStringLiteral("src/a.txt"))});
     SetAttributes(old, FILE_ATTRIBUTE_NORMAL);
     QCOMPARE(r.status, 1);
@@ -117,11 +120,11 @@ void TestWinFiles::hiddenOutputIsReplaced() {
     const QString old = path(QStringLiteral("out/a.txt"));
     WriteBytes(old, "old");
     QVERIFY(SetAttributes(old, FILE_ATTRIBUTE_HIDDEN));
-    const Result r = RunBatch({"--mode", "first", "--lines", "top", "--output",
+    const Result r = RunBatch({"--mode", "first", "--lines", "inserted line", "--output",
                                path(QStringLiteral("out")), path(QStringLiteral("src/a.txt"))});
     QCOMPARE(r.err, QString());
     QCOMPARE(r.status, 0);
-    QCOMPARE(ReadBytes(old), QByteArray("top\r\none\r\ntwo\r\n"));
+    QCOMPARE(ReadBytes(old), QByteArray("inserted line\r\none\r\ntwo\r\n"));
     // The result is a new file, with a new file's attributes.
     QVERIFY(!(AttributesOf(old) & FILE_ATTRIBUTE_HIDDEN));
 }
@@ -146,7 +149,7 @@ void TestWinFiles::outputHeldOpen() {
             ::Sleep(DWORD(heldMs));
             ::CloseHandle(held);
         });
-    const Result r = RunBatch({"--mode", "first", "--lines", "top", "--output",
+    const Result r = RunBatch({"--mode", "first", "--lines", "inserted line", "--output",
                                path(QStringLiteral("out")), path(QStringLiteral("src/a.txt"))});
     if (letGo.joinable())
         letGo.join();
@@ -155,7 +158,7 @@ void TestWinFiles::outputHeldOpen() {
     if (heldMs >= 0) {
         QCOMPARE(r.err, QString());
         QCOMPARE(r.status, 0);
-        QCOMPARE(ReadBytes(old), QByteArray("top\r\none\r\ntwo\r\n"));
+        QCOMPARE(ReadBytes(old), QByteArray("inserted line\r\none\r\ntwo\r\n"));
     } else {
         QCOMPARE(r.status, 1);
         QVERIFY2(r.err.contains(old + QStringLiteral(": ")), qPrintable(r.err));

@@ -7,7 +7,7 @@
 # Usage: tools/windows/check-installer.sh BUILD QT
 set -euo pipefail
 root=$(cd "$(dirname "$0")/../.." && pwd)
-build=$1
+build=$(cd "$1" && pwd)
 export LINEWEFT_QT_WIN=$2
 version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$build/CMakeCache.txt")
 setup=$build/package/lineweft-$version-win64-setup.exe
@@ -38,18 +38,19 @@ echo "installed: $got"
 [[ $got == *"$version"* ]] || fail "lineweft-batch --version said '$got', not $version"
 
 # One run with the installed program: it loads Qt, writes a CR LF file.
-mkdir -p "$LINEWEFT_WINEPREFIX/drive_c/work"
+mkdir -p "$LINEWEFT_WINEPREFIX/drive_c/work/out"
 printf 'one\r\ntwo\r\n' >"$LINEWEFT_WINEPREFIX/drive_c/work/a.txt"
-"$wine" "$dir\\lineweft-batch.exe" --mode first --lines top --output 'C:\work\out' 'C:\work\a.txt' \
+"$wine" "$dir\\lineweft-batch.exe" --mode first --lines "one more line" --output 'C:\work\out' 'C:\work\a.txt' \
   >/dev/null || fail "the installed lineweft-batch failed a run"
-[ "$(cat "$LINEWEFT_WINEPREFIX/drive_c/work/out/a.txt")" = $'top\r\none\r\ntwo\r' ] ||
+[ "$(cat "$LINEWEFT_WINEPREFIX/drive_c/work/out/a.txt")" = $'one more line\r\none\r\ntwo\r' ] ||
   fail "the installed lineweft-batch wrote $(od -c "$LINEWEFT_WINEPREFIX/drive_c/work/out/a.txt")"
 
 # _?= keeps the uninstaller in place, so that this waits for it.
 "$wine" "$dir\\uninstall.exe" /S "_?=$dir" || fail "the silent uninstall exited with $?"
 "$wineserver" -w
-rm -f "$unix_dir/uninstall.exe" # _?= leaves the uninstaller itself, as NSIS documents
-left=$(find "$unix_dir" 2>/dev/null | head -n 5)
-[ -z "$left" ] || fail "the uninstall left: $left"
+# _?= leaves the uninstaller itself, and so its folder, as NSIS documents.
+rm -f "$unix_dir/uninstall.exe"
+rmdir "$unix_dir" 2>/dev/null || true
+[ ! -e "$unix_dir" ] || fail "the uninstall left: $(find "$unix_dir" | head -n 5)"
 ! find "$LINEWEFT_WINEPREFIX/drive_c" -iname 'Lineweft.lnk' | grep -q . || fail "the Start menu entry stayed"
 echo "PASS: installer $setup installs, runs and uninstalls"

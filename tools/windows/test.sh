@@ -24,14 +24,37 @@ log=$build/wine-tests.log
 status=0
 (cd "$build" && ctest -V -j"$(nproc)" --timeout 600) >"$log" 2>&1 || status=$?
 # The per-test lines and ctest's own summary; the whole output is in the log.
-grep -E '^ *[0-9]+/[0-9]+ Test +#|tests passed|The following tests|^\s+[0-9]+ - |Total Test time' "$log" || true
-if [ "$status" != 0 ]; then
-  echo "Windows tests failed; their output is in $log:"
-  grep -E '^[0-9]+: (FAIL!|   Loc:|   Actual|   Expected|FAIL:)' "$log" | head -n 60 || true
+grep -a -E '^ *[0-9]+/[0-9]+ Test +#|tests passed|The following tests|^\s+[0-9]+ - |Total Test time' "$log" || true
+
+# A test program listed in wine-known-failures.txt still runs and is shown,
+# with the reason it fails there; only a failure of another one fails the
+# Windows tests.
+known=$(grep -v '^#' tools/windows/wine-known-failures.txt | awk 'NF { print $1 }')
+failed=$(sed -n '/The following tests FAILED:/,$p' "$log" | sed -n -E 's/^\s+[0-9]+ - ([^ ]+) .*/\1/p')
+unexpected=()
+for t in $failed; do
+  grep -qx "$t" <<<"$known" || unexpected+=("$t")
+done
+if ((${#unexpected[@]})); then
+  echo "Windows tests failed: ${unexpected[*]}; their output is in $log:"
+  grep -a -E '^[0-9]+: (FAIL!|   Loc:|   Actual|   Expected|FAIL:)' "$log" | head -n 60 || true
+  status=1
+else
+  status=0
 fi
 echo
+echo "Known to fail under Wine, run and shown all the same, and why:"
+while read -r name reason; do
+  [ -n "$name" ] || continue
+  if grep -qx "$name" <<<"$failed"; then
+    echo "  $name (failed): $reason"
+  else
+    echo "  $name (passed this time): $reason"
+  fi
+done < <(grep -v '^#' tools/windows/wine-known-failures.txt)
+echo
 echo "Not run under Wine, and why:"
-grep -E '^[0-9]+: SKIP   :' "$log" | sed -E 's/^[0-9]+: SKIP   : /  /' | sort -u || true
+grep -a -E '^[0-9]+: SKIP   :' "$log" | sed -E 's/^[0-9]+: SKIP   : /  /' | sort -u || true
 "$wineserver" -k 2>/dev/null || true
 echo "Windows: built in $((built - start)) s, tested under Wine in $((SECONDS - built)) s"
 exit "$status"

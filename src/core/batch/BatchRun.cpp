@@ -9,6 +9,7 @@
 #include "report/Locations.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QThread>
 
 #include <algorithm>
@@ -111,7 +112,11 @@ void RunBatch(BatchHost& host, bool& running, const lw::engine::EngineOptions& o
         QStringList listed;
         guard.step(124, [&] {
             n = host.rowCount();
+            // Windows takes "/" as a separator too; the run's own path
+            // steps know the native one only.
             listed = host.listedFiles();
+            for (QString& path : listed)
+                path = QDir::toNativeSeparators(path);
             // No row's result may replace another listed file.
             for (const QString& path : std::as_const(listed))
                 outputs.addListed(path);
@@ -158,7 +163,7 @@ void RunBatch(BatchHost& host, bool& running, const lw::engine::EngineOptions& o
                 break;
             guard.step(128, [&] { host.setHourglass(true); });
             QString current;
-            guard.step(130, [&] { current = host.rowText(i); });
+            guard.step(130, [&] { current = QDir::toNativeSeparators(host.rowText(i)); });
             guard.step(132, [&] {
                 rows = host.rowCount();
                 if (rows == 0)
@@ -188,9 +193,9 @@ void RunBatch(BatchHost& host, bool& running, const lw::engine::EngineOptions& o
                 host.rowDone(result);
             };
             guard.step(142, [&] {
-                result.output =
-                    lw::paths::NormalizeBackslashes(host.outputFolder() + lw::paths::Separator() +
-                                                    lw::paths::GetFileNameFromPath(current));
+                result.output = lw::paths::NormalizeBackslashes(
+                    QDir::toNativeSeparators(host.outputFolder()) + lw::paths::Separator() +
+                    lw::paths::GetFileNameFromPath(current));
             });
             // The tail of every row that was begun.
             const auto rowEnded = [&] {
