@@ -99,7 +99,7 @@ int RunBatchCommand(const QStringList& arguments, QString* output = nullptr) {
     return process.exitCode();
 }
 
-enum class Kind { PlainWithSecondName, TwoNamesInPlace, Link };
+enum class Kind { New, PlainWithSecondName, TwoNamesInPlace, Link };
 
 enum class Case { SeparateFolder, InPlace, EditedAfter, NewProcess, Killed, Budget };
 
@@ -306,6 +306,7 @@ void TestJournal::killed_data() {
     QTest::addColumn<Kind>("kind");
     QTest::addColumn<KillPoint>("point");
     const std::pair<Kind, const char*> kinds[] = {
+        {Kind::New, "a new file"},
         {Kind::PlainWithSecondName, "a file with a second name replaced"},
         {Kind::TwoNamesInPlace, "a file with two names written over in place"},
         {Kind::Link, "a link replaced"},
@@ -337,6 +338,8 @@ void TestJournal::killed() {
     QDir().mkpath(out);
     const QByteArray outA = QFile::encodeName(out + QStringLiteral("/a.txt"));
     switch (kind) {
+    case Kind::New:
+        break;
     case Kind::PlainWithSecondName:
         WriteBytes(out + QStringLiteral("/a.txt"), "old a\n");
         QVERIFY(::chmod(outA.constData(), 0640) == 0);

@@ -445,22 +445,17 @@ void RunJournal::addRow(QByteArray facts, const char* how, qint64 oldSize, unsig
 }
 
 void RunJournal::writeLine(const QByteArray& line, bool flush) {
-    // Rows of new names wait a moment to go out together: losing them to a
-    // kill loses nothing of the user's, only the undo of those new files.
-    // A row that protects a file goes out at once, with those before it.
+    // Every row reaches the system before its file takes its name, so that
+    // a kill loses none; a row that protects a file also reaches the disk,
+    // with those before it, so that a crash of the machine loses none of
+    // those either. A new name alone is not worth a wait for the disk.
     pending_ += line;
-    constexpr qsizetype kPendingBytes = 8 << 10;
-    constexpr qint64 kPendingMs = 20;
-    if (!flush && pending_.size() < kPendingBytes && sinceWritten_.isValid() &&
-        sinceWritten_.elapsed() < kPendingMs)
-        return;
     writePending();
     if (flush)
         ThrowIf(SyncFile(rowsFile_), rowsFile_.fileName());
 }
 
 void RunJournal::writePending() {
-    sinceWritten_.start();
     if (pending_.isEmpty())
         return;
     const bool written = rowsFile_.write(pending_) == pending_.size();

@@ -143,8 +143,7 @@ private:
     QString id_;
     QString folder_;
     QFile rowsFile_;
-    QByteArray pending_; // rows not yet written
-    QElapsedTimer sinceWritten_;
+    QByteArray pending_; // the lines being written
     int rows_ = 0;
     qint64 keptBytes_ = 0;
     qint64 keptBefore_ = 0; // of the runs before
