@@ -172,6 +172,10 @@
         <source>Go on?</source>
         <translation>Fortfahren?</translation>
     </message>
+    <message>
+        <source>Nothing was written: %1</source>
+        <translation>Nichts wurde geschrieben: %1</translation>
+    </message>
 </context>
 <context>
     <name>lw::app::Form1</name>
@@ -240,6 +244,18 @@ Veröffentlicht unter der %2-Lizenz.</translation>
     <message>
         <source>(* for all files, txt for all txt files, doc for all doc files, etc.)</source>
         <translation>(* für alle Dateien, txt für alle txt-Dateien, doc für alle doc-Dateien usw.)</translation>
+    </message>
+    <message>
+        <source>Write Each Result Beside Its File</source>
+        <translation>Jedes Ergebnis neben seine Datei schreiben</translation>
+    </message>
+    <message>
+        <source>Keep Sub-Folders</source>
+        <translation>Unterordner beibehalten</translation>
+    </message>
+    <message>
+        <source>Each result beside its file</source>
+        <translation>Jedes Ergebnis neben seiner Datei</translation>
     </message>
 </context>
 <context>
@@ -355,6 +371,10 @@ Veröffentlicht unter der %2-Lizenz.</translation>
     <message>
         <source>Showing the first %1 insertions; %2 more not shown.</source>
         <translation>Die ersten %1 Einfügungen werden gezeigt; %2 weitere nicht.</translation>
+    </message>
+    <message>
+        <source>A link that leads out of the scanned folder, to %1; left as it is</source>
+        <translation>Ein Link, der aus dem durchsuchten Ordner hinausführt, nach %1; unverändert gelassen</translation>
     </message>
 </context>
 <context>
@@ -699,6 +719,78 @@ beenden</translation>
         <source>to make room, the undo journal drops the oldest runs, which can no longer be undone: %1</source>
         <translation>um Platz zu schaffen, verwirft das Rückgängig-Journal die ältesten Läufe, die dann nicht mehr rückgängig gemacht werden können: %1</translation>
     </message>
+    <message>
+        <source>no files to work on (name files, a --folder or a --files-from list)</source>
+        <translation>keine Dateien zu bearbeiten (nennen Sie Dateien, einen --folder oder eine --files-from-Liste)</translation>
+    </message>
+    <message>
+        <source>--output is missing (or --in-place writes each result beside its file)</source>
+        <translation>--output fehlt (oder --in-place schreibt jedes Ergebnis neben seine Datei)</translation>
+    </message>
+    <message>
+        <source>--output %1: %2</source>
+        <translation>--output %1: %2</translation>
+    </message>
+    <message>
+        <source>not a folder</source>
+        <translation>kein Ordner</translation>
+    </message>
+    <message>
+        <source>no such folder</source>
+        <translation>kein solcher Ordner</translation>
+    </message>
+    <message>
+        <source>--lines is missing or empty</source>
+        <translation>--lines fehlt oder ist leer</translation>
+    </message>
+    <message>
+        <source>--x is missing or blank; the after and before modes search for it</source>
+        <translation>--x fehlt oder ist leer; die Modi after und before suchen danach</translation>
+    </message>
+    <message>
+        <source>%1: %2; nothing was written</source>
+        <translation>%1: %2; nichts wurde geschrieben</translation>
+    </message>
+    <message>
+        <source>SIGTERM stopped the run in the same way</source>
+        <translation>SIGTERM hat den Lauf auf dieselbe Weise angehalten</translation>
+    </message>
+    <message>
+        <source>write each result in its listed file&apos;s own folder,
+for files in any folders (no --output); a listed
+link stays a link, and where it leads is changed</source>
+        <translation>jedes Ergebnis in den Ordner seiner Datei schreiben,
+für Dateien in beliebigen Ordnern (kein --output); ein
+Link bleibt ein Link, geändert wird, wohin er führt</translation>
+    </message>
+    <message>
+        <source>keep each result&apos;s path below the scanned --folder
+(or the listed files&apos; common folder) inside the
+output folder, making its sub-folders as needed</source>
+        <translation>den Pfad jedes Ergebnisses unterhalb des durchsuchten
+--folder (oder des gemeinsamen Ordners der Dateien) im
+Ausgabeordner beibehalten und Unterordner nach Bedarf anlegen</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; takes no option of a run and no file</source>
+        <translation>&apos;%1&apos; nimmt keine Option eines Laufs und keine Datei</translation>
+    </message>
+    <message>
+        <source>&apos;--lines&apos; and &apos;--lines-file&apos; cannot both give the lines</source>
+        <translation>&apos;--lines&apos; und &apos;--lines-file&apos; können nicht beide die Zeilen angeben</translation>
+    </message>
+    <message>
+        <source>&apos;--mode %1&apos; searches for no X: leave out &apos;--x&apos; and &apos;--x-file&apos;</source>
+        <translation>&apos;--mode %1&apos; sucht kein X: lassen Sie &apos;--x&apos; und &apos;--x-file&apos; weg</translation>
+    </message>
+    <message>
+        <source>&apos;--in-place&apos; writes each result beside its file: leave out &apos;--output&apos;</source>
+        <translation>&apos;--in-place&apos; schreibt jedes Ergebnis neben seine Datei: lassen Sie &apos;--output&apos; weg</translation>
+    </message>
+    <message>
+        <source>&apos;--in-place&apos; and &apos;--keep-tree&apos; cannot go together</source>
+        <translation>&apos;--in-place&apos; und &apos;--keep-tree&apos; passen nicht zusammen</translation>
+    </message>
 </context>
 <context>
     <name>lw::engine</name>
@@ -732,6 +824,10 @@ beenden</translation>
     <message>
         <source>The name is not valid UTF-8, so no file can be opened by it here (its odd bytes are shown as \xNN); it was left out</source>
         <translation>Der Name ist kein gültiges UTF-8, daher kann hier keine Datei unter ihm geöffnet werden (seine ungültigen Bytes werden als \xNN gezeigt); er wurde ausgelassen</translation>
+    </message>
+    <message>
+        <source>A link that leads nowhere (to %1); it was left out</source>
+        <translation>Ein Link, der ins Leere führt (nach %1); ausgelassen</translation>
     </message>
 </context>
 <context>

@@ -172,6 +172,10 @@
         <source>Go on?</source>
         <translation>¿Continuar?</translation>
     </message>
+    <message>
+        <source>Nothing was written: %1</source>
+        <translation>No se escribió nada: %1</translation>
+    </message>
 </context>
 <context>
     <name>lw::app::Form1</name>
@@ -241,6 +245,18 @@ Publicado bajo la licencia %2.</translation>
     <message>
         <source>(* for all files, txt for all txt files, doc for all doc files, etc.)</source>
         <translation>(* para todos los archivos, txt para todos los archivos txt, doc para todos los archivos doc, etc.)</translation>
+    </message>
+    <message>
+        <source>Write Each Result Beside Its File</source>
+        <translation>Escribir cada resultado junto a su archivo</translation>
+    </message>
+    <message>
+        <source>Keep Sub-Folders</source>
+        <translation>Conservar subcarpetas</translation>
+    </message>
+    <message>
+        <source>Each result beside its file</source>
+        <translation>Cada resultado junto a su archivo</translation>
     </message>
 </context>
 <context>
@@ -356,6 +372,10 @@ Publicado bajo la licencia %2.</translation>
     <message>
         <source>Showing the first %1 insertions; %2 more not shown.</source>
         <translation>Se muestran las primeras %1 inserciones; otras %2 no se muestran.</translation>
+    </message>
+    <message>
+        <source>A link that leads out of the scanned folder, to %1; left as it is</source>
+        <translation>Un enlace que sale de la carpeta recorrida, hacia %1; se deja como está</translation>
     </message>
 </context>
 <context>
@@ -691,6 +711,78 @@ mientras queden archivos); luego salir</translation>
         <source>to make room, the undo journal drops the oldest runs, which can no longer be undone: %1</source>
         <translation>para hacer sitio, el registro para deshacer descarta las ejecuciones más antiguas, que ya no se podrán deshacer: %1</translation>
     </message>
+    <message>
+        <source>no files to work on (name files, a --folder or a --files-from list)</source>
+        <translation>no hay archivos con los que trabajar (indique archivos, un --folder o una lista --files-from)</translation>
+    </message>
+    <message>
+        <source>--output is missing (or --in-place writes each result beside its file)</source>
+        <translation>falta --output (o --in-place escribe cada resultado junto a su archivo)</translation>
+    </message>
+    <message>
+        <source>--output %1: %2</source>
+        <translation>--output %1: %2</translation>
+    </message>
+    <message>
+        <source>not a folder</source>
+        <translation>no es una carpeta</translation>
+    </message>
+    <message>
+        <source>no such folder</source>
+        <translation>no existe la carpeta</translation>
+    </message>
+    <message>
+        <source>--lines is missing or empty</source>
+        <translation>--lines falta o está vacío</translation>
+    </message>
+    <message>
+        <source>--x is missing or blank; the after and before modes search for it</source>
+        <translation>--x falta o está en blanco; los modos after y before lo buscan</translation>
+    </message>
+    <message>
+        <source>%1: %2; nothing was written</source>
+        <translation>%1: %2; no se escribió nada</translation>
+    </message>
+    <message>
+        <source>SIGTERM stopped the run in the same way</source>
+        <translation>SIGTERM detuvo la ejecución de la misma manera</translation>
+    </message>
+    <message>
+        <source>write each result in its listed file&apos;s own folder,
+for files in any folders (no --output); a listed
+link stays a link, and where it leads is changed</source>
+        <translation>escribir cada resultado en la carpeta de su archivo,
+para archivos en cualquier carpeta (sin --output); un
+enlace sigue siendo enlace y se cambia su destino</translation>
+    </message>
+    <message>
+        <source>keep each result&apos;s path below the scanned --folder
+(or the listed files&apos; common folder) inside the
+output folder, making its sub-folders as needed</source>
+        <translation>conservar la ruta de cada resultado bajo el --folder
+recorrido (o la carpeta común de los archivos) dentro de la
+carpeta de salida, creando las subcarpetas necesarias</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; takes no option of a run and no file</source>
+        <translation>&apos;%1&apos; no admite opciones de una ejecución ni archivos</translation>
+    </message>
+    <message>
+        <source>&apos;--lines&apos; and &apos;--lines-file&apos; cannot both give the lines</source>
+        <translation>&apos;--lines&apos; y &apos;--lines-file&apos; no pueden dar ambos las líneas</translation>
+    </message>
+    <message>
+        <source>&apos;--mode %1&apos; searches for no X: leave out &apos;--x&apos; and &apos;--x-file&apos;</source>
+        <translation>&apos;--mode %1&apos; no busca ninguna X: omita &apos;--x&apos; y &apos;--x-file&apos;</translation>
+    </message>
+    <message>
+        <source>&apos;--in-place&apos; writes each result beside its file: leave out &apos;--output&apos;</source>
+        <translation>&apos;--in-place&apos; escribe cada resultado junto a su archivo: omita &apos;--output&apos;</translation>
+    </message>
+    <message>
+        <source>&apos;--in-place&apos; and &apos;--keep-tree&apos; cannot go together</source>
+        <translation>&apos;--in-place&apos; y &apos;--keep-tree&apos; no pueden ir juntos</translation>
+    </message>
 </context>
 <context>
     <name>lw::engine</name>
@@ -724,6 +816,10 @@ mientras queden archivos); luego salir</translation>
     <message>
         <source>The name is not valid UTF-8, so no file can be opened by it here (its odd bytes are shown as \xNN); it was left out</source>
         <translation>El nombre no es UTF-8 válido, por lo que aquí no se puede abrir ningún archivo con él (sus bytes extraños se muestran como \xNN); se omitió</translation>
+    </message>
+    <message>
+        <source>A link that leads nowhere (to %1); it was left out</source>
+        <translation>Un enlace que no lleva a ninguna parte (a %1); se omitió</translation>
     </message>
 </context>
 <context>

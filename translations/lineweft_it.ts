@@ -172,6 +172,10 @@
         <source>Go on?</source>
         <translation>Continuare?</translation>
     </message>
+    <message>
+        <source>Nothing was written: %1</source>
+        <translation>Non è stato scritto nulla: %1</translation>
+    </message>
 </context>
 <context>
     <name>lw::app::Form1</name>
@@ -240,6 +244,18 @@ Rilasciato con licenza %2.</translation>
     <message>
         <source>(* for all files, txt for all txt files, doc for all doc files, etc.)</source>
         <translation>(* per tutti i file, txt per tutti i file txt, doc per tutti i file doc, ecc.)</translation>
+    </message>
+    <message>
+        <source>Write Each Result Beside Its File</source>
+        <translation>Scrivi ogni risultato accanto al suo file</translation>
+    </message>
+    <message>
+        <source>Keep Sub-Folders</source>
+        <translation>Mantieni le sottocartelle</translation>
+    </message>
+    <message>
+        <source>Each result beside its file</source>
+        <translation>Ogni risultato accanto al suo file</translation>
     </message>
 </context>
 <context>
@@ -355,6 +371,10 @@ Rilasciato con licenza %2.</translation>
     <message>
         <source>Showing the first %1 insertions; %2 more not shown.</source>
         <translation>Vengono mostrati i primi %1 inserimenti; altri %2 non mostrati.</translation>
+    </message>
+    <message>
+        <source>A link that leads out of the scanned folder, to %1; left as it is</source>
+        <translation>Un collegamento che porta fuori dalla cartella esaminata, verso %1; lasciato com’è</translation>
     </message>
 </context>
 <context>
@@ -686,6 +706,78 @@ restano file); poi uscire</translation>
         <source>to make room, the undo journal drops the oldest runs, which can no longer be undone: %1</source>
         <translation>per fare spazio, il registro di annullamento scarta le esecuzioni più vecchie, che non potranno più essere annullate: %1</translation>
     </message>
+    <message>
+        <source>no files to work on (name files, a --folder or a --files-from list)</source>
+        <translation>nessun file su cui lavorare (indica dei file, una --folder o un elenco --files-from)</translation>
+    </message>
+    <message>
+        <source>--output is missing (or --in-place writes each result beside its file)</source>
+        <translation>manca --output (oppure --in-place scrive ogni risultato accanto al suo file)</translation>
+    </message>
+    <message>
+        <source>--output %1: %2</source>
+        <translation>--output %1: %2</translation>
+    </message>
+    <message>
+        <source>not a folder</source>
+        <translation>non è una cartella</translation>
+    </message>
+    <message>
+        <source>no such folder</source>
+        <translation>cartella inesistente</translation>
+    </message>
+    <message>
+        <source>--lines is missing or empty</source>
+        <translation>--lines manca o è vuoto</translation>
+    </message>
+    <message>
+        <source>--x is missing or blank; the after and before modes search for it</source>
+        <translation>--x manca o è vuoto; le modalità after e before lo cercano</translation>
+    </message>
+    <message>
+        <source>%1: %2; nothing was written</source>
+        <translation>%1: %2; non è stato scritto nulla</translation>
+    </message>
+    <message>
+        <source>SIGTERM stopped the run in the same way</source>
+        <translation>SIGTERM ha fermato l’esecuzione allo stesso modo</translation>
+    </message>
+    <message>
+        <source>write each result in its listed file&apos;s own folder,
+for files in any folders (no --output); a listed
+link stays a link, and where it leads is changed</source>
+        <translation>scrivere ogni risultato nella cartella del suo file,
+per file in qualsiasi cartella (senza --output); un
+collegamento resta tale, cambia il file a cui porta</translation>
+    </message>
+    <message>
+        <source>keep each result&apos;s path below the scanned --folder
+(or the listed files&apos; common folder) inside the
+output folder, making its sub-folders as needed</source>
+        <translation>mantenere il percorso di ogni risultato sotto la
+--folder esaminata (o la cartella comune dei file) nella
+cartella di destinazione, creando le sottocartelle necessarie</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; takes no option of a run and no file</source>
+        <translation>&apos;%1&apos; non accetta opzioni di un’esecuzione né file</translation>
+    </message>
+    <message>
+        <source>&apos;--lines&apos; and &apos;--lines-file&apos; cannot both give the lines</source>
+        <translation>&apos;--lines&apos; e &apos;--lines-file&apos; non possono dare entrambi le righe</translation>
+    </message>
+    <message>
+        <source>&apos;--mode %1&apos; searches for no X: leave out &apos;--x&apos; and &apos;--x-file&apos;</source>
+        <translation>&apos;--mode %1&apos; non cerca alcuna X: ometti &apos;--x&apos; e &apos;--x-file&apos;</translation>
+    </message>
+    <message>
+        <source>&apos;--in-place&apos; writes each result beside its file: leave out &apos;--output&apos;</source>
+        <translation>&apos;--in-place&apos; scrive ogni risultato accanto al suo file: ometti &apos;--output&apos;</translation>
+    </message>
+    <message>
+        <source>&apos;--in-place&apos; and &apos;--keep-tree&apos; cannot go together</source>
+        <translation>&apos;--in-place&apos; e &apos;--keep-tree&apos; non possono andare insieme</translation>
+    </message>
 </context>
 <context>
     <name>lw::engine</name>
@@ -719,6 +811,10 @@ restano file); poi uscire</translation>
     <message>
         <source>The name is not valid UTF-8, so no file can be opened by it here (its odd bytes are shown as \xNN); it was left out</source>
         <translation>Il nome non è UTF-8 valido, quindi qui non si può aprire alcun file con esso (i byte anomali sono mostrati come \xNN); è stato omesso</translation>
+    </message>
+    <message>
+        <source>A link that leads nowhere (to %1); it was left out</source>
+        <translation>Un collegamento che non porta da nessuna parte (a %1); è stato escluso</translation>
     </message>
 </context>
 <context>

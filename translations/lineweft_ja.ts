@@ -172,6 +172,10 @@
         <source>Go on?</source>
         <translation>続行しますか?</translation>
     </message>
+    <message>
+        <source>Nothing was written: %1</source>
+        <translation>何も書き込みませんでした: %1</translation>
+    </message>
 </context>
 <context>
     <name>lw::app::Form1</name>
@@ -240,6 +244,18 @@ Copyright (c) 2026 The Lineweft developers
     <message>
         <source>(* for all files, txt for all txt files, doc for all doc files, etc.)</source>
         <translation>(* はすべてのファイル、txt はすべての txt ファイル、doc はすべての doc ファイル、など)</translation>
+    </message>
+    <message>
+        <source>Write Each Result Beside Its File</source>
+        <translation>各結果を元のファイルの場所に書き込む</translation>
+    </message>
+    <message>
+        <source>Keep Sub-Folders</source>
+        <translation>サブフォルダーを保つ</translation>
+    </message>
+    <message>
+        <source>Each result beside its file</source>
+        <translation>各結果は元のファイルの場所へ</translation>
     </message>
 </context>
 <context>
@@ -355,6 +371,10 @@ Copyright (c) 2026 The Lineweft developers
     <message>
         <source>Showing the first %1 insertions; %2 more not shown.</source>
         <translation>最初の %1 か所の挿入を表示しています。残りの %2 か所は表示されていません。</translation>
+    </message>
+    <message>
+        <source>A link that leads out of the scanned folder, to %1; left as it is</source>
+        <translation>走査したフォルダーの外 (%1) を指すリンクのため、そのままにしました</translation>
     </message>
 </context>
 <context>
@@ -685,6 +705,78 @@ id、時刻、モード、変更ファイル数、元に戻し済み
         <source>to make room, the undo journal drops the oldest runs, which can no longer be undone: %1</source>
         <translation>空きを作るため、元に戻すための記録から最も古い実行を削除します。それらはもう元に戻せません: %1</translation>
     </message>
+    <message>
+        <source>no files to work on (name files, a --folder or a --files-from list)</source>
+        <translation>処理するファイルがありません (ファイル、--folder、または --files-from の一覧を指定してください)</translation>
+    </message>
+    <message>
+        <source>--output is missing (or --in-place writes each result beside its file)</source>
+        <translation>--output がありません (--in-place なら各結果を元のファイルの場所に書き込みます)</translation>
+    </message>
+    <message>
+        <source>--output %1: %2</source>
+        <translation>--output %1: %2</translation>
+    </message>
+    <message>
+        <source>not a folder</source>
+        <translation>フォルダーではありません</translation>
+    </message>
+    <message>
+        <source>no such folder</source>
+        <translation>そのようなフォルダーはありません</translation>
+    </message>
+    <message>
+        <source>--lines is missing or empty</source>
+        <translation>--lines がないか空です</translation>
+    </message>
+    <message>
+        <source>--x is missing or blank; the after and before modes search for it</source>
+        <translation>--x がないか空白です。after と before のモードはこれを検索します</translation>
+    </message>
+    <message>
+        <source>%1: %2; nothing was written</source>
+        <translation>%1: %2。何も書き込みませんでした</translation>
+    </message>
+    <message>
+        <source>SIGTERM stopped the run in the same way</source>
+        <translation>SIGTERM が同じように実行を止めた</translation>
+    </message>
+    <message>
+        <source>write each result in its listed file&apos;s own folder,
+for files in any folders (no --output); a listed
+link stays a link, and where it leads is changed</source>
+        <translation>各結果を一覧のファイル自身のフォルダーに書き込む
+(どのフォルダーのファイルでも。--output なし)。リンクは
+リンクのまま、リンク先が変更される</translation>
+    </message>
+    <message>
+        <source>keep each result&apos;s path below the scanned --folder
+(or the listed files&apos; common folder) inside the
+output folder, making its sub-folders as needed</source>
+        <translation>走査した --folder (または一覧のファイルの共通フォルダー)
+からの各結果のパスを出力フォルダー内に保ち、必要な
+サブフォルダーを作る</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; takes no option of a run and no file</source>
+        <translation>&apos;%1&apos; には実行のオプションもファイルも指定できません</translation>
+    </message>
+    <message>
+        <source>&apos;--lines&apos; and &apos;--lines-file&apos; cannot both give the lines</source>
+        <translation>&apos;--lines&apos; と &apos;--lines-file&apos; の両方で行を指定することはできません</translation>
+    </message>
+    <message>
+        <source>&apos;--mode %1&apos; searches for no X: leave out &apos;--x&apos; and &apos;--x-file&apos;</source>
+        <translation>&apos;--mode %1&apos; は X を検索しません: &apos;--x&apos; と &apos;--x-file&apos; を外してください</translation>
+    </message>
+    <message>
+        <source>&apos;--in-place&apos; writes each result beside its file: leave out &apos;--output&apos;</source>
+        <translation>&apos;--in-place&apos; は各結果を元のファイルの場所に書き込みます: &apos;--output&apos; を外してください</translation>
+    </message>
+    <message>
+        <source>&apos;--in-place&apos; and &apos;--keep-tree&apos; cannot go together</source>
+        <translation>&apos;--in-place&apos; と &apos;--keep-tree&apos; は同時に使えません</translation>
+    </message>
 </context>
 <context>
     <name>lw::engine</name>
@@ -718,6 +810,10 @@ id、時刻、モード、変更ファイル数、元に戻し済み
     <message>
         <source>The name is not valid UTF-8, so no file can be opened by it here (its odd bytes are shown as \xNN); it was left out</source>
         <translation>名前が正しい UTF-8 ではないため、ここではその名前でファイルを開けません (不正なバイトは \xNN と表示されます)。除外しました</translation>
+    </message>
+    <message>
+        <source>A link that leads nowhere (to %1); it was left out</source>
+        <translation>どこも指していないリンク (%1) のため、除外しました</translation>
     </message>
 </context>
 <context>

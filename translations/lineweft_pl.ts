@@ -172,6 +172,10 @@
         <source>Go on?</source>
         <translation>Kontynuować?</translation>
     </message>
+    <message>
+        <source>Nothing was written: %1</source>
+        <translation>Nic nie zostało zapisane: %1</translation>
+    </message>
 </context>
 <context>
     <name>lw::app::Form1</name>
@@ -240,6 +244,18 @@ Udostępniono na licencji %2.</translation>
     <message>
         <source>(* for all files, txt for all txt files, doc for all doc files, etc.)</source>
         <translation>(* dla wszystkich plików, txt dla wszystkich plików txt, doc dla wszystkich plików doc itd.)</translation>
+    </message>
+    <message>
+        <source>Write Each Result Beside Its File</source>
+        <translation>Zapisuj każdy wynik obok jego pliku</translation>
+    </message>
+    <message>
+        <source>Keep Sub-Folders</source>
+        <translation>Zachowaj podfoldery</translation>
+    </message>
+    <message>
+        <source>Each result beside its file</source>
+        <translation>Każdy wynik obok swojego pliku</translation>
     </message>
 </context>
 <context>
@@ -355,6 +371,10 @@ Udostępniono na licencji %2.</translation>
     <message>
         <source>Showing the first %1 insertions; %2 more not shown.</source>
         <translation>Pokazano pierwsze %1 wstawień; pozostałych %2 nie pokazano.</translation>
+    </message>
+    <message>
+        <source>A link that leads out of the scanned folder, to %1; left as it is</source>
+        <translation>Dowiązanie prowadzące poza przeszukany folder, do %1; pozostawione bez zmian</translation>
     </message>
 </context>
 <context>
@@ -686,6 +706,78 @@ pliki); potem zakończyć</translation>
         <source>to make room, the undo journal drops the oldest runs, which can no longer be undone: %1</source>
         <translation>aby zrobić miejsce, dziennik cofania usuwa najstarsze uruchomienia, których nie będzie już można cofnąć: %1</translation>
     </message>
+    <message>
+        <source>no files to work on (name files, a --folder or a --files-from list)</source>
+        <translation>brak plików do przetworzenia (podaj pliki, --folder lub listę --files-from)</translation>
+    </message>
+    <message>
+        <source>--output is missing (or --in-place writes each result beside its file)</source>
+        <translation>brak --output (albo --in-place zapisuje każdy wynik obok jego pliku)</translation>
+    </message>
+    <message>
+        <source>--output %1: %2</source>
+        <translation>--output %1: %2</translation>
+    </message>
+    <message>
+        <source>not a folder</source>
+        <translation>to nie jest folder</translation>
+    </message>
+    <message>
+        <source>no such folder</source>
+        <translation>nie ma takiego folderu</translation>
+    </message>
+    <message>
+        <source>--lines is missing or empty</source>
+        <translation>brak --lines lub jest puste</translation>
+    </message>
+    <message>
+        <source>--x is missing or blank; the after and before modes search for it</source>
+        <translation>brak --x lub jest puste; tryby after i before go szukają</translation>
+    </message>
+    <message>
+        <source>%1: %2; nothing was written</source>
+        <translation>%1: %2; nic nie zostało zapisane</translation>
+    </message>
+    <message>
+        <source>SIGTERM stopped the run in the same way</source>
+        <translation>SIGTERM zatrzymał uruchomienie w ten sam sposób</translation>
+    </message>
+    <message>
+        <source>write each result in its listed file&apos;s own folder,
+for files in any folders (no --output); a listed
+link stays a link, and where it leads is changed</source>
+        <translation>zapisać każdy wynik w folderze jego pliku, dla plików
+w dowolnych folderach (bez --output); dowiązanie
+pozostaje dowiązaniem, zmienia się plik, do którego prowadzi</translation>
+    </message>
+    <message>
+        <source>keep each result&apos;s path below the scanned --folder
+(or the listed files&apos; common folder) inside the
+output folder, making its sub-folders as needed</source>
+        <translation>zachować ścieżkę każdego wyniku względem przeszukanego
+--folder (lub wspólnego folderu plików) w folderze
+wyjściowym, tworząc potrzebne podfoldery</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; takes no option of a run and no file</source>
+        <translation>&apos;%1&apos; nie przyjmuje opcji uruchomienia ani plików</translation>
+    </message>
+    <message>
+        <source>&apos;--lines&apos; and &apos;--lines-file&apos; cannot both give the lines</source>
+        <translation>&apos;--lines&apos; i &apos;--lines-file&apos; nie mogą jednocześnie podawać wierszy</translation>
+    </message>
+    <message>
+        <source>&apos;--mode %1&apos; searches for no X: leave out &apos;--x&apos; and &apos;--x-file&apos;</source>
+        <translation>&apos;--mode %1&apos; nie szuka X: pomiń &apos;--x&apos; i &apos;--x-file&apos;</translation>
+    </message>
+    <message>
+        <source>&apos;--in-place&apos; writes each result beside its file: leave out &apos;--output&apos;</source>
+        <translation>&apos;--in-place&apos; zapisuje każdy wynik obok jego pliku: pomiń &apos;--output&apos;</translation>
+    </message>
+    <message>
+        <source>&apos;--in-place&apos; and &apos;--keep-tree&apos; cannot go together</source>
+        <translation>&apos;--in-place&apos; i &apos;--keep-tree&apos; nie mogą iść razem</translation>
+    </message>
 </context>
 <context>
     <name>lw::engine</name>
@@ -719,6 +811,10 @@ pliki); potem zakończyć</translation>
     <message>
         <source>The name is not valid UTF-8, so no file can be opened by it here (its odd bytes are shown as \xNN); it was left out</source>
         <translation>Nazwa nie jest poprawnym UTF-8, więc nie można tu otworzyć pliku o tej nazwie (nietypowe bajty pokazano jako \xNN); pominięto go</translation>
+    </message>
+    <message>
+        <source>A link that leads nowhere (to %1); it was left out</source>
+        <translation>Dowiązanie prowadzące donikąd (do %1); pominięte</translation>
     </message>
 </context>
 <context>

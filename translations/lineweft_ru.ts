@@ -172,6 +172,10 @@
         <source>Go on?</source>
         <translation>Продолжить?</translation>
     </message>
+    <message>
+        <source>Nothing was written: %1</source>
+        <translation>Ничего не записано: %1</translation>
+    </message>
 </context>
 <context>
     <name>lw::app::Form1</name>
@@ -240,6 +244,18 @@ Copyright (c) 2026 The Lineweft developers
     <message>
         <source>(* for all files, txt for all txt files, doc for all doc files, etc.)</source>
         <translation>(* — все файлы, txt — все файлы txt, doc — все файлы doc и т. д.)</translation>
+    </message>
+    <message>
+        <source>Write Each Result Beside Its File</source>
+        <translation>Записывать каждый результат рядом с его файлом</translation>
+    </message>
+    <message>
+        <source>Keep Sub-Folders</source>
+        <translation>Сохранять подпапки</translation>
+    </message>
+    <message>
+        <source>Each result beside its file</source>
+        <translation>Каждый результат рядом с его файлом</translation>
     </message>
 </context>
 <context>
@@ -355,6 +371,10 @@ Copyright (c) 2026 The Lineweft developers
     <message>
         <source>Showing the first %1 insertions; %2 more not shown.</source>
         <translation>Показаны первые %1 вставок; ещё %2 не показаны.</translation>
+    </message>
+    <message>
+        <source>A link that leads out of the scanned folder, to %1; left as it is</source>
+        <translation>Ссылка ведёт за пределы просмотренной папки, в %1; оставлена как есть</translation>
     </message>
 </context>
 <context>
@@ -685,6 +705,78 @@ id, время, режим, изменённые файлы и &quot;undone&quot
         <source>to make room, the undo journal drops the oldest runs, which can no longer be undone: %1</source>
         <translation>чтобы освободить место, журнал отмены удаляет самые старые запуски, которые потом нельзя будет отменить: %1</translation>
     </message>
+    <message>
+        <source>no files to work on (name files, a --folder or a --files-from list)</source>
+        <translation>нет файлов для работы (укажите файлы, --folder или список --files-from)</translation>
+    </message>
+    <message>
+        <source>--output is missing (or --in-place writes each result beside its file)</source>
+        <translation>не указан --output (или --in-place записывает каждый результат рядом с его файлом)</translation>
+    </message>
+    <message>
+        <source>--output %1: %2</source>
+        <translation>--output %1: %2</translation>
+    </message>
+    <message>
+        <source>not a folder</source>
+        <translation>это не папка</translation>
+    </message>
+    <message>
+        <source>no such folder</source>
+        <translation>нет такой папки</translation>
+    </message>
+    <message>
+        <source>--lines is missing or empty</source>
+        <translation>--lines не указан или пуст</translation>
+    </message>
+    <message>
+        <source>--x is missing or blank; the after and before modes search for it</source>
+        <translation>--x не указан или пуст; режимы after и before ищут его</translation>
+    </message>
+    <message>
+        <source>%1: %2; nothing was written</source>
+        <translation>%1: %2; ничего не записано</translation>
+    </message>
+    <message>
+        <source>SIGTERM stopped the run in the same way</source>
+        <translation>SIGTERM остановил запуск тем же образом</translation>
+    </message>
+    <message>
+        <source>write each result in its listed file&apos;s own folder,
+for files in any folders (no --output); a listed
+link stays a link, and where it leads is changed</source>
+        <translation>записывать каждый результат в папку его файла, для
+файлов в любых папках (без --output); ссылка остаётся
+ссылкой, меняется файл, на который она ведёт</translation>
+    </message>
+    <message>
+        <source>keep each result&apos;s path below the scanned --folder
+(or the listed files&apos; common folder) inside the
+output folder, making its sub-folders as needed</source>
+        <translation>сохранять путь каждого результата относительно
+просмотренной --folder (или общей папки файлов) в
+выходной папке, создавая нужные подпапки</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; takes no option of a run and no file</source>
+        <translation>&apos;%1&apos; не принимает параметров запуска и файлов</translation>
+    </message>
+    <message>
+        <source>&apos;--lines&apos; and &apos;--lines-file&apos; cannot both give the lines</source>
+        <translation>&apos;--lines&apos; и &apos;--lines-file&apos; не могут вместе задавать строки</translation>
+    </message>
+    <message>
+        <source>&apos;--mode %1&apos; searches for no X: leave out &apos;--x&apos; and &apos;--x-file&apos;</source>
+        <translation>&apos;--mode %1&apos; не ищет X: уберите &apos;--x&apos; и &apos;--x-file&apos;</translation>
+    </message>
+    <message>
+        <source>&apos;--in-place&apos; writes each result beside its file: leave out &apos;--output&apos;</source>
+        <translation>&apos;--in-place&apos; записывает каждый результат рядом с его файлом: уберите &apos;--output&apos;</translation>
+    </message>
+    <message>
+        <source>&apos;--in-place&apos; and &apos;--keep-tree&apos; cannot go together</source>
+        <translation>&apos;--in-place&apos; и &apos;--keep-tree&apos; несовместимы</translation>
+    </message>
 </context>
 <context>
     <name>lw::engine</name>
@@ -718,6 +810,10 @@ id, время, режим, изменённые файлы и &quot;undone&quot
     <message>
         <source>The name is not valid UTF-8, so no file can be opened by it here (its odd bytes are shown as \xNN); it was left out</source>
         <translation>Имя не в кодировке UTF-8, поэтому открыть файл по нему здесь нельзя (его странные байты показаны как \xNN); он пропущен</translation>
+    </message>
+    <message>
+        <source>A link that leads nowhere (to %1); it was left out</source>
+        <translation>Ссылка никуда не ведёт (на %1); пропущена</translation>
     </message>
 </context>
 <context>

@@ -31,6 +31,7 @@ inline constexpr int kExitDone = 0;       // every file was done
 inline constexpr int kExitFileFailed = 1; // at least one failure was reported
 inline constexpr int kExitBadInput = 2;   // misuse, or a check of the batch failed
 inline constexpr int kExitInterrupted = 130;
+inline constexpr int kExitTerminated = 143; // SIGTERM, as Ctrl-C
 
 struct CommandLineOptions {
     enum class Action { Run, Help, Version, Misuse, Undo, ListRuns };
@@ -74,6 +75,11 @@ struct CommandLineOptions {
     bool verbose = false;
     // Every file is text, as "grep -a" has it: none is left alone as binary.
     bool allText = false;
+    // Each result is written in the listed file's own folder.
+    bool inPlace = false;
+    // Results keep their path below the scanned folder (or the listed
+    // files' common folder) inside the output folder.
+    bool keepTree = false;
 };
 
 // `arguments` without the program name. Files named by --lines-file and
@@ -100,6 +106,9 @@ struct CommandLineConsole {
     // Set from outside (a signal handler) to stop at once: the file being
     // written is left as it was.
     const std::atomic<bool>* interrupted = nullptr;
+    // The exit status of the interrupt that came (128 and its signal); none
+    // or 0: the usual one.
+    const std::atomic<int>* interruptStatus = nullptr;
     // Arguments whose bytes are no text in the file-name coding, as the
     // argument list holds them, each with a readable form of its bytes: no
     // file can be opened by such a name.

@@ -7,12 +7,15 @@
 #include "app/ScanThread.h"
 #include "folders/AddAll.h"
 
+#include <QApplication>
 #include <QClipboard>
 #include <QElapsedTimer>
 #include <QHeaderView>
+#include <QMenu>
 #include <QMimeData>
 #include <QMouseEvent>
 #include <QScopeGuard>
+#include <QSettings>
 #include <QTest>
 #include <QTimer>
 
@@ -82,6 +85,7 @@ void MoveOver(QWidget* widget) {
 class TestWindow : public QObject {
     Q_OBJECT
 private Q_SLOTS:
+    void whereResultsGo();
     void init() {
         fx_.reset();
         fx_ = std::make_unique<WindowFixture>();
@@ -878,6 +882,68 @@ int main(int argc, char* argv[]) {
 
 // "Undo This Run" in the "Done." box puts the run's files back after a
 // question; Ctrl+Z outside the text boxes takes the last run back as well.
+// Chooses the entry `text` of the list's context menu, as a click would.
+static void ChooseFromListMenu(QWidget* list, const QString& text) {
+    QTimer::singleShot(0, [text] {
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        QVERIFY(menu);
+        for (QAction* action : menu->actions())
+            if (action->text() == text) {
+                menu->setActiveAction(action);
+                QTest::keyClick(menu, Qt::Key_Return);
+                return;
+            }
+        menu->close();
+        QFAIL(qPrintable(text));
+    });
+    Q_EMIT list->customContextMenuRequested(QPoint(4, 4));
+}
+
+// The list's menu chooses where results go: beside each listed file, in any
+// number of folders, or in the output folder with their sub-folders kept.
+void TestWindow::whereResultsGo() {
+    fx_->start();
+    auto& ui = fx_->ui();
+    const QString out = fx_->path(QStringLiteral("out"));
+    QDir().mkpath(out);
+    WriteBytes(fx_->path(QStringLiteral("tree/x/c.txt")), "x needle\n");
+    WriteBytes(fx_->path(QStringLiteral("tree/y/c.txt")), "y needle\n");
+    lw::filelist::AddRow(ui.ListView1, fx_->path(QStringLiteral("tree/x/c.txt")));
+    lw::filelist::AddRow(ui.ListView1, fx_->path(QStringLiteral("tree/y/c.txt")));
+    ui.Combo1->setCurrentIndex(0);
+    ui.Text1->setPlainText(QStringLiteral("L"));
+    ui.Text2->setPlainText(QStringLiteral("needle"));
+    ui.Text3->setText(out);
+
+    ChooseFromListMenu(ui.ListView1, QStringLiteral("Write Each Result Beside Its File"));
+    QVERIFY(fx_->form->besideItsFile());
+    QCOMPARE(ui.Text3->text(), QStringLiteral("Each result beside its file"));
+    QVERIFY(ui.Text3->isReadOnly());
+    fx_->dialogs.messages.clear();
+    ui.PushButton2->click();
+    QCOMPARE(fx_->dialogs.messages, QStringList{QStringLiteral("Done.")});
+    QCOMPARE(ReadBytes(fx_->path(QStringLiteral("tree/x/c.txt"))), QByteArray("x needleL\n"));
+    QCOMPARE(ReadBytes(fx_->path(QStringLiteral("tree/y/c.txt"))), QByteArray("y needleL\n"));
+    QCOMPARE(QDir(out).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList());
+
+    // Off again: the folder comes back, and with sub-folders kept the two
+    // files of one name both have their results.
+    ChooseFromListMenu(ui.ListView1, QStringLiteral("Write Each Result Beside Its File"));
+    QCOMPARE(ui.Text3->text(), out);
+    ChooseFromListMenu(ui.ListView1, QStringLiteral("Keep Sub-Folders"));
+    QVERIFY(fx_->form->keepSubFolders());
+    fx_->dialogs.messages.clear();
+    ui.PushButton2->click();
+    QCOMPARE(fx_->dialogs.messages, QStringList{QStringLiteral("Done.")});
+    QCOMPARE(ReadBytes(out + QStringLiteral("/x/c.txt")), QByteArray("x needleLL\n"));
+    QCOMPARE(ReadBytes(out + QStringLiteral("/y/c.txt")), QByteArray("y needleLL\n"));
+    // Both are kept in the settings store.
+    QSettings settings(QStringLiteral("Quorvane"), QStringLiteral("Lineweft"));
+    QCOMPARE(settings.value(QStringLiteral("Keep Sub-Folders")).toString(), QStringLiteral("1"));
+    QCOMPARE(settings.value(QStringLiteral("Write Beside Its File")).toString(),
+             QStringLiteral("0"));
+}
+
 void TestWindow::undoThisRunFromDone() {
     fx_->start();
     auto& ui = fx_->ui();

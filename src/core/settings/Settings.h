@@ -18,6 +18,10 @@ inline const QString kKeySnapshot = QStringLiteral("Snapshot");
 // The undo journal's limits: the runs it keeps, and the bytes of old content.
 inline const QString kKeyUndoRuns = QStringLiteral("Undo Runs");
 inline const QString kKeyUndoBytes = QStringLiteral("Undo Bytes");
+// Where results go: beside each listed file ("1"), or below the output
+// folder at their path below the listed files' common folder ("1").
+inline const QString kKeyBesideItsFile = QStringLiteral("Write Beside Its File");
+inline const QString kKeyKeepSubFolders = QStringLiteral("Keep Sub-Folders");
 
 // The stored text, or `defaultText` when the key was never written. Throws
 // lw::report::Failure when the store cannot be read.

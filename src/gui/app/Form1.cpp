@@ -82,6 +82,18 @@ public:
     QString linesText() override { return ui_.Text1->exactText(); }
     QString xText() override { return ui_.Text2->exactText(); }
     QString outputFolder() override { return ui_.Text3->text(); }
+    lw::batch::OutputPlacement placement() override {
+        lw::batch::OutputPlacement placement;
+        placement.layout = form_.besideItsFile()    ? lw::batch::OutputPlacement::Layout::InPlace
+                           : form_.keepSubFolders() ? lw::batch::OutputPlacement::Layout::KeepTree
+                                                    : lw::batch::OutputPlacement::Layout::Flat;
+        return placement;
+    }
+    void folderRefused(const lw::report::Failure& why) override {
+        form_.dialogs().message(
+            QCoreApplication::translate("lw::app", "Nothing was written: %1")
+                .arg(lw::report::FailureLine(why, QDir::toNativeSeparators(why.path()))));
+    }
     void checkFailed(lw::batch::Check check) override {
         form_.dialogs().message(lw::batch::CheckMessage(check));
     }
@@ -99,8 +111,8 @@ public:
             return true;
         // A journal that cannot be kept would fail every row: the user
         // chooses between a run that cannot be undone and none.
-        const lw::journal::JournalStart start =
-            lw::journal::PlanJournal(outputFolder(), listedFiles());
+        const lw::journal::JournalStart start = lw::journal::PlanJournal(
+            form_.besideItsFile() ? QString() : outputFolder(), listedFiles());
         if (start.cannotKeep)
             return RunWithoutJournal(form_.dialogs(), *start.cannotKeep);
         if (!AgreeToJournalPlan(form_.dialogs(), start.plan))
@@ -497,6 +509,7 @@ void Form1::Form_Load() {
             lw::settings::ReadSetting(lw::settings::kKeyOutputFolder, defaultOutputFolder()));
     });
     guard.step(148, [&] { Combo1_Click(); });
+    showOutputChoice();
 }
 
 QString Form1::defaultOutputFolder() const {
@@ -617,6 +630,16 @@ void Form1::ListView1_ContextMenu(const QPoint& position) {
     const auto last = running_ ? std::nullopt : lw::journal::LastRunToUndo();
     QAction* undo = menu.addAction(UndoMenuText(last));
     undo->setShortcut(QKeySequence::Undo);
+    menu.addSeparator();
+    QAction* beside = menu.addAction(tr("Write Each Result Beside Its File"));
+    beside->setCheckable(true);
+    beside->setChecked(besideItsFile());
+    QAction* keepTree = menu.addAction(tr("Keep Sub-Folders"));
+    keepTree->setCheckable(true);
+    keepTree->setChecked(keepSubFolders());
+    // Beside its file, a result has no output folder to keep them in.
+    keepTree->setEnabled(!besideItsFile() && !isBusy());
+    beside->setEnabled(!isBusy());
     changes->setEnabled(!isBusy() && lw::filelist::SelectedIndex(ui_->ListView1) > 0);
     whole->setEnabled(!isBusy());
     undo->setEnabled(!isBusy() && !running_ && last.has_value());
@@ -627,6 +650,57 @@ void Form1::ListView1_ContextMenu(const QPoint& position) {
         previewWholeRun();
     else if (chosen == undo)
         undoLastRun();
+    else if (chosen == beside)
+        setBesideItsFile(beside->isChecked());
+    else if (chosen == keepTree)
+        setStoredChoice(lw::settings::kKeyKeepSubFolders, keepTree->isChecked());
+}
+
+bool Form1::storedChoice(const QString& key) const {
+    try {
+        return lw::settings::ReadSetting(key, QStringLiteral("0")) == QLatin1String("1");
+    } catch (const lw::report::Failure&) {
+        // A store that cannot be read was said at start; the choice is off.
+        return false;
+    }
+}
+
+void Form1::setStoredChoice(const QString& key, bool on) {
+    storeSetting(lw::report::loc::kText3Change, key,
+                 on ? QStringLiteral("1") : QStringLiteral("0"));
+}
+
+bool Form1::besideItsFile() const {
+    return storedChoice(lw::settings::kKeyBesideItsFile);
+}
+
+bool Form1::keepSubFolders() const {
+    return !besideItsFile() && storedChoice(lw::settings::kKeyKeepSubFolders);
+}
+
+void Form1::setBesideItsFile(bool on) {
+    setStoredChoice(lw::settings::kKeyBesideItsFile, on);
+    showOutputChoice();
+}
+
+void Form1::showOutputChoice() {
+    // The folder stays stored beneath: the box shows the choice instead,
+    // and takes no folder while it does.
+    const bool beside = besideItsFile();
+    QLineEdit* box = ui_->Text3;
+    const QSignalBlocker quiet(box);
+    if (beside) {
+        box->setText(tr("Each result beside its file"));
+    } else if (box->isReadOnly()) {
+        QString folder;
+        try {
+            folder = lw::settings::ReadSetting(lw::settings::kKeyOutputFolder, QString());
+        } catch (const lw::report::Failure&) {
+        }
+        box->setText(folder);
+    }
+    box->setReadOnly(beside);
+    ui_->PushButton7->setEnabled(!beside);
 }
 
 void Form1::undoLastRun() {

@@ -81,6 +81,11 @@ public:
     // The selected mode, recognised by its entry text; none when no entry is
     // selected.
     std::optional<lw::engine::InsertionMode> selectedMode() const;
+    // Where results go, as the list's menu chose (stored): beside each
+    // listed file, or keeping their sub-folders in the output folder.
+    bool besideItsFile() const;
+    bool keepSubFolders() const;
+    void setBesideItsFile(bool on);
 
     void Form_Load();
     // The files and folders named when the program was started, added as a
@@ -131,6 +136,11 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    bool storedChoice(const QString& key) const;
+    void setStoredChoice(const QString& key, bool on);
+    // The output folder box shows the choice of writing beside each file.
+    void showOutputChoice();
+
     void LoadSampleFiles();
     // A file as it is, a folder with every file below it, into `rows`; false
     // when the folder's scan was cancelled.
