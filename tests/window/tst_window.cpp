@@ -142,9 +142,11 @@ void TestWindow::firstStart() {
     lw::app::Form1& form = fx_->start();
     auto& ui = fx_->ui();
     QCOMPARE(form.windowTitle(), QStringLiteral("Lineweft"));
-    QCOMPARE(ui.Combo1->count(), 4);
+    QCOMPARE(ui.Combo1->count(), 6);
     QCOMPARE(ui.Combo1->itemText(0), lw::app::ModeEntryText(lw::engine::InsertionMode::AfterX));
     QCOMPARE(ui.Combo1->itemText(3), lw::app::ModeEntryText(lw::engine::InsertionMode::LastLine));
+    QCOMPARE(ui.Combo1->itemText(5), lw::app::ModeEntryText(lw::engine::InsertionMode::BeforeLine));
+    QCOMPARE(form.xMatch(), lw::engine::XMatch());
     QCOMPARE(ui.Combo1->currentIndex(), 0);
     QVERIFY(!ui.Text2->isHidden());
     QCOMPARE(ui.Text1->toPlainText(), QStringLiteral("Zarvel"));
@@ -639,7 +641,8 @@ void TestWindow::previewFromTheListsMenu() {
     QCOMPARE(fx_->dialogs.previews.size(), 2);
     const lw::app::FilePreview& preview = fx_->dialogs.previews.front();
     QCOMPARE(preview.file, a);
-    QCOMPARE(preview.heading, QStringLiteral("Changed: %1 -> %2 (1 insertion, UTF-8, CR LF)")
+    QCOMPARE(preview.heading, QStringLiteral("Mode: after each X; X anywhere, in any letter case.\n"
+                                             "Changed: %1 -> %2 (1 insertion, UTF-8, CR LF)")
                                   .arg(a, fx_->path(QStringLiteral("out/a.txt"))));
     QCOMPARE(preview.text, QStringLiteral("     1      1   one\n"
                                           "     2      2   two needle\n"
