@@ -156,6 +156,14 @@
         <source>The undo journal cannot be kept (%1). Run all the same? This run cannot be undone.</source>
         <translation>Das Rückgängig-Journal kann nicht geführt werden (%1). Trotzdem ausführen? Dieser Lauf lässt sich nicht rückgängig machen.</translation>
     </message>
+    <message>
+        <source>Insert &apos;Lines To Insert&apos; after each line holding &apos;X&apos;</source>
+        <translation>&apos;Einzufügende Zeilen&apos; nach jeder Zeile mit &apos;X&apos; einfügen</translation>
+    </message>
+    <message>
+        <source>Insert &apos;Lines To Insert&apos; before each line holding &apos;X&apos;</source>
+        <translation>&apos;Einzufügende Zeilen&apos; vor jeder Zeile mit &apos;X&apos; einfügen</translation>
+    </message>
 </context>
 <context>
     <name>lw::app::Form1</name>
@@ -224,6 +232,14 @@ Veröffentlicht unter der %2-Lizenz.</translation>
     <message>
         <source>(* for all files, txt for all txt files, doc for all doc files, etc.)</source>
         <translation>(* für alle Dateien, txt für alle txt-Dateien, doc für alle doc-Dateien usw.)</translation>
+    </message>
+    <message>
+        <source>Match Whole Words</source>
+        <translation>Nur ganze Wörter</translation>
+    </message>
+    <message>
+        <source>Match Case</source>
+        <translation>Groß-/Kleinschreibung beachten</translation>
     </message>
 </context>
 <context>
@@ -339,6 +355,54 @@ Veröffentlicht unter der %2-Lizenz.</translation>
     <message>
         <source>Showing the first %1 insertions; %2 more not shown.</source>
         <translation>Die ersten %1 Einfügungen werden gezeigt; %2 weitere nicht.</translation>
+    </message>
+    <message>
+        <source>after each X</source>
+        <translation>nach jedem X</translation>
+    </message>
+    <message>
+        <source>before each X</source>
+        <translation>vor jedem X</translation>
+    </message>
+    <message>
+        <source>as the first line of each file</source>
+        <translation>als erste Zeile jeder Datei</translation>
+    </message>
+    <message>
+        <source>as the last line of each file</source>
+        <translation>als letzte Zeile jeder Datei</translation>
+    </message>
+    <message>
+        <source>after each line holding X</source>
+        <translation>nach jeder Zeile mit X</translation>
+    </message>
+    <message>
+        <source>before each line holding X</source>
+        <translation>vor jeder Zeile mit X</translation>
+    </message>
+    <message>
+        <source>X as a whole word, in its exact letter case</source>
+        <translation>X als ganzes Wort, in genau dieser Schreibung</translation>
+    </message>
+    <message>
+        <source>X as a whole word, in any letter case</source>
+        <translation>X als ganzes Wort, in beliebiger Groß-/Kleinschreibung</translation>
+    </message>
+    <message>
+        <source>X anywhere, in its exact letter case</source>
+        <translation>X überall, in genau dieser Schreibung</translation>
+    </message>
+    <message>
+        <source>X anywhere, in any letter case</source>
+        <translation>X überall, in beliebiger Groß-/Kleinschreibung</translation>
+    </message>
+    <message>
+        <source>Mode: %1.</source>
+        <translation>Modus: %1.</translation>
+    </message>
+    <message>
+        <source>Mode: %1; %2.</source>
+        <translation>Modus: %1; %2.</translation>
     </message>
 </context>
 <context>
@@ -670,6 +734,25 @@ beenden</translation>
     <message>
         <source>this run replaces %1 of files; the undo journal keeps at most %2; files beyond that cannot be undone</source>
         <translation>dieser Lauf ersetzt %1 an Dateien; das Rückgängig-Journal behält höchstens %2; Dateien darüber hinaus lassen sich nicht rückgängig machen</translation>
+    </message>
+    <message>
+        <source>insert as whole lines after each line holding X</source>
+        <translation>als ganze Zeilen nach jeder Zeile mit X einfügen</translation>
+    </message>
+    <message>
+        <source>insert as whole lines before each line holding X</source>
+        <translation>als ganze Zeilen vor jeder Zeile mit X einfügen</translation>
+    </message>
+    <message>
+        <source>match X only as a whole word: not where a letter, digit
+or _ stands just before or after it</source>
+        <translation>X nur als ganzes Wort finden: nicht, wo direkt davor
+oder danach ein Buchstabe, eine Ziffer oder _ steht</translation>
+    </message>
+    <message>
+        <source>match X in its letter case only, exactly as typed</source>
+        <translation>X nur in genau der eingegebenen Groß-/Kleinschreibung
+finden</translation>
     </message>
 </context>
 <context>

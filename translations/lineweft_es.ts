@@ -156,6 +156,14 @@
         <source>The undo journal cannot be kept (%1). Run all the same? This run cannot be undone.</source>
         <translation>No se puede mantener el registro para deshacer (%1). ¿Ejecutar de todos modos? Esta ejecución no se podrá deshacer.</translation>
     </message>
+    <message>
+        <source>Insert &apos;Lines To Insert&apos; after each line holding &apos;X&apos;</source>
+        <translation>Insertar &apos;Líneas a insertar&apos; después de cada línea con &apos;X&apos;</translation>
+    </message>
+    <message>
+        <source>Insert &apos;Lines To Insert&apos; before each line holding &apos;X&apos;</source>
+        <translation>Insertar &apos;Líneas a insertar&apos; antes de cada línea con &apos;X&apos;</translation>
+    </message>
 </context>
 <context>
     <name>lw::app::Form1</name>
@@ -225,6 +233,14 @@ Publicado bajo la licencia %2.</translation>
     <message>
         <source>(* for all files, txt for all txt files, doc for all doc files, etc.)</source>
         <translation>(* para todos los archivos, txt para todos los archivos txt, doc para todos los archivos doc, etc.)</translation>
+    </message>
+    <message>
+        <source>Match Whole Words</source>
+        <translation>Solo palabras completas</translation>
+    </message>
+    <message>
+        <source>Match Case</source>
+        <translation>Distinguir mayúsculas y minúsculas</translation>
     </message>
 </context>
 <context>
@@ -340,6 +356,54 @@ Publicado bajo la licencia %2.</translation>
     <message>
         <source>Showing the first %1 insertions; %2 more not shown.</source>
         <translation>Se muestran las primeras %1 inserciones; otras %2 no se muestran.</translation>
+    </message>
+    <message>
+        <source>after each X</source>
+        <translation>después de cada X</translation>
+    </message>
+    <message>
+        <source>before each X</source>
+        <translation>antes de cada X</translation>
+    </message>
+    <message>
+        <source>as the first line of each file</source>
+        <translation>como primera línea de cada archivo</translation>
+    </message>
+    <message>
+        <source>as the last line of each file</source>
+        <translation>como última línea de cada archivo</translation>
+    </message>
+    <message>
+        <source>after each line holding X</source>
+        <translation>después de cada línea con X</translation>
+    </message>
+    <message>
+        <source>before each line holding X</source>
+        <translation>antes de cada línea con X</translation>
+    </message>
+    <message>
+        <source>X as a whole word, in its exact letter case</source>
+        <translation>X como palabra completa, con sus mayúsculas exactas</translation>
+    </message>
+    <message>
+        <source>X as a whole word, in any letter case</source>
+        <translation>X como palabra completa, sin distinguir mayúsculas</translation>
+    </message>
+    <message>
+        <source>X anywhere, in its exact letter case</source>
+        <translation>X en cualquier parte, con sus mayúsculas exactas</translation>
+    </message>
+    <message>
+        <source>X anywhere, in any letter case</source>
+        <translation>X en cualquier parte, sin distinguir mayúsculas</translation>
+    </message>
+    <message>
+        <source>Mode: %1.</source>
+        <translation>Modo: %1.</translation>
+    </message>
+    <message>
+        <source>Mode: %1; %2.</source>
+        <translation>Modo: %1; %2.</translation>
     </message>
 </context>
 <context>
@@ -662,6 +726,24 @@ por línea: su id, hora, modo, archivos cambiados y
     <message>
         <source>this run replaces %1 of files; the undo journal keeps at most %2; files beyond that cannot be undone</source>
         <translation>esta ejecución reemplaza %1 de archivos; el registro para deshacer guarda como máximo %2; los archivos que excedan ese límite no se podrán restaurar</translation>
+    </message>
+    <message>
+        <source>insert as whole lines after each line holding X</source>
+        <translation>insertar como líneas completas después de cada línea con X</translation>
+    </message>
+    <message>
+        <source>insert as whole lines before each line holding X</source>
+        <translation>insertar como líneas completas antes de cada línea con X</translation>
+    </message>
+    <message>
+        <source>match X only as a whole word: not where a letter, digit
+or _ stands just before or after it</source>
+        <translation>buscar X solo como palabra completa: no donde justo antes
+o después haya una letra, una cifra o _</translation>
+    </message>
+    <message>
+        <source>match X in its letter case only, exactly as typed</source>
+        <translation>buscar X solo con sus mayúsculas y minúsculas exactas</translation>
     </message>
 </context>
 <context>

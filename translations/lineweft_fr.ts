@@ -156,6 +156,14 @@
         <source>The undo journal cannot be kept (%1). Run all the same? This run cannot be undone.</source>
         <translation>Le journal d&apos;annulation ne peut pas être tenu (%1). Lancer quand même ? Cette exécution ne pourra pas être annulée.</translation>
     </message>
+    <message>
+        <source>Insert &apos;Lines To Insert&apos; after each line holding &apos;X&apos;</source>
+        <translation>Insérer &apos;Lignes à insérer&apos; après chaque ligne contenant &apos;X&apos;</translation>
+    </message>
+    <message>
+        <source>Insert &apos;Lines To Insert&apos; before each line holding &apos;X&apos;</source>
+        <translation>Insérer &apos;Lignes à insérer&apos; avant chaque ligne contenant &apos;X&apos;</translation>
+    </message>
 </context>
 <context>
     <name>lw::app::Form1</name>
@@ -225,6 +233,14 @@ Publié sous la licence %2.</translation>
     <message>
         <source>(* for all files, txt for all txt files, doc for all doc files, etc.)</source>
         <translation>(* pour tous les fichiers, txt pour tous les fichiers txt, doc pour tous les fichiers doc, etc.)</translation>
+    </message>
+    <message>
+        <source>Match Whole Words</source>
+        <translation>Mots entiers uniquement</translation>
+    </message>
+    <message>
+        <source>Match Case</source>
+        <translation>Respecter la casse</translation>
     </message>
 </context>
 <context>
@@ -340,6 +356,54 @@ Publié sous la licence %2.</translation>
     <message>
         <source>Showing the first %1 insertions; %2 more not shown.</source>
         <translation>Affichage des %1 premières insertions ; %2 autres non affichées.</translation>
+    </message>
+    <message>
+        <source>after each X</source>
+        <translation>après chaque X</translation>
+    </message>
+    <message>
+        <source>before each X</source>
+        <translation>avant chaque X</translation>
+    </message>
+    <message>
+        <source>as the first line of each file</source>
+        <translation>en première ligne de chaque fichier</translation>
+    </message>
+    <message>
+        <source>as the last line of each file</source>
+        <translation>en dernière ligne de chaque fichier</translation>
+    </message>
+    <message>
+        <source>after each line holding X</source>
+        <translation>après chaque ligne contenant X</translation>
+    </message>
+    <message>
+        <source>before each line holding X</source>
+        <translation>avant chaque ligne contenant X</translation>
+    </message>
+    <message>
+        <source>X as a whole word, in its exact letter case</source>
+        <translation>X en mot entier, en respectant la casse</translation>
+    </message>
+    <message>
+        <source>X as a whole word, in any letter case</source>
+        <translation>X en mot entier, sans tenir compte de la casse</translation>
+    </message>
+    <message>
+        <source>X anywhere, in its exact letter case</source>
+        <translation>X n&apos;importe où, en respectant la casse</translation>
+    </message>
+    <message>
+        <source>X anywhere, in any letter case</source>
+        <translation>X n&apos;importe où, sans tenir compte de la casse</translation>
+    </message>
+    <message>
+        <source>Mode: %1.</source>
+        <translation>Mode : %1.</translation>
+    </message>
+    <message>
+        <source>Mode: %1; %2.</source>
+        <translation>Mode : %1 ; %2.</translation>
     </message>
 </context>
 <context>
@@ -668,6 +732,24 @@ quitter</translation>
     <message>
         <source>this run replaces %1 of files; the undo journal keeps at most %2; files beyond that cannot be undone</source>
         <translation>cette exécution remplace %1 de fichiers ; le journal d&apos;annulation en garde au plus %2 ; les fichiers au-delà ne pourront pas être rétablis</translation>
+    </message>
+    <message>
+        <source>insert as whole lines after each line holding X</source>
+        <translation>insérer en lignes entières après chaque ligne contenant X</translation>
+    </message>
+    <message>
+        <source>insert as whole lines before each line holding X</source>
+        <translation>insérer en lignes entières avant chaque ligne contenant X</translation>
+    </message>
+    <message>
+        <source>match X only as a whole word: not where a letter, digit
+or _ stands just before or after it</source>
+        <translation>ne trouver X qu&apos;en mot entier : pas là où une lettre, un
+chiffre ou _ le précède ou le suit immédiatement</translation>
+    </message>
+    <message>
+        <source>match X in its letter case only, exactly as typed</source>
+        <translation>ne trouver X que dans sa casse, exactement comme saisi</translation>
     </message>
 </context>
 <context>

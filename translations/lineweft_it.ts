@@ -156,6 +156,14 @@
         <source>The undo journal cannot be kept (%1). Run all the same? This run cannot be undone.</source>
         <translation>Il registro di annullamento non può essere tenuto (%1). Eseguire comunque? Questa esecuzione non potrà essere annullata.</translation>
     </message>
+    <message>
+        <source>Insert &apos;Lines To Insert&apos; after each line holding &apos;X&apos;</source>
+        <translation>Inserisci &apos;Righe da inserire&apos; dopo ogni riga con &apos;X&apos;</translation>
+    </message>
+    <message>
+        <source>Insert &apos;Lines To Insert&apos; before each line holding &apos;X&apos;</source>
+        <translation>Inserisci &apos;Righe da inserire&apos; prima di ogni riga con &apos;X&apos;</translation>
+    </message>
 </context>
 <context>
     <name>lw::app::Form1</name>
@@ -224,6 +232,14 @@ Rilasciato con licenza %2.</translation>
     <message>
         <source>(* for all files, txt for all txt files, doc for all doc files, etc.)</source>
         <translation>(* per tutti i file, txt per tutti i file txt, doc per tutti i file doc, ecc.)</translation>
+    </message>
+    <message>
+        <source>Match Whole Words</source>
+        <translation>Solo parole intere</translation>
+    </message>
+    <message>
+        <source>Match Case</source>
+        <translation>Maiuscole/minuscole</translation>
     </message>
 </context>
 <context>
@@ -339,6 +355,54 @@ Rilasciato con licenza %2.</translation>
     <message>
         <source>Showing the first %1 insertions; %2 more not shown.</source>
         <translation>Vengono mostrati i primi %1 inserimenti; altri %2 non mostrati.</translation>
+    </message>
+    <message>
+        <source>after each X</source>
+        <translation>dopo ogni X</translation>
+    </message>
+    <message>
+        <source>before each X</source>
+        <translation>prima di ogni X</translation>
+    </message>
+    <message>
+        <source>as the first line of each file</source>
+        <translation>come prima riga di ogni file</translation>
+    </message>
+    <message>
+        <source>as the last line of each file</source>
+        <translation>come ultima riga di ogni file</translation>
+    </message>
+    <message>
+        <source>after each line holding X</source>
+        <translation>dopo ogni riga con X</translation>
+    </message>
+    <message>
+        <source>before each line holding X</source>
+        <translation>prima di ogni riga con X</translation>
+    </message>
+    <message>
+        <source>X as a whole word, in its exact letter case</source>
+        <translation>X come parola intera, con le maiuscole esatte</translation>
+    </message>
+    <message>
+        <source>X as a whole word, in any letter case</source>
+        <translation>X come parola intera, senza distinguere maiuscole</translation>
+    </message>
+    <message>
+        <source>X anywhere, in its exact letter case</source>
+        <translation>X ovunque, con le maiuscole esatte</translation>
+    </message>
+    <message>
+        <source>X anywhere, in any letter case</source>
+        <translation>X ovunque, senza distinguere maiuscole</translation>
+    </message>
+    <message>
+        <source>Mode: %1.</source>
+        <translation>Modalità: %1.</translation>
+    </message>
+    <message>
+        <source>Mode: %1; %2.</source>
+        <translation>Modalità: %1; %2.</translation>
     </message>
 </context>
 <context>
@@ -656,6 +720,24 @@ se annullata; poi uscire</translation>
     <message>
         <source>this run replaces %1 of files; the undo journal keeps at most %2; files beyond that cannot be undone</source>
         <translation>questa esecuzione sostituisce %1 di file; il registro di annullamento ne conserva al massimo %2; i file oltre questo limite non potranno essere ripristinati</translation>
+    </message>
+    <message>
+        <source>insert as whole lines after each line holding X</source>
+        <translation>inserire come righe intere dopo ogni riga con X</translation>
+    </message>
+    <message>
+        <source>insert as whole lines before each line holding X</source>
+        <translation>inserire come righe intere prima di ogni riga con X</translation>
+    </message>
+    <message>
+        <source>match X only as a whole word: not where a letter, digit
+or _ stands just before or after it</source>
+        <translation>trovare X solo come parola intera: non dove una lettera,
+una cifra o _ sta subito prima o subito dopo</translation>
+    </message>
+    <message>
+        <source>match X in its letter case only, exactly as typed</source>
+        <translation>trovare X solo con le maiuscole e minuscole digitate</translation>
     </message>
 </context>
 <context>

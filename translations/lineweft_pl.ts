@@ -156,6 +156,14 @@
         <source>The undo journal cannot be kept (%1). Run all the same? This run cannot be undone.</source>
         <translation>Nie można prowadzić dziennika cofania (%1). Uruchomić mimo to? Tego przebiegu nie będzie można cofnąć.</translation>
     </message>
+    <message>
+        <source>Insert &apos;Lines To Insert&apos; after each line holding &apos;X&apos;</source>
+        <translation>Wstaw &apos;Wiersze do wstawienia&apos; po każdym wierszu z &apos;X&apos;</translation>
+    </message>
+    <message>
+        <source>Insert &apos;Lines To Insert&apos; before each line holding &apos;X&apos;</source>
+        <translation>Wstaw &apos;Wiersze do wstawienia&apos; przed każdym wierszem z &apos;X&apos;</translation>
+    </message>
 </context>
 <context>
     <name>lw::app::Form1</name>
@@ -224,6 +232,14 @@ Udostępniono na licencji %2.</translation>
     <message>
         <source>(* for all files, txt for all txt files, doc for all doc files, etc.)</source>
         <translation>(* dla wszystkich plików, txt dla wszystkich plików txt, doc dla wszystkich plików doc itd.)</translation>
+    </message>
+    <message>
+        <source>Match Whole Words</source>
+        <translation>Tylko całe wyrazy</translation>
+    </message>
+    <message>
+        <source>Match Case</source>
+        <translation>Uwzględniaj wielkość liter</translation>
     </message>
 </context>
 <context>
@@ -339,6 +355,54 @@ Udostępniono na licencji %2.</translation>
     <message>
         <source>Showing the first %1 insertions; %2 more not shown.</source>
         <translation>Pokazano pierwsze %1 wstawień; pozostałych %2 nie pokazano.</translation>
+    </message>
+    <message>
+        <source>after each X</source>
+        <translation>po każdym X</translation>
+    </message>
+    <message>
+        <source>before each X</source>
+        <translation>przed każdym X</translation>
+    </message>
+    <message>
+        <source>as the first line of each file</source>
+        <translation>jako pierwszy wiersz każdego pliku</translation>
+    </message>
+    <message>
+        <source>as the last line of each file</source>
+        <translation>jako ostatni wiersz każdego pliku</translation>
+    </message>
+    <message>
+        <source>after each line holding X</source>
+        <translation>po każdym wierszu z X</translation>
+    </message>
+    <message>
+        <source>before each line holding X</source>
+        <translation>przed każdym wierszem z X</translation>
+    </message>
+    <message>
+        <source>X as a whole word, in its exact letter case</source>
+        <translation>X jako cały wyraz, z dokładną wielkością liter</translation>
+    </message>
+    <message>
+        <source>X as a whole word, in any letter case</source>
+        <translation>X jako cały wyraz, bez rozróżniania wielkości liter</translation>
+    </message>
+    <message>
+        <source>X anywhere, in its exact letter case</source>
+        <translation>X w dowolnym miejscu, z dokładną wielkością liter</translation>
+    </message>
+    <message>
+        <source>X anywhere, in any letter case</source>
+        <translation>X w dowolnym miejscu, bez rozróżniania wielkości liter</translation>
+    </message>
+    <message>
+        <source>Mode: %1.</source>
+        <translation>Tryb: %1.</translation>
+    </message>
+    <message>
+        <source>Mode: %1; %2.</source>
+        <translation>Tryb: %1; %2.</translation>
     </message>
 </context>
 <context>
@@ -656,6 +720,24 @@ gdy cofnięty; potem zakończ</translation>
     <message>
         <source>this run replaces %1 of files; the undo journal keeps at most %2; files beyond that cannot be undone</source>
         <translation>ten przebieg zastępuje pliki o łącznym rozmiarze %1; dziennik cofania przechowuje najwyżej %2; plików ponad ten limit nie będzie można cofnąć</translation>
+    </message>
+    <message>
+        <source>insert as whole lines after each line holding X</source>
+        <translation>wstaw jako całe wiersze po każdym wierszu z X</translation>
+    </message>
+    <message>
+        <source>insert as whole lines before each line holding X</source>
+        <translation>wstaw jako całe wiersze przed każdym wierszem z X</translation>
+    </message>
+    <message>
+        <source>match X only as a whole word: not where a letter, digit
+or _ stands just before or after it</source>
+        <translation>szukaj X tylko jako całego wyrazu: nie tam, gdzie tuż
+przed nim lub po nim stoi litera, cyfra lub _</translation>
+    </message>
+    <message>
+        <source>match X in its letter case only, exactly as typed</source>
+        <translation>szukaj X tylko z wielkością liter dokładnie jak wpisano</translation>
     </message>
 </context>
 <context>

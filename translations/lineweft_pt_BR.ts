@@ -156,6 +156,14 @@
         <source>The undo journal cannot be kept (%1). Run all the same? This run cannot be undone.</source>
         <translation>O registro para desfazer não pode ser mantido (%1). Executar mesmo assim? Esta execução não poderá ser desfeita.</translation>
     </message>
+    <message>
+        <source>Insert &apos;Lines To Insert&apos; after each line holding &apos;X&apos;</source>
+        <translation>Inserir &apos;Linhas a inserir&apos; após cada linha com &apos;X&apos;</translation>
+    </message>
+    <message>
+        <source>Insert &apos;Lines To Insert&apos; before each line holding &apos;X&apos;</source>
+        <translation>Inserir &apos;Linhas a inserir&apos; antes de cada linha com &apos;X&apos;</translation>
+    </message>
 </context>
 <context>
     <name>lw::app::Form1</name>
@@ -224,6 +232,14 @@ Distribuído sob a licença %2.</translation>
     <message>
         <source>(* for all files, txt for all txt files, doc for all doc files, etc.)</source>
         <translation>(* para todos os arquivos, txt para todos os arquivos txt, doc para todos os arquivos doc etc.)</translation>
+    </message>
+    <message>
+        <source>Match Whole Words</source>
+        <translation>Somente palavras inteiras</translation>
+    </message>
+    <message>
+        <source>Match Case</source>
+        <translation>Diferenciar maiúsculas e minúsculas</translation>
     </message>
 </context>
 <context>
@@ -339,6 +355,54 @@ Distribuído sob a licença %2.</translation>
     <message>
         <source>Showing the first %1 insertions; %2 more not shown.</source>
         <translation>Mostrando as primeiras %1 inserções; mais %2 não mostradas.</translation>
+    </message>
+    <message>
+        <source>after each X</source>
+        <translation>após cada X</translation>
+    </message>
+    <message>
+        <source>before each X</source>
+        <translation>antes de cada X</translation>
+    </message>
+    <message>
+        <source>as the first line of each file</source>
+        <translation>como primeira linha de cada arquivo</translation>
+    </message>
+    <message>
+        <source>as the last line of each file</source>
+        <translation>como última linha de cada arquivo</translation>
+    </message>
+    <message>
+        <source>after each line holding X</source>
+        <translation>após cada linha com X</translation>
+    </message>
+    <message>
+        <source>before each line holding X</source>
+        <translation>antes de cada linha com X</translation>
+    </message>
+    <message>
+        <source>X as a whole word, in its exact letter case</source>
+        <translation>X como palavra inteira, com as maiúsculas exatas</translation>
+    </message>
+    <message>
+        <source>X as a whole word, in any letter case</source>
+        <translation>X como palavra inteira, sem diferenciar maiúsculas</translation>
+    </message>
+    <message>
+        <source>X anywhere, in its exact letter case</source>
+        <translation>X em qualquer lugar, com as maiúsculas exatas</translation>
+    </message>
+    <message>
+        <source>X anywhere, in any letter case</source>
+        <translation>X em qualquer lugar, sem diferenciar maiúsculas</translation>
+    </message>
+    <message>
+        <source>Mode: %1.</source>
+        <translation>Modo: %1.</translation>
+    </message>
+    <message>
+        <source>Mode: %1; %2.</source>
+        <translation>Modo: %1; %2.</translation>
     </message>
 </context>
 <context>
@@ -656,6 +720,24 @@ quando desfeita; depois sair</translation>
     <message>
         <source>this run replaces %1 of files; the undo journal keeps at most %2; files beyond that cannot be undone</source>
         <translation>esta execução substitui %1 de arquivos; o registro para desfazer guarda no máximo %2; os arquivos além disso não poderão ser desfeitos</translation>
+    </message>
+    <message>
+        <source>insert as whole lines after each line holding X</source>
+        <translation>inserir como linhas inteiras após cada linha com X</translation>
+    </message>
+    <message>
+        <source>insert as whole lines before each line holding X</source>
+        <translation>inserir como linhas inteiras antes de cada linha com X</translation>
+    </message>
+    <message>
+        <source>match X only as a whole word: not where a letter, digit
+or _ stands just before or after it</source>
+        <translation>encontrar X só como palavra inteira: não onde uma letra,
+um dígito ou _ vem logo antes ou logo depois</translation>
+    </message>
+    <message>
+        <source>match X in its letter case only, exactly as typed</source>
+        <translation>encontrar X só com as maiúsculas e minúsculas digitadas</translation>
     </message>
 </context>
 <context>

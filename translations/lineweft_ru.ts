@@ -156,6 +156,14 @@
         <source>The undo journal cannot be kept (%1). Run all the same? This run cannot be undone.</source>
         <translation>Журнал отмены вести невозможно (%1). Всё равно запустить? Этот запуск нельзя будет отменить.</translation>
     </message>
+    <message>
+        <source>Insert &apos;Lines To Insert&apos; after each line holding &apos;X&apos;</source>
+        <translation>Вставить &apos;Вставляемые строки&apos; после каждой строки с &apos;X&apos;</translation>
+    </message>
+    <message>
+        <source>Insert &apos;Lines To Insert&apos; before each line holding &apos;X&apos;</source>
+        <translation>Вставить &apos;Вставляемые строки&apos; перед каждой строкой с &apos;X&apos;</translation>
+    </message>
 </context>
 <context>
     <name>lw::app::Form1</name>
@@ -224,6 +232,14 @@ Copyright (c) 2026 The Lineweft developers
     <message>
         <source>(* for all files, txt for all txt files, doc for all doc files, etc.)</source>
         <translation>(* — все файлы, txt — все файлы txt, doc — все файлы doc и т. д.)</translation>
+    </message>
+    <message>
+        <source>Match Whole Words</source>
+        <translation>Только слово целиком</translation>
+    </message>
+    <message>
+        <source>Match Case</source>
+        <translation>Учитывать регистр</translation>
     </message>
 </context>
 <context>
@@ -339,6 +355,54 @@ Copyright (c) 2026 The Lineweft developers
     <message>
         <source>Showing the first %1 insertions; %2 more not shown.</source>
         <translation>Показаны первые %1 вставок; ещё %2 не показаны.</translation>
+    </message>
+    <message>
+        <source>after each X</source>
+        <translation>после каждого X</translation>
+    </message>
+    <message>
+        <source>before each X</source>
+        <translation>перед каждым X</translation>
+    </message>
+    <message>
+        <source>as the first line of each file</source>
+        <translation>первой строкой каждого файла</translation>
+    </message>
+    <message>
+        <source>as the last line of each file</source>
+        <translation>последней строкой каждого файла</translation>
+    </message>
+    <message>
+        <source>after each line holding X</source>
+        <translation>после каждой строки с X</translation>
+    </message>
+    <message>
+        <source>before each line holding X</source>
+        <translation>перед каждой строкой с X</translation>
+    </message>
+    <message>
+        <source>X as a whole word, in its exact letter case</source>
+        <translation>X как целое слово, с учётом регистра</translation>
+    </message>
+    <message>
+        <source>X as a whole word, in any letter case</source>
+        <translation>X как целое слово, без учёта регистра</translation>
+    </message>
+    <message>
+        <source>X anywhere, in its exact letter case</source>
+        <translation>X где угодно, с учётом регистра</translation>
+    </message>
+    <message>
+        <source>X anywhere, in any letter case</source>
+        <translation>X где угодно, без учёта регистра</translation>
+    </message>
+    <message>
+        <source>Mode: %1.</source>
+        <translation>Режим: %1.</translation>
+    </message>
+    <message>
+        <source>Mode: %1; %2.</source>
+        <translation>Режим: %1; %2.</translation>
     </message>
 </context>
 <context>
@@ -656,6 +720,24 @@ id, время, режим, изменённые файлы и &quot;undone&quot
     <message>
         <source>this run replaces %1 of files; the undo journal keeps at most %2; files beyond that cannot be undone</source>
         <translation>этот запуск заменяет %1 файлов; журнал отмены хранит не более %2; файлы сверх этого нельзя будет вернуть</translation>
+    </message>
+    <message>
+        <source>insert as whole lines after each line holding X</source>
+        <translation>вставить целыми строками после каждой строки с X</translation>
+    </message>
+    <message>
+        <source>insert as whole lines before each line holding X</source>
+        <translation>вставить целыми строками перед каждой строкой с X</translation>
+    </message>
+    <message>
+        <source>match X only as a whole word: not where a letter, digit
+or _ stands just before or after it</source>
+        <translation>искать X только как целое слово: не там, где сразу до
+или после него стоит буква, цифра или _</translation>
+    </message>
+    <message>
+        <source>match X in its letter case only, exactly as typed</source>
+        <translation>искать X только с учётом регистра, точно как введено</translation>
     </message>
 </context>
 <context>

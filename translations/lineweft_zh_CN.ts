@@ -156,6 +156,14 @@
         <source>The undo journal cannot be kept (%1). Run all the same? This run cannot be undone.</source>
         <translation>无法保留撤销日志（%1）。仍要运行吗？本次运行将无法撤销。</translation>
     </message>
+    <message>
+        <source>Insert &apos;Lines To Insert&apos; after each line holding &apos;X&apos;</source>
+        <translation>在每个包含 &apos;X&apos; 的行之后插入 &apos;要插入的行&apos;</translation>
+    </message>
+    <message>
+        <source>Insert &apos;Lines To Insert&apos; before each line holding &apos;X&apos;</source>
+        <translation>在每个包含 &apos;X&apos; 的行之前插入 &apos;要插入的行&apos;</translation>
+    </message>
 </context>
 <context>
     <name>lw::app::Form1</name>
@@ -224,6 +232,14 @@ Copyright (c) 2026 The Lineweft developers
     <message>
         <source>(* for all files, txt for all txt files, doc for all doc files, etc.)</source>
         <translation>（* 表示所有文件，txt 表示所有 txt 文件，doc 表示所有 doc 文件，依此类推。）</translation>
+    </message>
+    <message>
+        <source>Match Whole Words</source>
+        <translation>全字匹配</translation>
+    </message>
+    <message>
+        <source>Match Case</source>
+        <translation>区分大小写</translation>
     </message>
 </context>
 <context>
@@ -339,6 +355,54 @@ Copyright (c) 2026 The Lineweft developers
     <message>
         <source>Showing the first %1 insertions; %2 more not shown.</source>
         <translation>显示前 %1 处插入；另有 %2 处未显示。</translation>
+    </message>
+    <message>
+        <source>after each X</source>
+        <translation>在每个 X 之后</translation>
+    </message>
+    <message>
+        <source>before each X</source>
+        <translation>在每个 X 之前</translation>
+    </message>
+    <message>
+        <source>as the first line of each file</source>
+        <translation>作为每个文件的第一行</translation>
+    </message>
+    <message>
+        <source>as the last line of each file</source>
+        <translation>作为每个文件的最后一行</translation>
+    </message>
+    <message>
+        <source>after each line holding X</source>
+        <translation>在每个包含 X 的行之后</translation>
+    </message>
+    <message>
+        <source>before each line holding X</source>
+        <translation>在每个包含 X 的行之前</translation>
+    </message>
+    <message>
+        <source>X as a whole word, in its exact letter case</source>
+        <translation>X 作为完整单词，区分大小写</translation>
+    </message>
+    <message>
+        <source>X as a whole word, in any letter case</source>
+        <translation>X 作为完整单词，不区分大小写</translation>
+    </message>
+    <message>
+        <source>X anywhere, in its exact letter case</source>
+        <translation>X 可在任意位置，区分大小写</translation>
+    </message>
+    <message>
+        <source>X anywhere, in any letter case</source>
+        <translation>X 可在任意位置，不区分大小写</translation>
+    </message>
+    <message>
+        <source>Mode: %1.</source>
+        <translation>模式：%1。</translation>
+    </message>
+    <message>
+        <source>Mode: %1; %2.</source>
+        <translation>模式：%1；%2。</translation>
     </message>
 </context>
 <context>
@@ -656,6 +720,24 @@ then exit</source>
     <message>
         <source>this run replaces %1 of files; the undo journal keeps at most %2; files beyond that cannot be undone</source>
         <translation>本次运行将替换 %1 的文件；撤销日志最多保留 %2；超出部分的文件将无法撤销</translation>
+    </message>
+    <message>
+        <source>insert as whole lines after each line holding X</source>
+        <translation>作为整行插入到每个包含 X 的行之后</translation>
+    </message>
+    <message>
+        <source>insert as whole lines before each line holding X</source>
+        <translation>作为整行插入到每个包含 X 的行之前</translation>
+    </message>
+    <message>
+        <source>match X only as a whole word: not where a letter, digit
+or _ stands just before or after it</source>
+        <translation>仅将 X 作为完整单词匹配：紧挨其前后是字母、数字或 _
+时不匹配</translation>
+    </message>
+    <message>
+        <source>match X in its letter case only, exactly as typed</source>
+        <translation>仅按输入的大小写精确匹配 X</translation>
     </message>
 </context>
 <context>
