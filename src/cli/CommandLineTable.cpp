@@ -132,7 +132,8 @@ constexpr OptionRow kRows[] = {
      .text =
          QT_TRANSLATE_NOOP("lw::cli", "match X only as a whole word: not where a letter, digit\n"
                                       "or _ stands just before or after it"),
-     .synopsis = Synopsis::Optional},
+     .synopsis = Synopsis::Optional,
+     .synopsisBreak = true},
     {.name = "--case",
      .handle = [](OptionParse& parse, const QString&) { parse.options.match.exactCase = true; },
      .text = QT_TRANSLATE_NOOP("lw::cli", "match X in its letter case only, exactly as typed"),
