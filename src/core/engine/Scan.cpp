@@ -435,6 +435,9 @@ qint64 Scan(const Reader& reader, qint64 from, Body& body, const Replacement& re
                     --keep;
             return keep;
         };
+        // Every insertion of every placement passes here first, before
+        // anything of it is written: what limits the insertions of a file
+        // belongs here.
         const auto counts = [&] {
             if (replacement.unencodable)
                 throw StepFailure{kBuildStep, *replacement.unencodable};
