@@ -10,6 +10,7 @@
 #include <QClipboard>
 #include <QElapsedTimer>
 #include <QHeaderView>
+#include <QMenu>
 #include <QMimeData>
 #include <QMouseEvent>
 #include <QScopeGuard>
@@ -88,6 +89,7 @@ private Q_SLOTS:
         WindowFixture::clearSettings();
     }
     void firstStart();
+    void matchChoicesInTheXBoxMenu();
     void restartRestoresInputs();
     void exactText_data();
     void exactText();
@@ -137,6 +139,25 @@ private:
 
     std::unique_ptr<WindowFixture> fx_;
 };
+
+// The X box's own menu ends in the two matching choices; choosing one there
+// checks it.
+void TestWindow::matchChoicesInTheXBoxMenu() {
+    lw::app::Form1& form = fx_->start();
+    QStringList shown;
+    QTimer::singleShot(0, [&] {
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        QVERIFY(menu);
+        for (const QAction* action : menu->actions())
+            shown << action->text();
+        menu->actions().last()->trigger();
+        menu->close();
+    });
+    form.Text2_ContextMenu(QPoint(2, 2));
+    QVERIFY2(shown.size() > 2, qPrintable(shown.join(u'|')));
+    QCOMPARE(shown.mid(shown.size() - 2), (QStringList{"Match Whole Words", "Match Case"}));
+    QCOMPARE(form.xMatch(), (lw::engine::XMatch{false, true}));
+}
 
 void TestWindow::firstStart() {
     lw::app::Form1& form = fx_->start();
