@@ -173,6 +173,14 @@
         <translation>Fortfahren?</translation>
     </message>
     <message>
+        <source>Insert &apos;Lines To Insert&apos; after each line holding &apos;X&apos;</source>
+        <translation>&apos;Einzufügende Zeilen&apos; nach jeder Zeile mit &apos;X&apos; einfügen</translation>
+    </message>
+    <message>
+        <source>Insert &apos;Lines To Insert&apos; before each line holding &apos;X&apos;</source>
+        <translation>&apos;Einzufügende Zeilen&apos; vor jeder Zeile mit &apos;X&apos; einfügen</translation>
+    </message>
+    <message>
         <source>Nothing was written: %1</source>
         <translation>Nichts wurde geschrieben: %1</translation>
     </message>
@@ -252,6 +260,14 @@ Veröffentlicht unter der %2-Lizenz.</translation>
     <message>
         <source>Keep Sub-Folders</source>
         <translation>Unterordner beibehalten</translation>
+    </message>
+    <message>
+        <source>Match Whole Words</source>
+        <translation>Nur ganze Wörter</translation>
+    </message>
+    <message>
+        <source>Match Case</source>
+        <translation>Groß-/Kleinschreibung beachten</translation>
     </message>
     <message>
         <source>Each result beside its file</source>
@@ -371,6 +387,54 @@ Veröffentlicht unter der %2-Lizenz.</translation>
     <message>
         <source>Showing the first %1 insertions; %2 more not shown.</source>
         <translation>Die ersten %1 Einfügungen werden gezeigt; %2 weitere nicht.</translation>
+    </message>
+    <message>
+        <source>after each X</source>
+        <translation>nach jedem X</translation>
+    </message>
+    <message>
+        <source>before each X</source>
+        <translation>vor jedem X</translation>
+    </message>
+    <message>
+        <source>as the first line of each file</source>
+        <translation>als erste Zeile jeder Datei</translation>
+    </message>
+    <message>
+        <source>as the last line of each file</source>
+        <translation>als letzte Zeile jeder Datei</translation>
+    </message>
+    <message>
+        <source>after each line holding X</source>
+        <translation>nach jeder Zeile mit X</translation>
+    </message>
+    <message>
+        <source>before each line holding X</source>
+        <translation>vor jeder Zeile mit X</translation>
+    </message>
+    <message>
+        <source>X as a whole word, in its exact letter case</source>
+        <translation>X als ganzes Wort, in genau dieser Schreibung</translation>
+    </message>
+    <message>
+        <source>X as a whole word, in any letter case</source>
+        <translation>X als ganzes Wort, in beliebiger Groß-/Kleinschreibung</translation>
+    </message>
+    <message>
+        <source>X anywhere, in its exact letter case</source>
+        <translation>X überall, in genau dieser Schreibung</translation>
+    </message>
+    <message>
+        <source>X anywhere, in any letter case</source>
+        <translation>X überall, in beliebiger Groß-/Kleinschreibung</translation>
+    </message>
+    <message>
+        <source>Mode: %1.</source>
+        <translation>Modus: %1.</translation>
+    </message>
+    <message>
+        <source>Mode: %1; %2.</source>
+        <translation>Modus: %1; %2.</translation>
     </message>
     <message>
         <source>A link that leads out of the scanned folder, to %1; left as it is</source>
@@ -786,6 +850,25 @@ Ausgabeordner beibehalten und Unterordner nach Bedarf anlegen</translation>
     <message>
         <source>&apos;--in-place&apos; writes each result beside its file: leave out &apos;--output&apos;</source>
         <translation>&apos;--in-place&apos; schreibt jedes Ergebnis neben seine Datei: lassen Sie &apos;--output&apos; weg</translation>
+    </message>
+    <message>
+        <source>insert as whole lines after each line holding X</source>
+        <translation>als ganze Zeilen nach jeder Zeile mit X einfügen</translation>
+    </message>
+    <message>
+        <source>insert as whole lines before each line holding X</source>
+        <translation>als ganze Zeilen vor jeder Zeile mit X einfügen</translation>
+    </message>
+    <message>
+        <source>match X only as a whole word: not where a letter, digit
+or _ stands just before or after it</source>
+        <translation>X nur als ganzes Wort finden: nicht, wo direkt davor
+oder danach ein Buchstabe, eine Ziffer oder _ steht</translation>
+    </message>
+    <message>
+        <source>match X in its letter case only, exactly as typed</source>
+        <translation>X nur in genau der eingegebenen Groß-/Kleinschreibung
+finden</translation>
     </message>
     <message>
         <source>&apos;--in-place&apos; and &apos;--keep-tree&apos; cannot go together</source>

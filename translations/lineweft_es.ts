@@ -173,6 +173,14 @@
         <translation>¿Continuar?</translation>
     </message>
     <message>
+        <source>Insert &apos;Lines To Insert&apos; after each line holding &apos;X&apos;</source>
+        <translation>Insertar &apos;Líneas a insertar&apos; después de cada línea con &apos;X&apos;</translation>
+    </message>
+    <message>
+        <source>Insert &apos;Lines To Insert&apos; before each line holding &apos;X&apos;</source>
+        <translation>Insertar &apos;Líneas a insertar&apos; antes de cada línea con &apos;X&apos;</translation>
+    </message>
+    <message>
         <source>Nothing was written: %1</source>
         <translation>No se escribió nada: %1</translation>
     </message>
@@ -253,6 +261,14 @@ Publicado bajo la licencia %2.</translation>
     <message>
         <source>Keep Sub-Folders</source>
         <translation>Conservar subcarpetas</translation>
+    </message>
+    <message>
+        <source>Match Whole Words</source>
+        <translation>Solo palabras completas</translation>
+    </message>
+    <message>
+        <source>Match Case</source>
+        <translation>Distinguir mayúsculas y minúsculas</translation>
     </message>
     <message>
         <source>Each result beside its file</source>
@@ -372,6 +388,54 @@ Publicado bajo la licencia %2.</translation>
     <message>
         <source>Showing the first %1 insertions; %2 more not shown.</source>
         <translation>Se muestran las primeras %1 inserciones; otras %2 no se muestran.</translation>
+    </message>
+    <message>
+        <source>after each X</source>
+        <translation>después de cada X</translation>
+    </message>
+    <message>
+        <source>before each X</source>
+        <translation>antes de cada X</translation>
+    </message>
+    <message>
+        <source>as the first line of each file</source>
+        <translation>como primera línea de cada archivo</translation>
+    </message>
+    <message>
+        <source>as the last line of each file</source>
+        <translation>como última línea de cada archivo</translation>
+    </message>
+    <message>
+        <source>after each line holding X</source>
+        <translation>después de cada línea con X</translation>
+    </message>
+    <message>
+        <source>before each line holding X</source>
+        <translation>antes de cada línea con X</translation>
+    </message>
+    <message>
+        <source>X as a whole word, in its exact letter case</source>
+        <translation>X como palabra completa, con sus mayúsculas exactas</translation>
+    </message>
+    <message>
+        <source>X as a whole word, in any letter case</source>
+        <translation>X como palabra completa, sin distinguir mayúsculas</translation>
+    </message>
+    <message>
+        <source>X anywhere, in its exact letter case</source>
+        <translation>X en cualquier parte, con sus mayúsculas exactas</translation>
+    </message>
+    <message>
+        <source>X anywhere, in any letter case</source>
+        <translation>X en cualquier parte, sin distinguir mayúsculas</translation>
+    </message>
+    <message>
+        <source>Mode: %1.</source>
+        <translation>Modo: %1.</translation>
+    </message>
+    <message>
+        <source>Mode: %1; %2.</source>
+        <translation>Modo: %1; %2.</translation>
     </message>
     <message>
         <source>A link that leads out of the scanned folder, to %1; left as it is</source>
@@ -778,6 +842,24 @@ carpeta de salida, creando las subcarpetas necesarias</translation>
     <message>
         <source>&apos;--in-place&apos; writes each result beside its file: leave out &apos;--output&apos;</source>
         <translation>&apos;--in-place&apos; escribe cada resultado junto a su archivo: omita &apos;--output&apos;</translation>
+    </message>
+    <message>
+        <source>insert as whole lines after each line holding X</source>
+        <translation>insertar como líneas completas después de cada línea con X</translation>
+    </message>
+    <message>
+        <source>insert as whole lines before each line holding X</source>
+        <translation>insertar como líneas completas antes de cada línea con X</translation>
+    </message>
+    <message>
+        <source>match X only as a whole word: not where a letter, digit
+or _ stands just before or after it</source>
+        <translation>buscar X solo como palabra completa: no donde justo antes
+o después haya una letra, una cifra o _</translation>
+    </message>
+    <message>
+        <source>match X in its letter case only, exactly as typed</source>
+        <translation>buscar X solo con sus mayúsculas y minúsculas exactas</translation>
     </message>
     <message>
         <source>&apos;--in-place&apos; and &apos;--keep-tree&apos; cannot go together</source>

@@ -173,6 +173,14 @@
         <translation>Continuer ?</translation>
     </message>
     <message>
+        <source>Insert &apos;Lines To Insert&apos; after each line holding &apos;X&apos;</source>
+        <translation>Insérer &apos;Lignes à insérer&apos; après chaque ligne contenant &apos;X&apos;</translation>
+    </message>
+    <message>
+        <source>Insert &apos;Lines To Insert&apos; before each line holding &apos;X&apos;</source>
+        <translation>Insérer &apos;Lignes à insérer&apos; avant chaque ligne contenant &apos;X&apos;</translation>
+    </message>
+    <message>
         <source>Nothing was written: %1</source>
         <translation>Rien n’a été écrit : %1</translation>
     </message>
@@ -253,6 +261,14 @@ Publié sous la licence %2.</translation>
     <message>
         <source>Keep Sub-Folders</source>
         <translation>Conserver les sous-dossiers</translation>
+    </message>
+    <message>
+        <source>Match Whole Words</source>
+        <translation>Mots entiers uniquement</translation>
+    </message>
+    <message>
+        <source>Match Case</source>
+        <translation>Respecter la casse</translation>
     </message>
     <message>
         <source>Each result beside its file</source>
@@ -372,6 +388,54 @@ Publié sous la licence %2.</translation>
     <message>
         <source>Showing the first %1 insertions; %2 more not shown.</source>
         <translation>Affichage des %1 premières insertions ; %2 autres non affichées.</translation>
+    </message>
+    <message>
+        <source>after each X</source>
+        <translation>après chaque X</translation>
+    </message>
+    <message>
+        <source>before each X</source>
+        <translation>avant chaque X</translation>
+    </message>
+    <message>
+        <source>as the first line of each file</source>
+        <translation>en première ligne de chaque fichier</translation>
+    </message>
+    <message>
+        <source>as the last line of each file</source>
+        <translation>en dernière ligne de chaque fichier</translation>
+    </message>
+    <message>
+        <source>after each line holding X</source>
+        <translation>après chaque ligne contenant X</translation>
+    </message>
+    <message>
+        <source>before each line holding X</source>
+        <translation>avant chaque ligne contenant X</translation>
+    </message>
+    <message>
+        <source>X as a whole word, in its exact letter case</source>
+        <translation>X en mot entier, en respectant la casse</translation>
+    </message>
+    <message>
+        <source>X as a whole word, in any letter case</source>
+        <translation>X en mot entier, sans tenir compte de la casse</translation>
+    </message>
+    <message>
+        <source>X anywhere, in its exact letter case</source>
+        <translation>X n&apos;importe où, en respectant la casse</translation>
+    </message>
+    <message>
+        <source>X anywhere, in any letter case</source>
+        <translation>X n&apos;importe où, sans tenir compte de la casse</translation>
+    </message>
+    <message>
+        <source>Mode: %1.</source>
+        <translation>Mode : %1.</translation>
+    </message>
+    <message>
+        <source>Mode: %1; %2.</source>
+        <translation>Mode : %1 ; %2.</translation>
     </message>
     <message>
         <source>A link that leads out of the scanned folder, to %1; left as it is</source>
@@ -783,6 +847,24 @@ dossier de sortie, en créant les sous-dossiers nécessaires</translation>
     <message>
         <source>&apos;--in-place&apos; writes each result beside its file: leave out &apos;--output&apos;</source>
         <translation>&apos;--in-place&apos; écrit chaque résultat à côté de son fichier : omettez &apos;--output&apos;</translation>
+    </message>
+    <message>
+        <source>insert as whole lines after each line holding X</source>
+        <translation>insérer en lignes entières après chaque ligne contenant X</translation>
+    </message>
+    <message>
+        <source>insert as whole lines before each line holding X</source>
+        <translation>insérer en lignes entières avant chaque ligne contenant X</translation>
+    </message>
+    <message>
+        <source>match X only as a whole word: not where a letter, digit
+or _ stands just before or after it</source>
+        <translation>ne trouver X qu&apos;en mot entier : pas là où une lettre, un
+chiffre ou _ le précède ou le suit immédiatement</translation>
+    </message>
+    <message>
+        <source>match X in its letter case only, exactly as typed</source>
+        <translation>ne trouver X que dans sa casse, exactement comme saisi</translation>
     </message>
     <message>
         <source>&apos;--in-place&apos; and &apos;--keep-tree&apos; cannot go together</source>

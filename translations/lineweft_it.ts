@@ -173,6 +173,14 @@
         <translation>Continuare?</translation>
     </message>
     <message>
+        <source>Insert &apos;Lines To Insert&apos; after each line holding &apos;X&apos;</source>
+        <translation>Inserisci &apos;Righe da inserire&apos; dopo ogni riga con &apos;X&apos;</translation>
+    </message>
+    <message>
+        <source>Insert &apos;Lines To Insert&apos; before each line holding &apos;X&apos;</source>
+        <translation>Inserisci &apos;Righe da inserire&apos; prima di ogni riga con &apos;X&apos;</translation>
+    </message>
+    <message>
         <source>Nothing was written: %1</source>
         <translation>Non è stato scritto nulla: %1</translation>
     </message>
@@ -252,6 +260,14 @@ Rilasciato con licenza %2.</translation>
     <message>
         <source>Keep Sub-Folders</source>
         <translation>Mantieni le sottocartelle</translation>
+    </message>
+    <message>
+        <source>Match Whole Words</source>
+        <translation>Solo parole intere</translation>
+    </message>
+    <message>
+        <source>Match Case</source>
+        <translation>Maiuscole/minuscole</translation>
     </message>
     <message>
         <source>Each result beside its file</source>
@@ -371,6 +387,54 @@ Rilasciato con licenza %2.</translation>
     <message>
         <source>Showing the first %1 insertions; %2 more not shown.</source>
         <translation>Vengono mostrati i primi %1 inserimenti; altri %2 non mostrati.</translation>
+    </message>
+    <message>
+        <source>after each X</source>
+        <translation>dopo ogni X</translation>
+    </message>
+    <message>
+        <source>before each X</source>
+        <translation>prima di ogni X</translation>
+    </message>
+    <message>
+        <source>as the first line of each file</source>
+        <translation>come prima riga di ogni file</translation>
+    </message>
+    <message>
+        <source>as the last line of each file</source>
+        <translation>come ultima riga di ogni file</translation>
+    </message>
+    <message>
+        <source>after each line holding X</source>
+        <translation>dopo ogni riga con X</translation>
+    </message>
+    <message>
+        <source>before each line holding X</source>
+        <translation>prima di ogni riga con X</translation>
+    </message>
+    <message>
+        <source>X as a whole word, in its exact letter case</source>
+        <translation>X come parola intera, con le maiuscole esatte</translation>
+    </message>
+    <message>
+        <source>X as a whole word, in any letter case</source>
+        <translation>X come parola intera, senza distinguere maiuscole</translation>
+    </message>
+    <message>
+        <source>X anywhere, in its exact letter case</source>
+        <translation>X ovunque, con le maiuscole esatte</translation>
+    </message>
+    <message>
+        <source>X anywhere, in any letter case</source>
+        <translation>X ovunque, senza distinguere maiuscole</translation>
+    </message>
+    <message>
+        <source>Mode: %1.</source>
+        <translation>Modalità: %1.</translation>
+    </message>
+    <message>
+        <source>Mode: %1; %2.</source>
+        <translation>Modalità: %1; %2.</translation>
     </message>
     <message>
         <source>A link that leads out of the scanned folder, to %1; left as it is</source>
@@ -773,6 +837,24 @@ cartella di destinazione, creando le sottocartelle necessarie</translation>
     <message>
         <source>&apos;--in-place&apos; writes each result beside its file: leave out &apos;--output&apos;</source>
         <translation>&apos;--in-place&apos; scrive ogni risultato accanto al suo file: ometti &apos;--output&apos;</translation>
+    </message>
+    <message>
+        <source>insert as whole lines after each line holding X</source>
+        <translation>inserire come righe intere dopo ogni riga con X</translation>
+    </message>
+    <message>
+        <source>insert as whole lines before each line holding X</source>
+        <translation>inserire come righe intere prima di ogni riga con X</translation>
+    </message>
+    <message>
+        <source>match X only as a whole word: not where a letter, digit
+or _ stands just before or after it</source>
+        <translation>trovare X solo come parola intera: non dove una lettera,
+una cifra o _ sta subito prima o subito dopo</translation>
+    </message>
+    <message>
+        <source>match X in its letter case only, exactly as typed</source>
+        <translation>trovare X solo con le maiuscole e minuscole digitate</translation>
     </message>
     <message>
         <source>&apos;--in-place&apos; and &apos;--keep-tree&apos; cannot go together</source>

@@ -173,6 +173,14 @@
         <translation>続行しますか?</translation>
     </message>
     <message>
+        <source>Insert &apos;Lines To Insert&apos; after each line holding &apos;X&apos;</source>
+        <translation>&apos;X&apos; を含む各行の後に &apos;挿入する行&apos; を挿入</translation>
+    </message>
+    <message>
+        <source>Insert &apos;Lines To Insert&apos; before each line holding &apos;X&apos;</source>
+        <translation>&apos;X&apos; を含む各行の前に &apos;挿入する行&apos; を挿入</translation>
+    </message>
+    <message>
         <source>Nothing was written: %1</source>
         <translation>何も書き込みませんでした: %1</translation>
     </message>
@@ -252,6 +260,14 @@ Copyright (c) 2026 The Lineweft developers
     <message>
         <source>Keep Sub-Folders</source>
         <translation>サブフォルダーを保つ</translation>
+    </message>
+    <message>
+        <source>Match Whole Words</source>
+        <translation>単語単位で検索</translation>
+    </message>
+    <message>
+        <source>Match Case</source>
+        <translation>大文字と小文字を区別</translation>
     </message>
     <message>
         <source>Each result beside its file</source>
@@ -371,6 +387,54 @@ Copyright (c) 2026 The Lineweft developers
     <message>
         <source>Showing the first %1 insertions; %2 more not shown.</source>
         <translation>最初の %1 か所の挿入を表示しています。残りの %2 か所は表示されていません。</translation>
+    </message>
+    <message>
+        <source>after each X</source>
+        <translation>各 X の後</translation>
+    </message>
+    <message>
+        <source>before each X</source>
+        <translation>各 X の前</translation>
+    </message>
+    <message>
+        <source>as the first line of each file</source>
+        <translation>各ファイルの先頭行として</translation>
+    </message>
+    <message>
+        <source>as the last line of each file</source>
+        <translation>各ファイルの最終行として</translation>
+    </message>
+    <message>
+        <source>after each line holding X</source>
+        <translation>X を含む各行の後</translation>
+    </message>
+    <message>
+        <source>before each line holding X</source>
+        <translation>X を含む各行の前</translation>
+    </message>
+    <message>
+        <source>X as a whole word, in its exact letter case</source>
+        <translation>X を単語単位で、大文字と小文字を区別</translation>
+    </message>
+    <message>
+        <source>X as a whole word, in any letter case</source>
+        <translation>X を単語単位で、大文字と小文字を区別しない</translation>
+    </message>
+    <message>
+        <source>X anywhere, in its exact letter case</source>
+        <translation>X をどこでも、大文字と小文字を区別</translation>
+    </message>
+    <message>
+        <source>X anywhere, in any letter case</source>
+        <translation>X をどこでも、大文字と小文字を区別しない</translation>
+    </message>
+    <message>
+        <source>Mode: %1.</source>
+        <translation>モード: %1。</translation>
+    </message>
+    <message>
+        <source>Mode: %1; %2.</source>
+        <translation>モード: %1、%2。</translation>
     </message>
     <message>
         <source>A link that leads out of the scanned folder, to %1; left as it is</source>
@@ -772,6 +836,24 @@ output folder, making its sub-folders as needed</source>
     <message>
         <source>&apos;--in-place&apos; writes each result beside its file: leave out &apos;--output&apos;</source>
         <translation>&apos;--in-place&apos; は各結果を元のファイルの場所に書き込みます: &apos;--output&apos; を外してください</translation>
+    </message>
+    <message>
+        <source>insert as whole lines after each line holding X</source>
+        <translation>X を含む各行の後に行全体として挿入</translation>
+    </message>
+    <message>
+        <source>insert as whole lines before each line holding X</source>
+        <translation>X を含む各行の前に行全体として挿入</translation>
+    </message>
+    <message>
+        <source>match X only as a whole word: not where a letter, digit
+or _ stands just before or after it</source>
+        <translation>X を単語単位でのみ検索: 直前または直後に文字、数字、_ が
+ある箇所は除く</translation>
+    </message>
+    <message>
+        <source>match X in its letter case only, exactly as typed</source>
+        <translation>X を入力どおりの大文字と小文字でのみ検索</translation>
     </message>
     <message>
         <source>&apos;--in-place&apos; and &apos;--keep-tree&apos; cannot go together</source>

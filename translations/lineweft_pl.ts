@@ -173,6 +173,14 @@
         <translation>Kontynuować?</translation>
     </message>
     <message>
+        <source>Insert &apos;Lines To Insert&apos; after each line holding &apos;X&apos;</source>
+        <translation>Wstaw &apos;Wiersze do wstawienia&apos; po każdym wierszu z &apos;X&apos;</translation>
+    </message>
+    <message>
+        <source>Insert &apos;Lines To Insert&apos; before each line holding &apos;X&apos;</source>
+        <translation>Wstaw &apos;Wiersze do wstawienia&apos; przed każdym wierszem z &apos;X&apos;</translation>
+    </message>
+    <message>
         <source>Nothing was written: %1</source>
         <translation>Nic nie zostało zapisane: %1</translation>
     </message>
@@ -252,6 +260,14 @@ Udostępniono na licencji %2.</translation>
     <message>
         <source>Keep Sub-Folders</source>
         <translation>Zachowaj podfoldery</translation>
+    </message>
+    <message>
+        <source>Match Whole Words</source>
+        <translation>Tylko całe wyrazy</translation>
+    </message>
+    <message>
+        <source>Match Case</source>
+        <translation>Uwzględniaj wielkość liter</translation>
     </message>
     <message>
         <source>Each result beside its file</source>
@@ -371,6 +387,54 @@ Udostępniono na licencji %2.</translation>
     <message>
         <source>Showing the first %1 insertions; %2 more not shown.</source>
         <translation>Pokazano pierwsze %1 wstawień; pozostałych %2 nie pokazano.</translation>
+    </message>
+    <message>
+        <source>after each X</source>
+        <translation>po każdym X</translation>
+    </message>
+    <message>
+        <source>before each X</source>
+        <translation>przed każdym X</translation>
+    </message>
+    <message>
+        <source>as the first line of each file</source>
+        <translation>jako pierwszy wiersz każdego pliku</translation>
+    </message>
+    <message>
+        <source>as the last line of each file</source>
+        <translation>jako ostatni wiersz każdego pliku</translation>
+    </message>
+    <message>
+        <source>after each line holding X</source>
+        <translation>po każdym wierszu z X</translation>
+    </message>
+    <message>
+        <source>before each line holding X</source>
+        <translation>przed każdym wierszem z X</translation>
+    </message>
+    <message>
+        <source>X as a whole word, in its exact letter case</source>
+        <translation>X jako cały wyraz, z dokładną wielkością liter</translation>
+    </message>
+    <message>
+        <source>X as a whole word, in any letter case</source>
+        <translation>X jako cały wyraz, bez rozróżniania wielkości liter</translation>
+    </message>
+    <message>
+        <source>X anywhere, in its exact letter case</source>
+        <translation>X w dowolnym miejscu, z dokładną wielkością liter</translation>
+    </message>
+    <message>
+        <source>X anywhere, in any letter case</source>
+        <translation>X w dowolnym miejscu, bez rozróżniania wielkości liter</translation>
+    </message>
+    <message>
+        <source>Mode: %1.</source>
+        <translation>Tryb: %1.</translation>
+    </message>
+    <message>
+        <source>Mode: %1; %2.</source>
+        <translation>Tryb: %1; %2.</translation>
     </message>
     <message>
         <source>A link that leads out of the scanned folder, to %1; left as it is</source>
@@ -773,6 +837,24 @@ wyjściowym, tworząc potrzebne podfoldery</translation>
     <message>
         <source>&apos;--in-place&apos; writes each result beside its file: leave out &apos;--output&apos;</source>
         <translation>&apos;--in-place&apos; zapisuje każdy wynik obok jego pliku: pomiń &apos;--output&apos;</translation>
+    </message>
+    <message>
+        <source>insert as whole lines after each line holding X</source>
+        <translation>wstaw jako całe wiersze po każdym wierszu z X</translation>
+    </message>
+    <message>
+        <source>insert as whole lines before each line holding X</source>
+        <translation>wstaw jako całe wiersze przed każdym wierszem z X</translation>
+    </message>
+    <message>
+        <source>match X only as a whole word: not where a letter, digit
+or _ stands just before or after it</source>
+        <translation>szukaj X tylko jako całego wyrazu: nie tam, gdzie tuż
+przed nim lub po nim stoi litera, cyfra lub _</translation>
+    </message>
+    <message>
+        <source>match X in its letter case only, exactly as typed</source>
+        <translation>szukaj X tylko z wielkością liter dokładnie jak wpisano</translation>
     </message>
     <message>
         <source>&apos;--in-place&apos; and &apos;--keep-tree&apos; cannot go together</source>

@@ -173,6 +173,14 @@
         <translation>Continuar?</translation>
     </message>
     <message>
+        <source>Insert &apos;Lines To Insert&apos; after each line holding &apos;X&apos;</source>
+        <translation>Inserir &apos;Linhas a inserir&apos; após cada linha com &apos;X&apos;</translation>
+    </message>
+    <message>
+        <source>Insert &apos;Lines To Insert&apos; before each line holding &apos;X&apos;</source>
+        <translation>Inserir &apos;Linhas a inserir&apos; antes de cada linha com &apos;X&apos;</translation>
+    </message>
+    <message>
         <source>Nothing was written: %1</source>
         <translation>Nada foi gravado: %1</translation>
     </message>
@@ -252,6 +260,14 @@ Distribuído sob a licença %2.</translation>
     <message>
         <source>Keep Sub-Folders</source>
         <translation>Manter subpastas</translation>
+    </message>
+    <message>
+        <source>Match Whole Words</source>
+        <translation>Somente palavras inteiras</translation>
+    </message>
+    <message>
+        <source>Match Case</source>
+        <translation>Diferenciar maiúsculas e minúsculas</translation>
     </message>
     <message>
         <source>Each result beside its file</source>
@@ -371,6 +387,54 @@ Distribuído sob a licença %2.</translation>
     <message>
         <source>Showing the first %1 insertions; %2 more not shown.</source>
         <translation>Mostrando as primeiras %1 inserções; mais %2 não mostradas.</translation>
+    </message>
+    <message>
+        <source>after each X</source>
+        <translation>após cada X</translation>
+    </message>
+    <message>
+        <source>before each X</source>
+        <translation>antes de cada X</translation>
+    </message>
+    <message>
+        <source>as the first line of each file</source>
+        <translation>como primeira linha de cada arquivo</translation>
+    </message>
+    <message>
+        <source>as the last line of each file</source>
+        <translation>como última linha de cada arquivo</translation>
+    </message>
+    <message>
+        <source>after each line holding X</source>
+        <translation>após cada linha com X</translation>
+    </message>
+    <message>
+        <source>before each line holding X</source>
+        <translation>antes de cada linha com X</translation>
+    </message>
+    <message>
+        <source>X as a whole word, in its exact letter case</source>
+        <translation>X como palavra inteira, com as maiúsculas exatas</translation>
+    </message>
+    <message>
+        <source>X as a whole word, in any letter case</source>
+        <translation>X como palavra inteira, sem diferenciar maiúsculas</translation>
+    </message>
+    <message>
+        <source>X anywhere, in its exact letter case</source>
+        <translation>X em qualquer lugar, com as maiúsculas exatas</translation>
+    </message>
+    <message>
+        <source>X anywhere, in any letter case</source>
+        <translation>X em qualquer lugar, sem diferenciar maiúsculas</translation>
+    </message>
+    <message>
+        <source>Mode: %1.</source>
+        <translation>Modo: %1.</translation>
+    </message>
+    <message>
+        <source>Mode: %1; %2.</source>
+        <translation>Modo: %1; %2.</translation>
     </message>
     <message>
         <source>A link that leads out of the scanned folder, to %1; left as it is</source>
@@ -773,6 +837,24 @@ pasta de saída, criando as subpastas necessárias</translation>
     <message>
         <source>&apos;--in-place&apos; writes each result beside its file: leave out &apos;--output&apos;</source>
         <translation>&apos;--in-place&apos; grava cada resultado ao lado de seu arquivo: omita &apos;--output&apos;</translation>
+    </message>
+    <message>
+        <source>insert as whole lines after each line holding X</source>
+        <translation>inserir como linhas inteiras após cada linha com X</translation>
+    </message>
+    <message>
+        <source>insert as whole lines before each line holding X</source>
+        <translation>inserir como linhas inteiras antes de cada linha com X</translation>
+    </message>
+    <message>
+        <source>match X only as a whole word: not where a letter, digit
+or _ stands just before or after it</source>
+        <translation>encontrar X só como palavra inteira: não onde uma letra,
+um dígito ou _ vem logo antes ou logo depois</translation>
+    </message>
+    <message>
+        <source>match X in its letter case only, exactly as typed</source>
+        <translation>encontrar X só com as maiúsculas e minúsculas digitadas</translation>
     </message>
     <message>
         <source>&apos;--in-place&apos; and &apos;--keep-tree&apos; cannot go together</source>

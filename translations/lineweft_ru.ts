@@ -173,6 +173,14 @@
         <translation>Продолжить?</translation>
     </message>
     <message>
+        <source>Insert &apos;Lines To Insert&apos; after each line holding &apos;X&apos;</source>
+        <translation>Вставить &apos;Вставляемые строки&apos; после каждой строки с &apos;X&apos;</translation>
+    </message>
+    <message>
+        <source>Insert &apos;Lines To Insert&apos; before each line holding &apos;X&apos;</source>
+        <translation>Вставить &apos;Вставляемые строки&apos; перед каждой строкой с &apos;X&apos;</translation>
+    </message>
+    <message>
         <source>Nothing was written: %1</source>
         <translation>Ничего не записано: %1</translation>
     </message>
@@ -252,6 +260,14 @@ Copyright (c) 2026 The Lineweft developers
     <message>
         <source>Keep Sub-Folders</source>
         <translation>Сохранять подпапки</translation>
+    </message>
+    <message>
+        <source>Match Whole Words</source>
+        <translation>Только слово целиком</translation>
+    </message>
+    <message>
+        <source>Match Case</source>
+        <translation>Учитывать регистр</translation>
     </message>
     <message>
         <source>Each result beside its file</source>
@@ -371,6 +387,54 @@ Copyright (c) 2026 The Lineweft developers
     <message>
         <source>Showing the first %1 insertions; %2 more not shown.</source>
         <translation>Показаны первые %1 вставок; ещё %2 не показаны.</translation>
+    </message>
+    <message>
+        <source>after each X</source>
+        <translation>после каждого X</translation>
+    </message>
+    <message>
+        <source>before each X</source>
+        <translation>перед каждым X</translation>
+    </message>
+    <message>
+        <source>as the first line of each file</source>
+        <translation>первой строкой каждого файла</translation>
+    </message>
+    <message>
+        <source>as the last line of each file</source>
+        <translation>последней строкой каждого файла</translation>
+    </message>
+    <message>
+        <source>after each line holding X</source>
+        <translation>после каждой строки с X</translation>
+    </message>
+    <message>
+        <source>before each line holding X</source>
+        <translation>перед каждой строкой с X</translation>
+    </message>
+    <message>
+        <source>X as a whole word, in its exact letter case</source>
+        <translation>X как целое слово, с учётом регистра</translation>
+    </message>
+    <message>
+        <source>X as a whole word, in any letter case</source>
+        <translation>X как целое слово, без учёта регистра</translation>
+    </message>
+    <message>
+        <source>X anywhere, in its exact letter case</source>
+        <translation>X где угодно, с учётом регистра</translation>
+    </message>
+    <message>
+        <source>X anywhere, in any letter case</source>
+        <translation>X где угодно, без учёта регистра</translation>
+    </message>
+    <message>
+        <source>Mode: %1.</source>
+        <translation>Режим: %1.</translation>
+    </message>
+    <message>
+        <source>Mode: %1; %2.</source>
+        <translation>Режим: %1; %2.</translation>
     </message>
     <message>
         <source>A link that leads out of the scanned folder, to %1; left as it is</source>
@@ -772,6 +836,24 @@ output folder, making its sub-folders as needed</source>
     <message>
         <source>&apos;--in-place&apos; writes each result beside its file: leave out &apos;--output&apos;</source>
         <translation>&apos;--in-place&apos; записывает каждый результат рядом с его файлом: уберите &apos;--output&apos;</translation>
+    </message>
+    <message>
+        <source>insert as whole lines after each line holding X</source>
+        <translation>вставить целыми строками после каждой строки с X</translation>
+    </message>
+    <message>
+        <source>insert as whole lines before each line holding X</source>
+        <translation>вставить целыми строками перед каждой строкой с X</translation>
+    </message>
+    <message>
+        <source>match X only as a whole word: not where a letter, digit
+or _ stands just before or after it</source>
+        <translation>искать X только как целое слово: не там, где сразу до
+или после него стоит буква, цифра или _</translation>
+    </message>
+    <message>
+        <source>match X in its letter case only, exactly as typed</source>
+        <translation>искать X только с учётом регистра, точно как введено</translation>
     </message>
     <message>
         <source>&apos;--in-place&apos; and &apos;--keep-tree&apos; cannot go together</source>

@@ -173,6 +173,14 @@
         <translation>是否继续？</translation>
     </message>
     <message>
+        <source>Insert &apos;Lines To Insert&apos; after each line holding &apos;X&apos;</source>
+        <translation>在每个包含 &apos;X&apos; 的行之后插入 &apos;要插入的行&apos;</translation>
+    </message>
+    <message>
+        <source>Insert &apos;Lines To Insert&apos; before each line holding &apos;X&apos;</source>
+        <translation>在每个包含 &apos;X&apos; 的行之前插入 &apos;要插入的行&apos;</translation>
+    </message>
+    <message>
         <source>Nothing was written: %1</source>
         <translation>未写入任何内容：%1</translation>
     </message>
@@ -252,6 +260,14 @@ Copyright (c) 2026 The Lineweft developers
     <message>
         <source>Keep Sub-Folders</source>
         <translation>保留子文件夹</translation>
+    </message>
+    <message>
+        <source>Match Whole Words</source>
+        <translation>全字匹配</translation>
+    </message>
+    <message>
+        <source>Match Case</source>
+        <translation>区分大小写</translation>
     </message>
     <message>
         <source>Each result beside its file</source>
@@ -371,6 +387,54 @@ Copyright (c) 2026 The Lineweft developers
     <message>
         <source>Showing the first %1 insertions; %2 more not shown.</source>
         <translation>显示前 %1 处插入；另有 %2 处未显示。</translation>
+    </message>
+    <message>
+        <source>after each X</source>
+        <translation>在每个 X 之后</translation>
+    </message>
+    <message>
+        <source>before each X</source>
+        <translation>在每个 X 之前</translation>
+    </message>
+    <message>
+        <source>as the first line of each file</source>
+        <translation>作为每个文件的第一行</translation>
+    </message>
+    <message>
+        <source>as the last line of each file</source>
+        <translation>作为每个文件的最后一行</translation>
+    </message>
+    <message>
+        <source>after each line holding X</source>
+        <translation>在每个包含 X 的行之后</translation>
+    </message>
+    <message>
+        <source>before each line holding X</source>
+        <translation>在每个包含 X 的行之前</translation>
+    </message>
+    <message>
+        <source>X as a whole word, in its exact letter case</source>
+        <translation>X 作为完整单词，区分大小写</translation>
+    </message>
+    <message>
+        <source>X as a whole word, in any letter case</source>
+        <translation>X 作为完整单词，不区分大小写</translation>
+    </message>
+    <message>
+        <source>X anywhere, in its exact letter case</source>
+        <translation>X 可在任意位置，区分大小写</translation>
+    </message>
+    <message>
+        <source>X anywhere, in any letter case</source>
+        <translation>X 可在任意位置，不区分大小写</translation>
+    </message>
+    <message>
+        <source>Mode: %1.</source>
+        <translation>模式：%1。</translation>
+    </message>
+    <message>
+        <source>Mode: %1; %2.</source>
+        <translation>模式：%1；%2。</translation>
     </message>
     <message>
         <source>A link that leads out of the scanned folder, to %1; left as it is</source>
@@ -769,6 +833,24 @@ output folder, making its sub-folders as needed</source>
     <message>
         <source>&apos;--in-place&apos; writes each result beside its file: leave out &apos;--output&apos;</source>
         <translation>&apos;--in-place&apos; 会将每个结果写在其文件旁：请去掉 &apos;--output&apos;</translation>
+    </message>
+    <message>
+        <source>insert as whole lines after each line holding X</source>
+        <translation>作为整行插入到每个包含 X 的行之后</translation>
+    </message>
+    <message>
+        <source>insert as whole lines before each line holding X</source>
+        <translation>作为整行插入到每个包含 X 的行之前</translation>
+    </message>
+    <message>
+        <source>match X only as a whole word: not where a letter, digit
+or _ stands just before or after it</source>
+        <translation>仅将 X 作为完整单词匹配：紧挨其前后是字母、数字或 _
+时不匹配</translation>
+    </message>
+    <message>
+        <source>match X in its letter case only, exactly as typed</source>
+        <translation>仅按输入的大小写精确匹配 X</translation>
     </message>
     <message>
         <source>&apos;--in-place&apos; and &apos;--keep-tree&apos; cannot go together</source>

@@ -6,6 +6,7 @@
 #include "BuildInfo.h"
 #include "batch/BatchRun.h"
 #include "batch/RowReport.h"
+#include "batch/RunChoice.h"
 #include "folders/AddAll.h"
 #include "folders/UnusableNames.h"
 #include "journal/Journal.h"
@@ -153,6 +154,7 @@ public:
     std::optional<lw::engine::InsertionMode> mode() override { return options_.mode; }
     QString linesText() override { return options_.linesText; }
     QString xText() override { return options_.xText; }
+    lw::engine::XMatch match() override { return options_.match; }
     QString outputFolder() override { return options_.outputFolder; }
     OutputPlacement placement() override {
         OutputPlacement placement;
@@ -246,7 +248,9 @@ public:
         // file that the run copied means reading the whole file again.
         const bool toConsole = !reportFile_ && options_.reportPath == QLatin1String("-");
         if (reportFile_ || toConsole) {
-            const QByteArray json = QJsonDocument(RowToJson(result)).toJson(QJsonDocument::Compact);
+            QJsonObject row = RowToJson(result);
+            AddRunChoice(row, options_.mode, options_.match);
+            const QByteArray json = QJsonDocument(row).toJson(QJsonDocument::Compact);
             if (reportFile_)
                 reportFile_->write(json + '\n');
             else

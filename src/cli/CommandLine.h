@@ -4,10 +4,12 @@
 // the mode, the texts, the output folder and the files; the run is the
 // window's own (RunBatch), with messages and reports printed instead of shown.
 //
-//   lineweft-batch --mode after|before|first|last --lines TEXT [--x TEXT]
+//   lineweft-batch --mode after|before|first|last|after-line|before-line
+//                  --lines TEXT [--x TEXT] [--word] [--case]
 //                  --output DIR [--folder DIR --ext EXT]... [--files-from FILE]...
 //                  [--exclude GLOB]... [FILE]...
 
+#include "engine/Match.h"
 #include "engine/Modes.h"
 
 #include <QHash>
@@ -50,6 +52,8 @@ struct CommandLineOptions {
     std::optional<lw::engine::InsertionMode> mode;
     QString linesText;
     QString xText;
+    // --word and --case.
+    lw::engine::XMatch match;
     QString outputFolder;
     std::vector<Source> sources;
     // Where one JSON object per row goes ("-": standard output); empty: none.

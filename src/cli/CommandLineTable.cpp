@@ -73,8 +73,12 @@ constexpr OptionChoice kModes[] = {
      QT_TRANSLATE_NOOP("lw::cli", "insert as the first line of each file")},
     {lw::engine::kModeWords[3],
      QT_TRANSLATE_NOOP("lw::cli", "insert as the last line of each file")},
+    {lw::engine::kModeWords[4],
+     QT_TRANSLATE_NOOP("lw::cli", "insert as whole lines after each line holding X")},
+    {lw::engine::kModeWords[5],
+     QT_TRANSLATE_NOOP("lw::cli", "insert as whole lines before each line holding X")},
 };
-static_assert(std::size(kModes) == std::size_t(InsertionMode::LastLine) + 1);
+static_assert(std::size(kModes) == std::size_t(InsertionMode::BeforeLine) + 1);
 
 // `word` is one of kModes: the parser took no other.
 InsertionMode ModeNamed(const QString& word) {
@@ -123,6 +127,17 @@ constexpr OptionRow kRows[] = {
                   const QString& value) { ReadTextFile(parse, value, parse.options.xText); },
      .text = QT_TRANSLATE_NOOP("lw::cli", "X, read from a UTF-8 file in the same way"),
      .synopsis = Synopsis::Alternative},
+    {.name = "--word",
+     .handle = [](OptionParse& parse, const QString&) { parse.options.match.wholeWords = true; },
+     .text =
+         QT_TRANSLATE_NOOP("lw::cli", "match X only as a whole word: not where a letter, digit\n"
+                                      "or _ stands just before or after it"),
+     .synopsis = Synopsis::Optional,
+     .synopsisBreak = true},
+    {.name = "--case",
+     .handle = [](OptionParse& parse, const QString&) { parse.options.match.exactCase = true; },
+     .text = QT_TRANSLATE_NOOP("lw::cli", "match X in its letter case only, exactly as typed"),
+     .synopsis = Synopsis::Optional},
     {.name = "--output",
      .placeholder = "DIR",
      .handle = [](OptionParse& parse, const QString& value) { parse.options.outputFolder = value; },

@@ -156,6 +156,8 @@ private Q_SLOTS:
     void progressLineOnATerminal();
     void reportAsJsonLines_data();
     void reportAsJsonLines();
+    void wordAndCase_data();
+    void wordAndCase();
     void dryRunWritesNothing();
     void summaryOnATerminal();
     void sameBytesAsTheWindow_data();
@@ -352,6 +354,8 @@ void TestCli::modes_data() {
         {"before", "one Line 1\r\nLine 2\r\nNeEdLe two\r\nthree\r\n"},
         {"first", "Line 1\r\nLine 2\r\none NeEdLe two\r\nthree\r\n"},
         {"last", "one NeEdLe two\r\nthree\r\n\r\nLine 1\r\nLine 2"},
+        {"after-line", "one NeEdLe two\r\nLine 1\r\nLine 2\r\nthree\r\n"},
+        {"before-line", "Line 1\r\nLine 2\r\none NeEdLe two\r\nthree\r\n"},
     };
     for (const auto& m : modes) {
         QTest::addRow("%s", m.mode) << QString::fromLatin1(m.mode) << false << m.expected;
@@ -368,7 +372,8 @@ void TestCli::modes() {
     WriteBytes(src(QStringLiteral("a.txt")), original);
     QStringList args{QStringLiteral("--mode"), mode};
     // X only where the mode searches for it: it is refused elsewhere.
-    const bool usesX = mode == QLatin1String("after") || mode == QLatin1String("before");
+    const bool usesX =
+        mode.startsWith(QLatin1String("after")) || mode.startsWith(QLatin1String("before"));
     if (fromFiles) {
         // Real line breaks become the file's own; a mark at the start is dropped.
         WriteBytes(path(QStringLiteral("lines.txt")), "\xEF\xBB\xBFLine 1\nLine 2");
@@ -457,9 +462,10 @@ void TestCli::usage_data() {
         << QStringList{"--mode", "first", "--lines", "L", "--output", "{out}", "--frob", "a"} << 2
         << ""
         << "lineweft-batch: unknown option '--frob'\nTry 'lineweft-batch --help'.\n";
-    QTest::newRow("no mode") << QStringList{"--lines", "L", "--output", "{out}", "{src}/a.txt"} << 2
-                             << ""
-                             << "lineweft-batch: '--mode after|before|first|last' is required";
+    QTest::newRow("no mode")
+        << QStringList{"--lines", "L", "--output", "{out}", "{src}/a.txt"} << 2 << ""
+        << "lineweft-batch: '--mode after|before|first|last|after-line|before-line' is "
+           "required";
     QTest::newRow("unknown mode") << QStringList{"--mode",   "middle", "--lines",    "L",
                                                  "--output", "{out}",  "{src}/a.txt"}
                                   << 2 << ""
@@ -553,7 +559,8 @@ void TestCli::asAShellToolHasIt_data() {
         << QStringList();
     QTest::newRow("usage line")
         << QStringList{"--mode", "sideways", "--lines", "L"} << "" << 2 << ""
-        << "lineweft-batch: unknown mode 'sideways' (after, before, first or last)\n"
+        << "lineweft-batch: unknown mode 'sideways' (after, before, first, last, after-line or "
+           "before-line)\n"
            "Try 'lineweft-batch --help'.\n"
         << QStringList();
     QTest::newRow("quiet") << first + QStringList{"-q", "{src}/a.txt", "{src}/missing.txt"} << ""
@@ -585,44 +592,51 @@ void TestCli::asAShellToolHasIt_data() {
         << QStringList{"a.txt", "d.txt", "e.txt", "my list.md"};
 
     // The report's words, the same for a file whatever the mode.
+    // The mode and the matching of the run, on every row.
     const auto json = [](const char* name, const char* status, int insertions, const char* encoding,
-                         const char* lineBreak) {
+                         const char* lineBreak, const char* run) {
         return QStringLiteral("{\"encoding\":\"%1\",\"error\":null,\"errorCode\":null,"
-                              "\"insertions\":%2,\"lineBreak\":\"%3\",\"output\":\"{out}/%4\","
+                              "\"insertions\":%2,\"lineBreak\":\"%3\",%6\"output\":\"{out}/%4\","
                               "\"source\":\"{root}/t/%4\",\"status\":\"%5\"}\n")
             .arg(QLatin1String(encoding))
             .arg(insertions)
-            .arg(QLatin1String(lineBreak), QLatin1String(name), QLatin1String(status));
+            .arg(QLatin1String(lineBreak), QLatin1String(name), QLatin1String(status),
+                 QLatin1String(run));
     };
-    const QString failed = QStringLiteral(
-        "{\"encoding\":\"unknown\",\"error\":\"{src}/missing.txt: No such file or directory\","
-        "\"errorCode\":\"not-found\",\"insertions\":0,\"lineBreak\":\"unknown\","
-        "\"output\":\"{out}/missing.txt\",\"source\":\"{src}/missing.txt\",\"status\":\"failed\"}"
-        "\n");
+    const auto failed = [](const char* run) {
+        return QStringLiteral(
+                   "{\"encoding\":\"unknown\",\"error\":\"{src}/missing.txt: No such file or "
+                   "directory\",\"errorCode\":\"not-found\",\"insertions\":0,\"lineBreak\":"
+                   "\"unknown\",%1\"output\":\"{out}/missing.txt\",\"source\":\"{src}/"
+                   "missing.txt\",\"status\":\"failed\"}\n")
+            .arg(QLatin1String(run));
+    };
+    const char* const firstRun = "\"match\":null,\"mode\":\"first\",";
+    const char* const afterRun = "\"match\":\"text\",\"mode\":\"after\",";
     const QStringList tokenFiles{"{root}/t/bom.txt", "{root}/t/be.txt",   "{root}/t/cp.txt",
                                  "{root}/t/le.txt",  "{root}/t/none.txt", "{root}/t/utf8.txt",
                                  "{src}/missing.txt"};
     const QStringList all{"be.txt", "bom.txt", "cp.txt", "le.txt", "none.txt", "utf8.txt"};
     QTest::newRow("report words, first line")
         << first + QStringList{"--report", "-"} + tokenFiles << "" << 1
-        << json("bom.txt", "changed", 1, "utf-8-bom", "crlf") +
-               json("be.txt", "changed", 1, "utf-16be", "cr") +
-               json("cp.txt", "changed", 1, "windows-1252", "lf") +
-               json("le.txt", "changed", 1, "utf-16le", "lf") +
-               json("none.txt", "changed", 1, "utf-8", "none") +
-               json("utf8.txt", "changed", 1, "utf-8", "lf") + failed
+        << json("bom.txt", "changed", 1, "utf-8-bom", "crlf", firstRun) +
+               json("be.txt", "changed", 1, "utf-16be", "cr", firstRun) +
+               json("cp.txt", "changed", 1, "windows-1252", "lf", firstRun) +
+               json("le.txt", "changed", 1, "utf-16le", "lf", firstRun) +
+               json("none.txt", "changed", 1, "utf-8", "none", firstRun) +
+               json("utf8.txt", "changed", 1, "utf-8", "lf", firstRun) + failed(firstRun)
         << missing + "\n" + done << all;
     QTest::newRow("report words, after X")
         << QStringList{"--mode", "after",    "--x",   "a",        "--lines",
                        "L",      "--output", "{out}", "--report", "-"} +
                tokenFiles
         << "" << 1
-        << json("bom.txt", "changed", 1, "utf-8-bom", "crlf") +
-               json("be.txt", "changed", 1, "utf-16be", "cr") +
-               json("cp.txt", "changed", 1, "windows-1252", "lf") +
-               json("le.txt", "changed", 1, "utf-16le", "lf") +
-               json("none.txt", "unchanged", 0, "utf-8", "none") +
-               json("utf8.txt", "changed", 1, "utf-8", "lf") + failed
+        << json("bom.txt", "changed", 1, "utf-8-bom", "crlf", afterRun) +
+               json("be.txt", "changed", 1, "utf-16be", "cr", afterRun) +
+               json("cp.txt", "changed", 1, "windows-1252", "lf", afterRun) +
+               json("le.txt", "changed", 1, "utf-16le", "lf", afterRun) +
+               json("none.txt", "unchanged", 0, "utf-8", "none", afterRun) +
+               json("utf8.txt", "changed", 1, "utf-8", "lf", afterRun) + failed(afterRun)
         << missing + "\n" + done << all;
 }
 
@@ -905,6 +919,37 @@ void TestCli::progressLineOnATerminal() {
     QVERIFY2(r.err.endsWith(QStringLiteral("\n") + erase +
                             QStringLiteral(" 50% Processing: a-rather-lo\u2026") + erase),
              qPrintable(r.err));
+}
+
+void TestCli::wordAndCase_data() {
+    QTest::addColumn<QStringList>("options");
+    QTest::addColumn<QString>("match");
+    QTest::addColumn<QByteArray>("expected");
+    QTest::newRow("neither") << QStringList() << "text"
+                             << QByteArray("a needle!, needle!s, a NEEDLE!\n");
+    QTest::newRow("--word") << QStringList{"--word"} << "word"
+                            << QByteArray("a needle!, needles, a NEEDLE!\n");
+    QTest::newRow("--case") << QStringList{"--case"} << "case"
+                            << QByteArray("a needle!, needle!s, a NEEDLE\n");
+    QTest::newRow("--word --case") << QStringList{"--word", "--case"} << "word+case"
+                                   << QByteArray("a needle!, needles, a NEEDLE\n");
+}
+
+// --word and --case reach the run, and the report names the matching.
+void TestCli::wordAndCase() {
+    QFETCH(QStringList, options);
+    QFETCH(QString, match);
+    QFETCH(QByteArray, expected);
+    WriteBytes(src(QStringLiteral("a.txt")), "a needle, needles, a NEEDLE\n");
+    const Result r = Run(QStringList{"--mode", "after", "--x", "needle", "--lines", "!", "--output",
+                                     out(), "--report", "-", src(QStringLiteral("a.txt"))} +
+                         options);
+    QCOMPARE(r.status, lw::cli::kExitDone);
+    QCOMPARE(ReadBytes(out(QStringLiteral("a.txt"))), expected);
+    const QList<QJsonObject> rows = JsonLines(r.out.toUtf8());
+    QCOMPARE(rows.size(), 1);
+    QCOMPARE(rows[0].value(QLatin1String("match")).toString(), match);
+    QCOMPARE(rows[0].value(QLatin1String("mode")).toString(), QStringLiteral("after"));
 }
 
 void TestCli::reportAsJsonLines_data() {

@@ -92,6 +92,7 @@ private Q_SLOTS:
         WindowFixture::clearSettings();
     }
     void firstStart();
+    void matchChoicesInTheXBoxMenu();
     void restartRestoresInputs();
     void exactText_data();
     void exactText();
@@ -142,13 +143,34 @@ private:
     std::unique_ptr<WindowFixture> fx_;
 };
 
+// The X box's own menu ends in the two matching choices; choosing one there
+// checks it.
+void TestWindow::matchChoicesInTheXBoxMenu() {
+    lw::app::Form1& form = fx_->start();
+    QStringList shown;
+    QTimer::singleShot(0, [&] {
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        QVERIFY(menu);
+        for (const QAction* action : menu->actions())
+            shown << action->text();
+        menu->actions().last()->trigger();
+        menu->close();
+    });
+    form.Text2_ContextMenu(QPoint(2, 2));
+    QVERIFY2(shown.size() > 2, qPrintable(shown.join(u'|')));
+    QCOMPARE(shown.mid(shown.size() - 2), (QStringList{"Match Whole Words", "Match Case"}));
+    QCOMPARE(form.xMatch(), (lw::engine::XMatch{false, true}));
+}
+
 void TestWindow::firstStart() {
     lw::app::Form1& form = fx_->start();
     auto& ui = fx_->ui();
     QCOMPARE(form.windowTitle(), QStringLiteral("Lineweft"));
-    QCOMPARE(ui.Combo1->count(), 4);
+    QCOMPARE(ui.Combo1->count(), 6);
     QCOMPARE(ui.Combo1->itemText(0), lw::app::ModeEntryText(lw::engine::InsertionMode::AfterX));
     QCOMPARE(ui.Combo1->itemText(3), lw::app::ModeEntryText(lw::engine::InsertionMode::LastLine));
+    QCOMPARE(ui.Combo1->itemText(5), lw::app::ModeEntryText(lw::engine::InsertionMode::BeforeLine));
+    QCOMPARE(form.xMatch(), lw::engine::XMatch());
     QCOMPARE(ui.Combo1->currentIndex(), 0);
     QVERIFY(!ui.Text2->isHidden());
     QCOMPARE(ui.Text1->toPlainText(), QStringLiteral("Zarvel"));
@@ -643,7 +665,8 @@ void TestWindow::previewFromTheListsMenu() {
     QCOMPARE(fx_->dialogs.previews.size(), 2);
     const lw::app::FilePreview& preview = fx_->dialogs.previews.front();
     QCOMPARE(preview.file, a);
-    QCOMPARE(preview.heading, QStringLiteral("Changed: %1 -> %2 (1 insertion, UTF-8, CR LF)")
+    QCOMPARE(preview.heading, QStringLiteral("Mode: after each X; X anywhere, in any letter case.\n"
+                                             "Changed: %1 -> %2 (1 insertion, UTF-8, CR LF)")
                                   .arg(a, fx_->path(QStringLiteral("out/a.txt"))));
     QCOMPARE(preview.text, QStringLiteral("     1      1   one\n"
                                           "     2      2   two needle\n"

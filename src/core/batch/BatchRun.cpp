@@ -180,13 +180,16 @@ void RunBatch(BatchHost& host, bool& running, const lw::engine::EngineOptions& o
                          }) ||
                    check(110, 174, Check::NoLines, [&] { return host.linesText().isEmpty(); });
 
-    // X is taken once per run; only the blank counts as space here.
+    // X is taken once per run, and how it is matched with it; only the blank
+    // counts as space here.
     QString x;
+    lw::engine::EngineOptions runOptions = options;
     if (!stopped) {
         bool xMissing = false;
         guard.step(112, [&] {
             if (const auto mode = host.mode(); mode && lw::engine::ModeUsesX(*mode)) {
                 x = host.xText();
+                runOptions.match = host.match();
                 QStringView trimmed(x);
                 while (!trimmed.isEmpty() && trimmed.front() == u' ')
                     trimmed = trimmed.sliced(1);
@@ -253,7 +256,7 @@ void RunBatch(BatchHost& host, bool& running, const lw::engine::EngineOptions& o
         const int threads = host.threadsAhead().value_or(ThreadsThatPay());
         if (threads > 0 && !dryRun && !diffView && !options.beforeCommit && !options.observer &&
             !lw::output::AnyFaultInjected() && n > 1) {
-            lw::engine::EngineOptions aheadOptions = options;
+            lw::engine::EngineOptions aheadOptions = runOptions;
             if (!aheadOptions.cancel)
                 aheadOptions.cancel = host.cancelFlag();
             ahead.emplace(x, aheadOptions, threads);
@@ -396,7 +399,9 @@ void RunBatch(BatchHost& host, bool& running, const lw::engine::EngineOptions& o
                  {std::tuple{146, 148, lw::engine::InsertionMode::FirstLine},
                   std::tuple{150, 152, lw::engine::InsertionMode::LastLine},
                   std::tuple{154, 156, lw::engine::InsertionMode::AfterX},
-                  std::tuple{158, 160, lw::engine::InsertionMode::BeforeX}})
+                  std::tuple{158, 160, lw::engine::InsertionMode::BeforeX},
+                  std::tuple{182, 184, lw::engine::InsertionMode::AfterLine},
+                  std::tuple{186, 188, lw::engine::InsertionMode::BeforeLine}})
                 if (is(test, which)) {
                     mode = which;
                     operationStep = operation;
@@ -436,7 +441,7 @@ void RunBatch(BatchHost& host, bool& running, const lw::engine::EngineOptions& o
             }
 
             std::optional<lw::engine::UnifiedDiff> diff;
-            lw::engine::EngineOptions rowOptions = options;
+            lw::engine::EngineOptions rowOptions = runOptions;
             if (!rowOptions.cancel)
                 rowOptions.cancel = host.cancelFlag();
             rowOptions.progress = [&host, i, rows, told = options.progress](qint64 bytes,

@@ -81,8 +81,10 @@ public:
         return files;
     }
     // The selected mode; none when no entry is selected or it is not one of
-    // the four.
+    // the modes.
     virtual std::optional<lw::engine::InsertionMode> mode() = 0;
+    // How X is recognised: taken once per run, with X.
+    virtual lw::engine::XMatch match() { return {}; }
     virtual QString linesText() = 0;
     virtual QString xText() = 0;
     virtual QString outputFolder() = 0;

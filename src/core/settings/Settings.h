@@ -15,6 +15,9 @@ inline const QString kKeyExtension = QStringLiteral("Extension");
 inline const QString kKeyLastFolder = QStringLiteral("LastFolder");
 inline const QString kKeyLastFolderDot = QStringLiteral("LastFolderDot");
 inline const QString kKeySnapshot = QStringLiteral("Snapshot");
+// How X is matched: "1" or "0".
+inline const QString kKeyMatchWords = QStringLiteral("Match Whole Words");
+inline const QString kKeyMatchCase = QStringLiteral("Match Case");
 // The undo journal's limits: the runs it keeps, and the bytes of old content.
 inline const QString kKeyUndoRuns = QStringLiteral("Undo Runs");
 inline const QString kKeyUndoBytes = QStringLiteral("Undo Bytes");

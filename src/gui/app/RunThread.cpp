@@ -108,6 +108,9 @@ public:
             return inputs_->linesText;
         return onWindow([&] { return host_.linesText(); });
     }
+    lw::engine::XMatch match() override {
+        return onWindow([&] { return host_.match(); });
+    }
     QString xText() override {
         return onWindow([&] { return host_.xText(); });
     }
