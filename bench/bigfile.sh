@@ -67,7 +67,9 @@ run() {
   case "$mode" in *+word*) flags+=(--word) ;; esac
   case "$mode" in *+case*) flags+=(--case) ;; esac
   mode=${mode%%+*}
-  timed "${1/:/ }" "$program" --quiet --mode "$mode" "${flags[@]}" --x needle \
+  # X only for the modes that search for it: the others refuse it.
+  case "$mode" in first|last) ;; *) flags+=(--x needle) ;; esac
+  timed "${1/:/ }" "$program" --quiet --mode "$mode" "${flags[@]}" \
     --lines 'inserted line one[newline]inserted line two' --output "$out/run" "$file"
 }
 

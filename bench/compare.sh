@@ -169,7 +169,8 @@ phase=check
 measure() {
   local group=$1 name=$2 folder=$3 cmd=$4
   shift 4
-  local prep="rm -rf '$folder' && mkdir -p '$folder' && sync"
+  # A run in place works on a fresh copy of the small files.
+  local prep="rm -rf '$folder' && mkdir -p '$folder' ${copy_into:+&& cp -a '$copy_into/.' '$folder/'} && sync"
   echo "  $phase: $group / $name" >&2
   if [ "$phase" = check ]; then
     bash -c "$prep"
@@ -264,14 +265,17 @@ all_jobs() {
     return
   fi
   # 1. The big file, four jobs, and the floor of copying it.
-  local job
+  local job x
   for job in after before first last; do
+    # X only for the modes that search for it: the others refuse it.
+    x="--x needle"
+    case "$job" in first|last) x= ;; esac
     measure "big $job" lineweft-batch "$out/lw" \
-      "'$batch' --mode $job --lines '$lines_typed' --x needle --output '$out/lw' '$big'" \
+      "'$batch' --mode $job --lines '$lines_typed' $x --output '$out/lw' '$big'" \
       same "$ref/$job.txt" "$out/lw/big.txt"
     # The undo journal's cost: for a new output only its list.
     [ "$job" = first ] && measure "big $job" "lineweft-batch --no-undo" "$out/lw" \
-      "'$batch' --mode $job --lines '$lines_typed' --x needle --output '$out/lw' --no-undo '$big'" \
+      "'$batch' --mode $job --lines '$lines_typed' $x --output '$out/lw' --no-undo '$big'" \
       same "$ref/$job.txt" "$out/lw/big.txt"
     measure "big $job" "cp + sed -i" "$out/sed" \
       "cp '$big' '$out/sed/' && sed -i '${sed_script[$job]}' '$out/sed/big.txt'" \
@@ -322,6 +326,11 @@ all_jobs() {
     "$(copy_all "$out/perl") && cd '$out/perl' && perl -pi -e '${perl_script[after]}' *.txt" \
     same_folders "$out/sed" "$out/perl"
   measure "small floor" "cp" "$out/cp" "$(copy_all "$out/cp")"
+  # The same files with their sub-folders kept, and changed in place.
+  measure "small tree" "lineweft-batch --keep-tree" "$out/tree" \
+    "'$batch' --mode after --lines '$lines_typed' --x needle --output '$out/tree' --keep-tree --folder '$small' --ext txt"
+  copy_into="$small" measure "small tree" "lineweft-batch --in-place" "$out/inplace" \
+    "'$batch' --mode after --lines '$lines_typed' --x needle --in-place --folder '$out/inplace' --ext txt"
 
   # 3. Add All against find over the same tree.
   measure "add all" "CollectFilesInFolderTree" "$out/none" "'$addall' '$small' txt"
@@ -381,6 +390,7 @@ paste "$results" "$data/peaks" | perl -e '
   }
   $base{"big floor"} = $base{"big after"};
   $base{"small floor"} = $base{"small after"};
+  $base{"small tree"} = $base{"small after"};
   printf "| %-11s | %-24s | %8s | %6s | %8s | %-28s |\n",
     "job", "command", "median s", "ratio", "peak MiB", "rate";
   printf "|%s|%s|%s|%s|%s|%s|\n", "-" x 13, "-" x 26, "-" x 10, "-" x 8, "-" x 10, "-" x 30;
