@@ -149,12 +149,40 @@
         <translation>Lauf rückgängig gemacht.</translation>
     </message>
     <message>
-        <source>This run replaces %1 of files; the undo journal keeps at most %2. Go on? Files beyond that cannot be undone.</source>
-        <translation>Dieser Lauf ersetzt %1 an Dateien; das Rückgängig-Journal behält höchstens %2. Fortfahren? Dateien darüber hinaus lassen sich nicht rückgängig machen.</translation>
-    </message>
-    <message>
         <source>The undo journal cannot be kept (%1). Run all the same? This run cannot be undone.</source>
         <translation>Das Rückgängig-Journal kann nicht geführt werden (%1). Trotzdem ausführen? Dieser Lauf lässt sich nicht rückgängig machen.</translation>
+    </message>
+    <message>
+        <source>This run is still writing. Undo it once it has ended.</source>
+        <translation>Dieser Lauf schreibt noch. Machen Sie ihn rückgängig, wenn er beendet ist.</translation>
+    </message>
+    <message>
+        <source>This run is no longer there to undo.</source>
+        <translation>Dieser Lauf ist nicht mehr zum Rückgängigmachen da.</translation>
+    </message>
+    <message>
+        <source>This run replaces %1 of files; the undo journal keeps at most %2. Files beyond that cannot be undone.</source>
+        <translation>Dieser Lauf ersetzt %1 an Dateien; das Rückgängig-Journal behält höchstens %2. Dateien darüber hinaus können nicht rückgängig gemacht werden.</translation>
+    </message>
+    <message>
+        <source>To make room, the undo journal drops its oldest runs, which can then no longer be undone: %1.</source>
+        <translation>Um Platz zu schaffen, verwirft das Rückgängig-Journal seine ältesten Läufe, die dann nicht mehr rückgängig gemacht werden können: %1.</translation>
+    </message>
+    <message>
+        <source>Go on?</source>
+        <translation>Fortfahren?</translation>
+    </message>
+    <message>
+        <source>Insert &apos;Lines To Insert&apos; after each line holding &apos;X&apos;</source>
+        <translation>&apos;Einzufügende Zeilen&apos; nach jeder Zeile mit &apos;X&apos; einfügen</translation>
+    </message>
+    <message>
+        <source>Insert &apos;Lines To Insert&apos; before each line holding &apos;X&apos;</source>
+        <translation>&apos;Einzufügende Zeilen&apos; vor jeder Zeile mit &apos;X&apos; einfügen</translation>
+    </message>
+    <message>
+        <source>Nothing was written: %1</source>
+        <translation>Nichts wurde geschrieben: %1</translation>
     </message>
 </context>
 <context>
@@ -224,6 +252,26 @@ Veröffentlicht unter der %2-Lizenz.</translation>
     <message>
         <source>(* for all files, txt for all txt files, doc for all doc files, etc.)</source>
         <translation>(* für alle Dateien, txt für alle txt-Dateien, doc für alle doc-Dateien usw.)</translation>
+    </message>
+    <message>
+        <source>Write Each Result Beside Its File</source>
+        <translation>Jedes Ergebnis neben seine Datei schreiben</translation>
+    </message>
+    <message>
+        <source>Keep Sub-Folders</source>
+        <translation>Unterordner beibehalten</translation>
+    </message>
+    <message>
+        <source>Match Whole Words</source>
+        <translation>Nur ganze Wörter</translation>
+    </message>
+    <message>
+        <source>Match Case</source>
+        <translation>Groß-/Kleinschreibung beachten</translation>
+    </message>
+    <message>
+        <source>Each result beside its file</source>
+        <translation>Jedes Ergebnis neben seiner Datei</translation>
     </message>
 </context>
 <context>
@@ -339,6 +387,58 @@ Veröffentlicht unter der %2-Lizenz.</translation>
     <message>
         <source>Showing the first %1 insertions; %2 more not shown.</source>
         <translation>Die ersten %1 Einfügungen werden gezeigt; %2 weitere nicht.</translation>
+    </message>
+    <message>
+        <source>after each X</source>
+        <translation>nach jedem X</translation>
+    </message>
+    <message>
+        <source>before each X</source>
+        <translation>vor jedem X</translation>
+    </message>
+    <message>
+        <source>as the first line of each file</source>
+        <translation>als erste Zeile jeder Datei</translation>
+    </message>
+    <message>
+        <source>as the last line of each file</source>
+        <translation>als letzte Zeile jeder Datei</translation>
+    </message>
+    <message>
+        <source>after each line holding X</source>
+        <translation>nach jeder Zeile mit X</translation>
+    </message>
+    <message>
+        <source>before each line holding X</source>
+        <translation>vor jeder Zeile mit X</translation>
+    </message>
+    <message>
+        <source>X as a whole word, in its exact letter case</source>
+        <translation>X als ganzes Wort, in genau dieser Schreibung</translation>
+    </message>
+    <message>
+        <source>X as a whole word, in any letter case</source>
+        <translation>X als ganzes Wort, in beliebiger Groß-/Kleinschreibung</translation>
+    </message>
+    <message>
+        <source>X anywhere, in its exact letter case</source>
+        <translation>X überall, in genau dieser Schreibung</translation>
+    </message>
+    <message>
+        <source>X anywhere, in any letter case</source>
+        <translation>X überall, in beliebiger Groß-/Kleinschreibung</translation>
+    </message>
+    <message>
+        <source>Mode: %1.</source>
+        <translation>Modus: %1.</translation>
+    </message>
+    <message>
+        <source>Mode: %1; %2.</source>
+        <translation>Modus: %1; %2.</translation>
+    </message>
+    <message>
+        <source>A link that leads out of the scanned folder, to %1; left as it is</source>
+        <translation>Ein Link, der aus dem durchsuchten Ordner hinausführt, nach %1; unverändert gelassen</translation>
     </message>
 </context>
 <context>
@@ -590,24 +690,6 @@ ausgegeben</translation>
         <translation>zu jedem Fehler angeben, wo das Programm auf ihn stieß</translation>
     </message>
     <message>
-        <source>put back every file of the last run that is not undone
-yet, or of run RUN (as --runs names it), where it still
-holds what the run wrote; then exit</source>
-        <translation>jede Datei des letzten noch nicht rückgängig gemachten
-Laufs oder des Laufs RUN (wie --runs ihn nennt)
-wiederherstellen, wo sie noch enthält, was der Lauf
-schrieb; dann beenden</translation>
-    </message>
-    <message>
-        <source>list the runs of the undo journal, one a line: its id,
-time, mode, files changed, and &quot;undone&quot; once it is;
-then exit</source>
-        <translation>die Läufe des Rückgängig-Journals auflisten, einer pro
-Zeile: seine ID, Zeit, Modus, geänderte Dateien und
-&quot;undone&quot;, sobald er rückgängig gemacht ist; dann
-beenden</translation>
-    </message>
-    <message>
         <source>show this text and exit</source>
         <translation>diesen Text zeigen und beenden</translation>
     </message>
@@ -671,6 +753,127 @@ beenden</translation>
         <source>this run replaces %1 of files; the undo journal keeps at most %2; files beyond that cannot be undone</source>
         <translation>dieser Lauf ersetzt %1 an Dateien; das Rückgängig-Journal behält höchstens %2; Dateien darüber hinaus lassen sich nicht rückgängig machen</translation>
     </message>
+    <message>
+        <source>put back every file of the last run not undone, even in
+part, or of run RUN (as --runs names it, again for the
+files a first undo left), where it still holds what the
+run wrote; then exit</source>
+        <translation>jede Datei des letzten nicht (auch nicht teilweise)
+rückgängig gemachten Laufs oder des Laufs RUN (wie
+--runs ihn nennt, erneut für die Dateien, die ein erstes
+Rückgängigmachen ließ) wiederherstellen, wo sie noch
+enthält, was der Lauf schrieb; dann beenden</translation>
+    </message>
+    <message>
+        <source>list the runs of the undo journal, one a line: its id,
+time, mode, files changed, and &quot;undone&quot; once it is
+(&quot;partly undone (N left)&quot; while files stay to put
+back); then exit</source>
+        <translation>die Läufe des Rückgängig-Journals auflisten, einer pro
+Zeile: seine ID, Zeit, Modus, geänderte Dateien und
+&quot;undone&quot;, sobald er rückgängig gemacht ist (&quot;partly
+undone (N left)&quot;, solange Dateien übrig sind); dann
+beenden</translation>
+    </message>
+    <message>
+        <source>run &apos;%1&apos; is still writing; undo it once it has ended</source>
+        <translation>Lauf &apos;%1&apos; schreibt noch; machen Sie ihn rückgängig, wenn er beendet ist</translation>
+    </message>
+    <message>
+        <source>to make room, the undo journal drops the oldest runs, which can no longer be undone: %1</source>
+        <translation>um Platz zu schaffen, verwirft das Rückgängig-Journal die ältesten Läufe, die dann nicht mehr rückgängig gemacht werden können: %1</translation>
+    </message>
+    <message>
+        <source>no files to work on (name files, a --folder or a --files-from list)</source>
+        <translation>keine Dateien zu bearbeiten (nennen Sie Dateien, einen --folder oder eine --files-from-Liste)</translation>
+    </message>
+    <message>
+        <source>--output is missing (or --in-place writes each result beside its file)</source>
+        <translation>--output fehlt (oder --in-place schreibt jedes Ergebnis neben seine Datei)</translation>
+    </message>
+    <message>
+        <source>--output %1: %2</source>
+        <translation>--output %1: %2</translation>
+    </message>
+    <message>
+        <source>not a folder</source>
+        <translation>kein Ordner</translation>
+    </message>
+    <message>
+        <source>no such folder</source>
+        <translation>kein solcher Ordner</translation>
+    </message>
+    <message>
+        <source>--lines is missing or empty</source>
+        <translation>--lines fehlt oder ist leer</translation>
+    </message>
+    <message>
+        <source>--x is missing or blank; the after and before modes search for it</source>
+        <translation>--x fehlt oder ist leer; die Modi after und before suchen danach</translation>
+    </message>
+    <message>
+        <source>%1: %2; nothing was written</source>
+        <translation>%1: %2; nichts wurde geschrieben</translation>
+    </message>
+    <message>
+        <source>SIGTERM stopped the run in the same way</source>
+        <translation>SIGTERM hat den Lauf auf dieselbe Weise angehalten</translation>
+    </message>
+    <message>
+        <source>write each result in its listed file&apos;s own folder,
+for files in any folders (no --output); a listed
+link stays a link, and where it leads is changed</source>
+        <translation>jedes Ergebnis in den Ordner seiner Datei schreiben,
+für Dateien in beliebigen Ordnern (kein --output); ein
+Link bleibt ein Link, geändert wird, wohin er führt</translation>
+    </message>
+    <message>
+        <source>keep each result&apos;s path below the scanned --folder
+(or the listed files&apos; common folder) inside the
+output folder, making its sub-folders as needed</source>
+        <translation>den Pfad jedes Ergebnisses unterhalb des durchsuchten
+--folder (oder des gemeinsamen Ordners der Dateien) im
+Ausgabeordner beibehalten und Unterordner nach Bedarf anlegen</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; takes no option of a run and no file</source>
+        <translation>&apos;%1&apos; nimmt keine Option eines Laufs und keine Datei</translation>
+    </message>
+    <message>
+        <source>&apos;--lines&apos; and &apos;--lines-file&apos; cannot both give the lines</source>
+        <translation>&apos;--lines&apos; und &apos;--lines-file&apos; können nicht beide die Zeilen angeben</translation>
+    </message>
+    <message>
+        <source>&apos;--mode %1&apos; searches for no X: leave out &apos;--x&apos; and &apos;--x-file&apos;</source>
+        <translation>&apos;--mode %1&apos; sucht kein X: lassen Sie &apos;--x&apos; und &apos;--x-file&apos; weg</translation>
+    </message>
+    <message>
+        <source>&apos;--in-place&apos; writes each result beside its file: leave out &apos;--output&apos;</source>
+        <translation>&apos;--in-place&apos; schreibt jedes Ergebnis neben seine Datei: lassen Sie &apos;--output&apos; weg</translation>
+    </message>
+    <message>
+        <source>insert as whole lines after each line holding X</source>
+        <translation>als ganze Zeilen nach jeder Zeile mit X einfügen</translation>
+    </message>
+    <message>
+        <source>insert as whole lines before each line holding X</source>
+        <translation>als ganze Zeilen vor jeder Zeile mit X einfügen</translation>
+    </message>
+    <message>
+        <source>match X only as a whole word: not where a letter, digit
+or _ stands just before or after it</source>
+        <translation>X nur als ganzes Wort finden: nicht, wo direkt davor
+oder danach ein Buchstabe, eine Ziffer oder _ steht</translation>
+    </message>
+    <message>
+        <source>match X in its letter case only, exactly as typed</source>
+        <translation>X nur in genau der eingegebenen Groß-/Kleinschreibung
+finden</translation>
+    </message>
+    <message>
+        <source>&apos;--in-place&apos; and &apos;--keep-tree&apos; cannot go together</source>
+        <translation>&apos;--in-place&apos; und &apos;--keep-tree&apos; passen nicht zusammen</translation>
+    </message>
 </context>
 <context>
     <name>lw::engine</name>
@@ -704,6 +907,10 @@ beenden</translation>
     <message>
         <source>The name is not valid UTF-8, so no file can be opened by it here (its odd bytes are shown as \xNN); it was left out</source>
         <translation>Der Name ist kein gültiges UTF-8, daher kann hier keine Datei unter ihm geöffnet werden (seine ungültigen Bytes werden als \xNN gezeigt); er wurde ausgelassen</translation>
+    </message>
+    <message>
+        <source>A link that leads nowhere (to %1); it was left out</source>
+        <translation>Ein Link, der ins Leere führt (nach %1); ausgelassen</translation>
     </message>
 </context>
 <context>
@@ -759,6 +966,30 @@ beenden</translation>
     <message>
         <source>%1 files</source>
         <translation>%1 Dateien</translation>
+    </message>
+    <message>
+        <source>The undo journal must be a folder of its own, not a link or a file; remove it and Lineweft makes it anew</source>
+        <translation>Das Rückgängig-Journal muss ein eigener Ordner sein, kein Link und keine Datei; entfernen Sie es, und Lineweft legt es neu an</translation>
+    </message>
+    <message>
+        <source>The undo journal belongs to another user (%1), so it is not used; if it is yours, take it back with: chown -R %2 &apos;%3&apos;; otherwise remove it</source>
+        <translation>Das Rückgängig-Journal gehört einem anderen Benutzer (%1) und wird daher nicht verwendet; wenn es Ihres ist, holen Sie es zurück mit: chown -R %2 &apos;%3&apos;; andernfalls entfernen Sie es</translation>
+    </message>
+    <message>
+        <source>Others may write to the undo journal, so it is not used; check what it holds, then close it with: chmod go-w &apos;%1&apos;</source>
+        <translation>Andere dürfen in das Rückgängig-Journal schreiben, daher wird es nicht verwendet; prüfen Sie seinen Inhalt und schließen Sie es dann mit: chmod go-w &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>Its old content is no longer in the undo journal</source>
+        <translation>Sein alter Inhalt ist nicht mehr im Rückgängig-Journal</translation>
+    </message>
+    <message>
+        <source>%1: its folder was replaced or moved since the run; left as it is</source>
+        <translation>%1: sein Ordner wurde seit dem Lauf ersetzt oder verschoben; unverändert gelassen</translation>
+    </message>
+    <message>
+        <source>%1: changed by the later run %2; left as it is until that run is undone</source>
+        <translation>%1: vom späteren Lauf %2 geändert; bleibt unverändert, bis dieser Lauf rückgängig gemacht ist</translation>
     </message>
 </context>
 <context>

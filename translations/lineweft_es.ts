@@ -149,12 +149,40 @@
         <translation>Ejecución deshecha.</translation>
     </message>
     <message>
-        <source>This run replaces %1 of files; the undo journal keeps at most %2. Go on? Files beyond that cannot be undone.</source>
-        <translation>Esta ejecución reemplaza %1 de archivos; el registro para deshacer guarda como máximo %2. ¿Continuar? Los archivos que excedan ese límite no se podrán restaurar.</translation>
-    </message>
-    <message>
         <source>The undo journal cannot be kept (%1). Run all the same? This run cannot be undone.</source>
         <translation>No se puede mantener el registro para deshacer (%1). ¿Ejecutar de todos modos? Esta ejecución no se podrá deshacer.</translation>
+    </message>
+    <message>
+        <source>This run is still writing. Undo it once it has ended.</source>
+        <translation>Esta ejecución aún está escribiendo. Deshágala cuando haya terminado.</translation>
+    </message>
+    <message>
+        <source>This run is no longer there to undo.</source>
+        <translation>Esta ejecución ya no está disponible para deshacer.</translation>
+    </message>
+    <message>
+        <source>This run replaces %1 of files; the undo journal keeps at most %2. Files beyond that cannot be undone.</source>
+        <translation>Esta ejecución reemplaza %1 de archivos; el registro para deshacer guarda como máximo %2. Los archivos que excedan eso no se podrán deshacer.</translation>
+    </message>
+    <message>
+        <source>To make room, the undo journal drops its oldest runs, which can then no longer be undone: %1.</source>
+        <translation>Para hacer sitio, el registro para deshacer descarta sus ejecuciones más antiguas, que ya no se podrán deshacer: %1.</translation>
+    </message>
+    <message>
+        <source>Go on?</source>
+        <translation>¿Continuar?</translation>
+    </message>
+    <message>
+        <source>Insert &apos;Lines To Insert&apos; after each line holding &apos;X&apos;</source>
+        <translation>Insertar &apos;Líneas a insertar&apos; después de cada línea con &apos;X&apos;</translation>
+    </message>
+    <message>
+        <source>Insert &apos;Lines To Insert&apos; before each line holding &apos;X&apos;</source>
+        <translation>Insertar &apos;Líneas a insertar&apos; antes de cada línea con &apos;X&apos;</translation>
+    </message>
+    <message>
+        <source>Nothing was written: %1</source>
+        <translation>No se escribió nada: %1</translation>
     </message>
 </context>
 <context>
@@ -225,6 +253,26 @@ Publicado bajo la licencia %2.</translation>
     <message>
         <source>(* for all files, txt for all txt files, doc for all doc files, etc.)</source>
         <translation>(* para todos los archivos, txt para todos los archivos txt, doc para todos los archivos doc, etc.)</translation>
+    </message>
+    <message>
+        <source>Write Each Result Beside Its File</source>
+        <translation>Escribir cada resultado junto a su archivo</translation>
+    </message>
+    <message>
+        <source>Keep Sub-Folders</source>
+        <translation>Conservar subcarpetas</translation>
+    </message>
+    <message>
+        <source>Match Whole Words</source>
+        <translation>Solo palabras completas</translation>
+    </message>
+    <message>
+        <source>Match Case</source>
+        <translation>Distinguir mayúsculas y minúsculas</translation>
+    </message>
+    <message>
+        <source>Each result beside its file</source>
+        <translation>Cada resultado junto a su archivo</translation>
     </message>
 </context>
 <context>
@@ -340,6 +388,58 @@ Publicado bajo la licencia %2.</translation>
     <message>
         <source>Showing the first %1 insertions; %2 more not shown.</source>
         <translation>Se muestran las primeras %1 inserciones; otras %2 no se muestran.</translation>
+    </message>
+    <message>
+        <source>after each X</source>
+        <translation>después de cada X</translation>
+    </message>
+    <message>
+        <source>before each X</source>
+        <translation>antes de cada X</translation>
+    </message>
+    <message>
+        <source>as the first line of each file</source>
+        <translation>como primera línea de cada archivo</translation>
+    </message>
+    <message>
+        <source>as the last line of each file</source>
+        <translation>como última línea de cada archivo</translation>
+    </message>
+    <message>
+        <source>after each line holding X</source>
+        <translation>después de cada línea con X</translation>
+    </message>
+    <message>
+        <source>before each line holding X</source>
+        <translation>antes de cada línea con X</translation>
+    </message>
+    <message>
+        <source>X as a whole word, in its exact letter case</source>
+        <translation>X como palabra completa, con sus mayúsculas exactas</translation>
+    </message>
+    <message>
+        <source>X as a whole word, in any letter case</source>
+        <translation>X como palabra completa, sin distinguir mayúsculas</translation>
+    </message>
+    <message>
+        <source>X anywhere, in its exact letter case</source>
+        <translation>X en cualquier parte, con sus mayúsculas exactas</translation>
+    </message>
+    <message>
+        <source>X anywhere, in any letter case</source>
+        <translation>X en cualquier parte, sin distinguir mayúsculas</translation>
+    </message>
+    <message>
+        <source>Mode: %1.</source>
+        <translation>Modo: %1.</translation>
+    </message>
+    <message>
+        <source>Mode: %1; %2.</source>
+        <translation>Modo: %1; %2.</translation>
+    </message>
+    <message>
+        <source>A link that leads out of the scanned folder, to %1; left as it is</source>
+        <translation>Un enlace que sale de la carpeta recorrida, hacia %1; se deja como está</translation>
     </message>
 </context>
 <context>
@@ -583,23 +683,6 @@ resumen; los errores se siguen mostrando</translation>
         <translation>indicar tras cada error dónde lo encontró el programa</translation>
     </message>
     <message>
-        <source>put back every file of the last run that is not undone
-yet, or of run RUN (as --runs names it), where it still
-holds what the run wrote; then exit</source>
-        <translation>restaurar cada archivo de la última ejecución aún no
-deshecha, o de la ejecución RUN (como la nombra
---runs), donde aún contenga lo que escribió la
-ejecución; después salir</translation>
-    </message>
-    <message>
-        <source>list the runs of the undo journal, one a line: its id,
-time, mode, files changed, and &quot;undone&quot; once it is;
-then exit</source>
-        <translation>listar las ejecuciones del registro para deshacer, una
-por línea: su id, hora, modo, archivos cambiados y
-&quot;undone&quot; una vez deshecha; después salir</translation>
-    </message>
-    <message>
         <source>show this text and exit</source>
         <translation>mostrar este texto y salir</translation>
     </message>
@@ -663,6 +746,125 @@ por línea: su id, hora, modo, archivos cambiados y
         <source>this run replaces %1 of files; the undo journal keeps at most %2; files beyond that cannot be undone</source>
         <translation>esta ejecución reemplaza %1 de archivos; el registro para deshacer guarda como máximo %2; los archivos que excedan ese límite no se podrán restaurar</translation>
     </message>
+    <message>
+        <source>put back every file of the last run not undone, even in
+part, or of run RUN (as --runs names it, again for the
+files a first undo left), where it still holds what the
+run wrote; then exit</source>
+        <translation>restaurar cada archivo de la última ejecución no deshecha,
+ni siquiera en parte, o de la ejecución RUN (como la
+nombra --runs, de nuevo para los archivos que dejó un
+primer deshacer), donde aún contiene lo que escribió la
+ejecución; luego salir</translation>
+    </message>
+    <message>
+        <source>list the runs of the undo journal, one a line: its id,
+time, mode, files changed, and &quot;undone&quot; once it is
+(&quot;partly undone (N left)&quot; while files stay to put
+back); then exit</source>
+        <translation>listar las ejecuciones del registro para deshacer, una
+por línea: su id, hora, modo, archivos cambiados y
+&quot;undone&quot; una vez deshecha (&quot;partly undone (N left)&quot;
+mientras queden archivos); luego salir</translation>
+    </message>
+    <message>
+        <source>run &apos;%1&apos; is still writing; undo it once it has ended</source>
+        <translation>la ejecución &apos;%1&apos; aún está escribiendo; deshágala cuando haya terminado</translation>
+    </message>
+    <message>
+        <source>to make room, the undo journal drops the oldest runs, which can no longer be undone: %1</source>
+        <translation>para hacer sitio, el registro para deshacer descarta las ejecuciones más antiguas, que ya no se podrán deshacer: %1</translation>
+    </message>
+    <message>
+        <source>no files to work on (name files, a --folder or a --files-from list)</source>
+        <translation>no hay archivos con los que trabajar (indique archivos, un --folder o una lista --files-from)</translation>
+    </message>
+    <message>
+        <source>--output is missing (or --in-place writes each result beside its file)</source>
+        <translation>falta --output (o --in-place escribe cada resultado junto a su archivo)</translation>
+    </message>
+    <message>
+        <source>--output %1: %2</source>
+        <translation>--output %1: %2</translation>
+    </message>
+    <message>
+        <source>not a folder</source>
+        <translation>no es una carpeta</translation>
+    </message>
+    <message>
+        <source>no such folder</source>
+        <translation>no existe la carpeta</translation>
+    </message>
+    <message>
+        <source>--lines is missing or empty</source>
+        <translation>--lines falta o está vacío</translation>
+    </message>
+    <message>
+        <source>--x is missing or blank; the after and before modes search for it</source>
+        <translation>--x falta o está en blanco; los modos after y before lo buscan</translation>
+    </message>
+    <message>
+        <source>%1: %2; nothing was written</source>
+        <translation>%1: %2; no se escribió nada</translation>
+    </message>
+    <message>
+        <source>SIGTERM stopped the run in the same way</source>
+        <translation>SIGTERM detuvo la ejecución de la misma manera</translation>
+    </message>
+    <message>
+        <source>write each result in its listed file&apos;s own folder,
+for files in any folders (no --output); a listed
+link stays a link, and where it leads is changed</source>
+        <translation>escribir cada resultado en la carpeta de su archivo,
+para archivos en cualquier carpeta (sin --output); un
+enlace sigue siendo enlace y se cambia su destino</translation>
+    </message>
+    <message>
+        <source>keep each result&apos;s path below the scanned --folder
+(or the listed files&apos; common folder) inside the
+output folder, making its sub-folders as needed</source>
+        <translation>conservar la ruta de cada resultado bajo el --folder
+recorrido (o la carpeta común de los archivos) dentro de la
+carpeta de salida, creando las subcarpetas necesarias</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; takes no option of a run and no file</source>
+        <translation>&apos;%1&apos; no admite opciones de una ejecución ni archivos</translation>
+    </message>
+    <message>
+        <source>&apos;--lines&apos; and &apos;--lines-file&apos; cannot both give the lines</source>
+        <translation>&apos;--lines&apos; y &apos;--lines-file&apos; no pueden dar ambos las líneas</translation>
+    </message>
+    <message>
+        <source>&apos;--mode %1&apos; searches for no X: leave out &apos;--x&apos; and &apos;--x-file&apos;</source>
+        <translation>&apos;--mode %1&apos; no busca ninguna X: omita &apos;--x&apos; y &apos;--x-file&apos;</translation>
+    </message>
+    <message>
+        <source>&apos;--in-place&apos; writes each result beside its file: leave out &apos;--output&apos;</source>
+        <translation>&apos;--in-place&apos; escribe cada resultado junto a su archivo: omita &apos;--output&apos;</translation>
+    </message>
+    <message>
+        <source>insert as whole lines after each line holding X</source>
+        <translation>insertar como líneas completas después de cada línea con X</translation>
+    </message>
+    <message>
+        <source>insert as whole lines before each line holding X</source>
+        <translation>insertar como líneas completas antes de cada línea con X</translation>
+    </message>
+    <message>
+        <source>match X only as a whole word: not where a letter, digit
+or _ stands just before or after it</source>
+        <translation>buscar X solo como palabra completa: no donde justo antes
+o después haya una letra, una cifra o _</translation>
+    </message>
+    <message>
+        <source>match X in its letter case only, exactly as typed</source>
+        <translation>buscar X solo con sus mayúsculas y minúsculas exactas</translation>
+    </message>
+    <message>
+        <source>&apos;--in-place&apos; and &apos;--keep-tree&apos; cannot go together</source>
+        <translation>&apos;--in-place&apos; y &apos;--keep-tree&apos; no pueden ir juntos</translation>
+    </message>
 </context>
 <context>
     <name>lw::engine</name>
@@ -696,6 +898,10 @@ por línea: su id, hora, modo, archivos cambiados y
     <message>
         <source>The name is not valid UTF-8, so no file can be opened by it here (its odd bytes are shown as \xNN); it was left out</source>
         <translation>El nombre no es UTF-8 válido, por lo que aquí no se puede abrir ningún archivo con él (sus bytes extraños se muestran como \xNN); se omitió</translation>
+    </message>
+    <message>
+        <source>A link that leads nowhere (to %1); it was left out</source>
+        <translation>Un enlace que no lleva a ninguna parte (a %1); se omitió</translation>
     </message>
 </context>
 <context>
@@ -751,6 +957,30 @@ por línea: su id, hora, modo, archivos cambiados y
     <message>
         <source>%1 files</source>
         <translation>%1 archivos</translation>
+    </message>
+    <message>
+        <source>The undo journal must be a folder of its own, not a link or a file; remove it and Lineweft makes it anew</source>
+        <translation>El registro para deshacer debe ser una carpeta propia, no un enlace ni un archivo; elimínelo y Lineweft lo creará de nuevo</translation>
+    </message>
+    <message>
+        <source>The undo journal belongs to another user (%1), so it is not used; if it is yours, take it back with: chown -R %2 &apos;%3&apos;; otherwise remove it</source>
+        <translation>El registro para deshacer pertenece a otro usuario (%1), así que no se usa; si es suyo, recupérelo con: chown -R %2 &apos;%3&apos;; si no, elimínelo</translation>
+    </message>
+    <message>
+        <source>Others may write to the undo journal, so it is not used; check what it holds, then close it with: chmod go-w &apos;%1&apos;</source>
+        <translation>Otros pueden escribir en el registro para deshacer, así que no se usa; revise su contenido y luego ciérrelo con: chmod go-w &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>Its old content is no longer in the undo journal</source>
+        <translation>Su contenido anterior ya no está en el registro para deshacer</translation>
+    </message>
+    <message>
+        <source>%1: its folder was replaced or moved since the run; left as it is</source>
+        <translation>%1: su carpeta fue reemplazada o movida desde la ejecución; se deja como está</translation>
+    </message>
+    <message>
+        <source>%1: changed by the later run %2; left as it is until that run is undone</source>
+        <translation>%1: cambiado por la ejecución posterior %2; se deja como está hasta que esa ejecución se deshaga</translation>
     </message>
 </context>
 <context>

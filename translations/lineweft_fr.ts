@@ -149,12 +149,40 @@
         <translation>Exécution annulée.</translation>
     </message>
     <message>
-        <source>This run replaces %1 of files; the undo journal keeps at most %2. Go on? Files beyond that cannot be undone.</source>
-        <translation>Cette exécution remplace %1 de fichiers ; le journal d&apos;annulation en garde au plus %2. Continuer ? Les fichiers au-delà ne pourront pas être rétablis.</translation>
-    </message>
-    <message>
         <source>The undo journal cannot be kept (%1). Run all the same? This run cannot be undone.</source>
         <translation>Le journal d&apos;annulation ne peut pas être tenu (%1). Lancer quand même ? Cette exécution ne pourra pas être annulée.</translation>
+    </message>
+    <message>
+        <source>This run is still writing. Undo it once it has ended.</source>
+        <translation>Cette exécution écrit encore. Défaites-la une fois qu’elle est terminée.</translation>
+    </message>
+    <message>
+        <source>This run is no longer there to undo.</source>
+        <translation>Cette exécution n’est plus là pour être défaite.</translation>
+    </message>
+    <message>
+        <source>This run replaces %1 of files; the undo journal keeps at most %2. Files beyond that cannot be undone.</source>
+        <translation>Cette exécution remplace %1 de fichiers ; le journal d’annulation en garde au plus %2. Les fichiers au-delà ne pourront pas être défaits.</translation>
+    </message>
+    <message>
+        <source>To make room, the undo journal drops its oldest runs, which can then no longer be undone: %1.</source>
+        <translation>Pour faire de la place, le journal d’annulation abandonne ses plus anciennes exécutions, qui ne pourront plus être défaites : %1.</translation>
+    </message>
+    <message>
+        <source>Go on?</source>
+        <translation>Continuer ?</translation>
+    </message>
+    <message>
+        <source>Insert &apos;Lines To Insert&apos; after each line holding &apos;X&apos;</source>
+        <translation>Insérer &apos;Lignes à insérer&apos; après chaque ligne contenant &apos;X&apos;</translation>
+    </message>
+    <message>
+        <source>Insert &apos;Lines To Insert&apos; before each line holding &apos;X&apos;</source>
+        <translation>Insérer &apos;Lignes à insérer&apos; avant chaque ligne contenant &apos;X&apos;</translation>
+    </message>
+    <message>
+        <source>Nothing was written: %1</source>
+        <translation>Rien n’a été écrit : %1</translation>
     </message>
 </context>
 <context>
@@ -225,6 +253,26 @@ Publié sous la licence %2.</translation>
     <message>
         <source>(* for all files, txt for all txt files, doc for all doc files, etc.)</source>
         <translation>(* pour tous les fichiers, txt pour tous les fichiers txt, doc pour tous les fichiers doc, etc.)</translation>
+    </message>
+    <message>
+        <source>Write Each Result Beside Its File</source>
+        <translation>Écrire chaque résultat à côté de son fichier</translation>
+    </message>
+    <message>
+        <source>Keep Sub-Folders</source>
+        <translation>Conserver les sous-dossiers</translation>
+    </message>
+    <message>
+        <source>Match Whole Words</source>
+        <translation>Mots entiers uniquement</translation>
+    </message>
+    <message>
+        <source>Match Case</source>
+        <translation>Respecter la casse</translation>
+    </message>
+    <message>
+        <source>Each result beside its file</source>
+        <translation>Chaque résultat à côté de son fichier</translation>
     </message>
 </context>
 <context>
@@ -340,6 +388,58 @@ Publié sous la licence %2.</translation>
     <message>
         <source>Showing the first %1 insertions; %2 more not shown.</source>
         <translation>Affichage des %1 premières insertions ; %2 autres non affichées.</translation>
+    </message>
+    <message>
+        <source>after each X</source>
+        <translation>après chaque X</translation>
+    </message>
+    <message>
+        <source>before each X</source>
+        <translation>avant chaque X</translation>
+    </message>
+    <message>
+        <source>as the first line of each file</source>
+        <translation>en première ligne de chaque fichier</translation>
+    </message>
+    <message>
+        <source>as the last line of each file</source>
+        <translation>en dernière ligne de chaque fichier</translation>
+    </message>
+    <message>
+        <source>after each line holding X</source>
+        <translation>après chaque ligne contenant X</translation>
+    </message>
+    <message>
+        <source>before each line holding X</source>
+        <translation>avant chaque ligne contenant X</translation>
+    </message>
+    <message>
+        <source>X as a whole word, in its exact letter case</source>
+        <translation>X en mot entier, en respectant la casse</translation>
+    </message>
+    <message>
+        <source>X as a whole word, in any letter case</source>
+        <translation>X en mot entier, sans tenir compte de la casse</translation>
+    </message>
+    <message>
+        <source>X anywhere, in its exact letter case</source>
+        <translation>X n&apos;importe où, en respectant la casse</translation>
+    </message>
+    <message>
+        <source>X anywhere, in any letter case</source>
+        <translation>X n&apos;importe où, sans tenir compte de la casse</translation>
+    </message>
+    <message>
+        <source>Mode: %1.</source>
+        <translation>Mode : %1.</translation>
+    </message>
+    <message>
+        <source>Mode: %1; %2.</source>
+        <translation>Mode : %1 ; %2.</translation>
+    </message>
+    <message>
+        <source>A link that leads out of the scanned folder, to %1; left as it is</source>
+        <translation>Un lien qui mène hors du dossier parcouru, vers %1 ; laissé tel quel</translation>
     </message>
 </context>
 <context>
@@ -588,24 +688,6 @@ ni résumé ; les échecs sont toujours affichés</translation>
         <translation>indiquer après chaque échec où le programme l&apos;a rencontré</translation>
     </message>
     <message>
-        <source>put back every file of the last run that is not undone
-yet, or of run RUN (as --runs names it), where it still
-holds what the run wrote; then exit</source>
-        <translation>rétablir chaque fichier de la dernière exécution pas
-encore annulée, ou de l&apos;exécution RUN (telle que --runs
-la nomme), là où il contient encore ce que l&apos;exécution
-a écrit ; puis quitter</translation>
-    </message>
-    <message>
-        <source>list the runs of the undo journal, one a line: its id,
-time, mode, files changed, and &quot;undone&quot; once it is;
-then exit</source>
-        <translation>lister les exécutions du journal d&apos;annulation, une par
-ligne : son identifiant, l&apos;heure, le mode, les
-fichiers modifiés, et &quot;undone&quot; une fois annulée ; puis
-quitter</translation>
-    </message>
-    <message>
         <source>show this text and exit</source>
         <translation>afficher ce texte et quitter</translation>
     </message>
@@ -669,6 +751,125 @@ quitter</translation>
         <source>this run replaces %1 of files; the undo journal keeps at most %2; files beyond that cannot be undone</source>
         <translation>cette exécution remplace %1 de fichiers ; le journal d&apos;annulation en garde au plus %2 ; les fichiers au-delà ne pourront pas être rétablis</translation>
     </message>
+    <message>
+        <source>put back every file of the last run not undone, even in
+part, or of run RUN (as --runs names it, again for the
+files a first undo left), where it still holds what the
+run wrote; then exit</source>
+        <translation>remettre chaque fichier de la dernière exécution non
+défaite, même en partie, ou de l’exécution RUN (telle que
+--runs la nomme, à nouveau pour les fichiers laissés par
+une première annulation), là où il contient encore ce que
+l’exécution a écrit ; puis quitter</translation>
+    </message>
+    <message>
+        <source>list the runs of the undo journal, one a line: its id,
+time, mode, files changed, and &quot;undone&quot; once it is
+(&quot;partly undone (N left)&quot; while files stay to put
+back); then exit</source>
+        <translation>lister les exécutions du journal d’annulation, une par
+ligne : son id, l’heure, le mode, les fichiers modifiés,
+et &quot;undone&quot; une fois défaite (&quot;partly undone (N left)&quot;
+tant qu’il reste des fichiers) ; puis quitter</translation>
+    </message>
+    <message>
+        <source>run &apos;%1&apos; is still writing; undo it once it has ended</source>
+        <translation>l’exécution &apos;%1&apos; écrit encore ; défaites-la une fois terminée</translation>
+    </message>
+    <message>
+        <source>to make room, the undo journal drops the oldest runs, which can no longer be undone: %1</source>
+        <translation>pour faire de la place, le journal d’annulation abandonne les plus anciennes exécutions, qui ne pourront plus être défaites : %1</translation>
+    </message>
+    <message>
+        <source>no files to work on (name files, a --folder or a --files-from list)</source>
+        <translation>aucun fichier à traiter (nommez des fichiers, un --folder ou une liste --files-from)</translation>
+    </message>
+    <message>
+        <source>--output is missing (or --in-place writes each result beside its file)</source>
+        <translation>--output manque (ou --in-place écrit chaque résultat à côté de son fichier)</translation>
+    </message>
+    <message>
+        <source>--output %1: %2</source>
+        <translation>--output %1 : %2</translation>
+    </message>
+    <message>
+        <source>not a folder</source>
+        <translation>ce n’est pas un dossier</translation>
+    </message>
+    <message>
+        <source>no such folder</source>
+        <translation>dossier introuvable</translation>
+    </message>
+    <message>
+        <source>--lines is missing or empty</source>
+        <translation>--lines manque ou est vide</translation>
+    </message>
+    <message>
+        <source>--x is missing or blank; the after and before modes search for it</source>
+        <translation>--x manque ou est vide ; les modes after et before le cherchent</translation>
+    </message>
+    <message>
+        <source>%1: %2; nothing was written</source>
+        <translation>%1 : %2 ; rien n’a été écrit</translation>
+    </message>
+    <message>
+        <source>SIGTERM stopped the run in the same way</source>
+        <translation>SIGTERM a arrêté l’exécution de la même façon</translation>
+    </message>
+    <message>
+        <source>write each result in its listed file&apos;s own folder,
+for files in any folders (no --output); a listed
+link stays a link, and where it leads is changed</source>
+        <translation>écrire chaque résultat dans le dossier de son fichier,
+pour des fichiers dans n’importe quels dossiers (sans
+--output) ; un lien reste un lien, sa cible est modifiée</translation>
+    </message>
+    <message>
+        <source>keep each result&apos;s path below the scanned --folder
+(or the listed files&apos; common folder) inside the
+output folder, making its sub-folders as needed</source>
+        <translation>garder le chemin de chaque résultat sous le --folder
+parcouru (ou le dossier commun des fichiers) dans le
+dossier de sortie, en créant les sous-dossiers nécessaires</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; takes no option of a run and no file</source>
+        <translation>&apos;%1&apos; ne prend ni option d’exécution ni fichier</translation>
+    </message>
+    <message>
+        <source>&apos;--lines&apos; and &apos;--lines-file&apos; cannot both give the lines</source>
+        <translation>&apos;--lines&apos; et &apos;--lines-file&apos; ne peuvent pas donner tous deux les lignes</translation>
+    </message>
+    <message>
+        <source>&apos;--mode %1&apos; searches for no X: leave out &apos;--x&apos; and &apos;--x-file&apos;</source>
+        <translation>&apos;--mode %1&apos; ne cherche aucun X : omettez &apos;--x&apos; et &apos;--x-file&apos;</translation>
+    </message>
+    <message>
+        <source>&apos;--in-place&apos; writes each result beside its file: leave out &apos;--output&apos;</source>
+        <translation>&apos;--in-place&apos; écrit chaque résultat à côté de son fichier : omettez &apos;--output&apos;</translation>
+    </message>
+    <message>
+        <source>insert as whole lines after each line holding X</source>
+        <translation>insérer en lignes entières après chaque ligne contenant X</translation>
+    </message>
+    <message>
+        <source>insert as whole lines before each line holding X</source>
+        <translation>insérer en lignes entières avant chaque ligne contenant X</translation>
+    </message>
+    <message>
+        <source>match X only as a whole word: not where a letter, digit
+or _ stands just before or after it</source>
+        <translation>ne trouver X qu&apos;en mot entier : pas là où une lettre, un
+chiffre ou _ le précède ou le suit immédiatement</translation>
+    </message>
+    <message>
+        <source>match X in its letter case only, exactly as typed</source>
+        <translation>ne trouver X que dans sa casse, exactement comme saisi</translation>
+    </message>
+    <message>
+        <source>&apos;--in-place&apos; and &apos;--keep-tree&apos; cannot go together</source>
+        <translation>&apos;--in-place&apos; et &apos;--keep-tree&apos; ne vont pas ensemble</translation>
+    </message>
 </context>
 <context>
     <name>lw::engine</name>
@@ -702,6 +903,10 @@ quitter</translation>
     <message>
         <source>The name is not valid UTF-8, so no file can be opened by it here (its odd bytes are shown as \xNN); it was left out</source>
         <translation>Le nom n&apos;est pas en UTF-8 valide, aucun fichier ne peut donc être ouvert par ce nom ici (ses octets invalides sont affichés en \xNN) ; il a été omis</translation>
+    </message>
+    <message>
+        <source>A link that leads nowhere (to %1); it was left out</source>
+        <translation>Un lien qui ne mène nulle part (vers %1) ; il a été laissé de côté</translation>
     </message>
 </context>
 <context>
@@ -757,6 +962,30 @@ quitter</translation>
     <message>
         <source>%1 files</source>
         <translation>%1 fichiers</translation>
+    </message>
+    <message>
+        <source>The undo journal must be a folder of its own, not a link or a file; remove it and Lineweft makes it anew</source>
+        <translation>Le journal d’annulation doit être un dossier à part entière, ni un lien ni un fichier ; supprimez-le et Lineweft le recrée</translation>
+    </message>
+    <message>
+        <source>The undo journal belongs to another user (%1), so it is not used; if it is yours, take it back with: chown -R %2 &apos;%3&apos;; otherwise remove it</source>
+        <translation>Le journal d’annulation appartient à un autre utilisateur (%1) et n’est donc pas utilisé ; s’il est à vous, reprenez-le avec : chown -R %2 &apos;%3&apos; ; sinon supprimez-le</translation>
+    </message>
+    <message>
+        <source>Others may write to the undo journal, so it is not used; check what it holds, then close it with: chmod go-w &apos;%1&apos;</source>
+        <translation>D’autres peuvent écrire dans le journal d’annulation, il n’est donc pas utilisé ; vérifiez son contenu, puis fermez-le avec : chmod go-w &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>Its old content is no longer in the undo journal</source>
+        <translation>Son ancien contenu n’est plus dans le journal d’annulation</translation>
+    </message>
+    <message>
+        <source>%1: its folder was replaced or moved since the run; left as it is</source>
+        <translation>%1 : son dossier a été remplacé ou déplacé depuis l’exécution ; laissé tel quel</translation>
+    </message>
+    <message>
+        <source>%1: changed by the later run %2; left as it is until that run is undone</source>
+        <translation>%1 : modifié par l’exécution ultérieure %2 ; laissé tel quel tant que cette exécution n’est pas défaite</translation>
     </message>
 </context>
 <context>

@@ -149,12 +149,40 @@
         <translation>Esecuzione annullata.</translation>
     </message>
     <message>
-        <source>This run replaces %1 of files; the undo journal keeps at most %2. Go on? Files beyond that cannot be undone.</source>
-        <translation>Questa esecuzione sostituisce %1 di file; il registro di annullamento ne conserva al massimo %2. Continuare? I file oltre questo limite non potranno essere ripristinati.</translation>
-    </message>
-    <message>
         <source>The undo journal cannot be kept (%1). Run all the same? This run cannot be undone.</source>
         <translation>Il registro di annullamento non può essere tenuto (%1). Eseguire comunque? Questa esecuzione non potrà essere annullata.</translation>
+    </message>
+    <message>
+        <source>This run is still writing. Undo it once it has ended.</source>
+        <translation>Questa esecuzione sta ancora scrivendo. Annullala quando è terminata.</translation>
+    </message>
+    <message>
+        <source>This run is no longer there to undo.</source>
+        <translation>Questa esecuzione non è più disponibile da annullare.</translation>
+    </message>
+    <message>
+        <source>This run replaces %1 of files; the undo journal keeps at most %2. Files beyond that cannot be undone.</source>
+        <translation>Questa esecuzione sostituisce %1 di file; il registro di annullamento ne conserva al massimo %2. I file oltre questo limite non potranno essere annullati.</translation>
+    </message>
+    <message>
+        <source>To make room, the undo journal drops its oldest runs, which can then no longer be undone: %1.</source>
+        <translation>Per fare spazio, il registro di annullamento scarta le esecuzioni più vecchie, che non potranno più essere annullate: %1.</translation>
+    </message>
+    <message>
+        <source>Go on?</source>
+        <translation>Continuare?</translation>
+    </message>
+    <message>
+        <source>Insert &apos;Lines To Insert&apos; after each line holding &apos;X&apos;</source>
+        <translation>Inserisci &apos;Righe da inserire&apos; dopo ogni riga con &apos;X&apos;</translation>
+    </message>
+    <message>
+        <source>Insert &apos;Lines To Insert&apos; before each line holding &apos;X&apos;</source>
+        <translation>Inserisci &apos;Righe da inserire&apos; prima di ogni riga con &apos;X&apos;</translation>
+    </message>
+    <message>
+        <source>Nothing was written: %1</source>
+        <translation>Non è stato scritto nulla: %1</translation>
     </message>
 </context>
 <context>
@@ -224,6 +252,26 @@ Rilasciato con licenza %2.</translation>
     <message>
         <source>(* for all files, txt for all txt files, doc for all doc files, etc.)</source>
         <translation>(* per tutti i file, txt per tutti i file txt, doc per tutti i file doc, ecc.)</translation>
+    </message>
+    <message>
+        <source>Write Each Result Beside Its File</source>
+        <translation>Scrivi ogni risultato accanto al suo file</translation>
+    </message>
+    <message>
+        <source>Keep Sub-Folders</source>
+        <translation>Mantieni le sottocartelle</translation>
+    </message>
+    <message>
+        <source>Match Whole Words</source>
+        <translation>Solo parole intere</translation>
+    </message>
+    <message>
+        <source>Match Case</source>
+        <translation>Maiuscole/minuscole</translation>
+    </message>
+    <message>
+        <source>Each result beside its file</source>
+        <translation>Ogni risultato accanto al suo file</translation>
     </message>
 </context>
 <context>
@@ -339,6 +387,58 @@ Rilasciato con licenza %2.</translation>
     <message>
         <source>Showing the first %1 insertions; %2 more not shown.</source>
         <translation>Vengono mostrati i primi %1 inserimenti; altri %2 non mostrati.</translation>
+    </message>
+    <message>
+        <source>after each X</source>
+        <translation>dopo ogni X</translation>
+    </message>
+    <message>
+        <source>before each X</source>
+        <translation>prima di ogni X</translation>
+    </message>
+    <message>
+        <source>as the first line of each file</source>
+        <translation>come prima riga di ogni file</translation>
+    </message>
+    <message>
+        <source>as the last line of each file</source>
+        <translation>come ultima riga di ogni file</translation>
+    </message>
+    <message>
+        <source>after each line holding X</source>
+        <translation>dopo ogni riga con X</translation>
+    </message>
+    <message>
+        <source>before each line holding X</source>
+        <translation>prima di ogni riga con X</translation>
+    </message>
+    <message>
+        <source>X as a whole word, in its exact letter case</source>
+        <translation>X come parola intera, con le maiuscole esatte</translation>
+    </message>
+    <message>
+        <source>X as a whole word, in any letter case</source>
+        <translation>X come parola intera, senza distinguere maiuscole</translation>
+    </message>
+    <message>
+        <source>X anywhere, in its exact letter case</source>
+        <translation>X ovunque, con le maiuscole esatte</translation>
+    </message>
+    <message>
+        <source>X anywhere, in any letter case</source>
+        <translation>X ovunque, senza distinguere maiuscole</translation>
+    </message>
+    <message>
+        <source>Mode: %1.</source>
+        <translation>Modalità: %1.</translation>
+    </message>
+    <message>
+        <source>Mode: %1; %2.</source>
+        <translation>Modalità: %1; %2.</translation>
+    </message>
+    <message>
+        <source>A link that leads out of the scanned folder, to %1; left as it is</source>
+        <translation>Un collegamento che porta fuori dalla cartella esaminata, verso %1; lasciato com’è</translation>
     </message>
 </context>
 <context>
@@ -578,22 +678,6 @@ gli errori vengono comunque mostrati</translation>
         <translation>aggiungere a ogni errore il punto in cui è avvenuto</translation>
     </message>
     <message>
-        <source>put back every file of the last run that is not undone
-yet, or of run RUN (as --runs names it), where it still
-holds what the run wrote; then exit</source>
-        <translation>ripristinare ogni file dell&apos;ultima esecuzione non
-ancora annullata o dell&apos;esecuzione RUN (vedi --runs),
-dove contiene ancora ciò che ha scritto; poi uscire</translation>
-    </message>
-    <message>
-        <source>list the runs of the undo journal, one a line: its id,
-time, mode, files changed, and &quot;undone&quot; once it is;
-then exit</source>
-        <translation>elencare le esecuzioni del registro di annullamento,
-una per riga: id, ora, modo, file cambiati e &quot;undone&quot;
-se annullata; poi uscire</translation>
-    </message>
-    <message>
         <source>show this text and exit</source>
         <translation>mostrare questo testo e uscire</translation>
     </message>
@@ -657,6 +741,125 @@ se annullata; poi uscire</translation>
         <source>this run replaces %1 of files; the undo journal keeps at most %2; files beyond that cannot be undone</source>
         <translation>questa esecuzione sostituisce %1 di file; il registro di annullamento ne conserva al massimo %2; i file oltre questo limite non potranno essere ripristinati</translation>
     </message>
+    <message>
+        <source>put back every file of the last run not undone, even in
+part, or of run RUN (as --runs names it, again for the
+files a first undo left), where it still holds what the
+run wrote; then exit</source>
+        <translation>ripristinare ogni file dell’ultima esecuzione non
+annullata, nemmeno in parte, o dell’esecuzione RUN (come la
+chiama --runs, di nuovo per i file lasciati da un primo
+annullamento), dove contiene ancora ciò che l’esecuzione ha
+scritto; poi uscire</translation>
+    </message>
+    <message>
+        <source>list the runs of the undo journal, one a line: its id,
+time, mode, files changed, and &quot;undone&quot; once it is
+(&quot;partly undone (N left)&quot; while files stay to put
+back); then exit</source>
+        <translation>elencare le esecuzioni del registro di annullamento, una
+per riga: id, ora, modalità, file modificati e &quot;undone&quot;
+una volta annullata (&quot;partly undone (N left)&quot; finché
+restano file); poi uscire</translation>
+    </message>
+    <message>
+        <source>run &apos;%1&apos; is still writing; undo it once it has ended</source>
+        <translation>l’esecuzione &apos;%1&apos; sta ancora scrivendo; annullala quando è terminata</translation>
+    </message>
+    <message>
+        <source>to make room, the undo journal drops the oldest runs, which can no longer be undone: %1</source>
+        <translation>per fare spazio, il registro di annullamento scarta le esecuzioni più vecchie, che non potranno più essere annullate: %1</translation>
+    </message>
+    <message>
+        <source>no files to work on (name files, a --folder or a --files-from list)</source>
+        <translation>nessun file su cui lavorare (indica dei file, una --folder o un elenco --files-from)</translation>
+    </message>
+    <message>
+        <source>--output is missing (or --in-place writes each result beside its file)</source>
+        <translation>manca --output (oppure --in-place scrive ogni risultato accanto al suo file)</translation>
+    </message>
+    <message>
+        <source>--output %1: %2</source>
+        <translation>--output %1: %2</translation>
+    </message>
+    <message>
+        <source>not a folder</source>
+        <translation>non è una cartella</translation>
+    </message>
+    <message>
+        <source>no such folder</source>
+        <translation>cartella inesistente</translation>
+    </message>
+    <message>
+        <source>--lines is missing or empty</source>
+        <translation>--lines manca o è vuoto</translation>
+    </message>
+    <message>
+        <source>--x is missing or blank; the after and before modes search for it</source>
+        <translation>--x manca o è vuoto; le modalità after e before lo cercano</translation>
+    </message>
+    <message>
+        <source>%1: %2; nothing was written</source>
+        <translation>%1: %2; non è stato scritto nulla</translation>
+    </message>
+    <message>
+        <source>SIGTERM stopped the run in the same way</source>
+        <translation>SIGTERM ha fermato l’esecuzione allo stesso modo</translation>
+    </message>
+    <message>
+        <source>write each result in its listed file&apos;s own folder,
+for files in any folders (no --output); a listed
+link stays a link, and where it leads is changed</source>
+        <translation>scrivere ogni risultato nella cartella del suo file,
+per file in qualsiasi cartella (senza --output); un
+collegamento resta tale, cambia il file a cui porta</translation>
+    </message>
+    <message>
+        <source>keep each result&apos;s path below the scanned --folder
+(or the listed files&apos; common folder) inside the
+output folder, making its sub-folders as needed</source>
+        <translation>mantenere il percorso di ogni risultato sotto la
+--folder esaminata (o la cartella comune dei file) nella
+cartella di destinazione, creando le sottocartelle necessarie</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; takes no option of a run and no file</source>
+        <translation>&apos;%1&apos; non accetta opzioni di un’esecuzione né file</translation>
+    </message>
+    <message>
+        <source>&apos;--lines&apos; and &apos;--lines-file&apos; cannot both give the lines</source>
+        <translation>&apos;--lines&apos; e &apos;--lines-file&apos; non possono dare entrambi le righe</translation>
+    </message>
+    <message>
+        <source>&apos;--mode %1&apos; searches for no X: leave out &apos;--x&apos; and &apos;--x-file&apos;</source>
+        <translation>&apos;--mode %1&apos; non cerca alcuna X: ometti &apos;--x&apos; e &apos;--x-file&apos;</translation>
+    </message>
+    <message>
+        <source>&apos;--in-place&apos; writes each result beside its file: leave out &apos;--output&apos;</source>
+        <translation>&apos;--in-place&apos; scrive ogni risultato accanto al suo file: ometti &apos;--output&apos;</translation>
+    </message>
+    <message>
+        <source>insert as whole lines after each line holding X</source>
+        <translation>inserire come righe intere dopo ogni riga con X</translation>
+    </message>
+    <message>
+        <source>insert as whole lines before each line holding X</source>
+        <translation>inserire come righe intere prima di ogni riga con X</translation>
+    </message>
+    <message>
+        <source>match X only as a whole word: not where a letter, digit
+or _ stands just before or after it</source>
+        <translation>trovare X solo come parola intera: non dove una lettera,
+una cifra o _ sta subito prima o subito dopo</translation>
+    </message>
+    <message>
+        <source>match X in its letter case only, exactly as typed</source>
+        <translation>trovare X solo con le maiuscole e minuscole digitate</translation>
+    </message>
+    <message>
+        <source>&apos;--in-place&apos; and &apos;--keep-tree&apos; cannot go together</source>
+        <translation>&apos;--in-place&apos; e &apos;--keep-tree&apos; non possono andare insieme</translation>
+    </message>
 </context>
 <context>
     <name>lw::engine</name>
@@ -690,6 +893,10 @@ se annullata; poi uscire</translation>
     <message>
         <source>The name is not valid UTF-8, so no file can be opened by it here (its odd bytes are shown as \xNN); it was left out</source>
         <translation>Il nome non è UTF-8 valido, quindi qui non si può aprire alcun file con esso (i byte anomali sono mostrati come \xNN); è stato omesso</translation>
+    </message>
+    <message>
+        <source>A link that leads nowhere (to %1); it was left out</source>
+        <translation>Un collegamento che non porta da nessuna parte (a %1); è stato escluso</translation>
     </message>
 </context>
 <context>
@@ -745,6 +952,30 @@ se annullata; poi uscire</translation>
     <message>
         <source>%1 files</source>
         <translation>%1 file</translation>
+    </message>
+    <message>
+        <source>The undo journal must be a folder of its own, not a link or a file; remove it and Lineweft makes it anew</source>
+        <translation>Il registro di annullamento deve essere una cartella a sé, non un collegamento né un file; rimuovilo e Lineweft lo ricrea</translation>
+    </message>
+    <message>
+        <source>The undo journal belongs to another user (%1), so it is not used; if it is yours, take it back with: chown -R %2 &apos;%3&apos;; otherwise remove it</source>
+        <translation>Il registro di annullamento appartiene a un altro utente (%1), quindi non viene usato; se è tuo, riprendilo con: chown -R %2 &apos;%3&apos;; altrimenti rimuovilo</translation>
+    </message>
+    <message>
+        <source>Others may write to the undo journal, so it is not used; check what it holds, then close it with: chmod go-w &apos;%1&apos;</source>
+        <translation>Altri possono scrivere nel registro di annullamento, quindi non viene usato; controlla cosa contiene, poi chiudilo con: chmod go-w &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>Its old content is no longer in the undo journal</source>
+        <translation>Il suo contenuto precedente non è più nel registro di annullamento</translation>
+    </message>
+    <message>
+        <source>%1: its folder was replaced or moved since the run; left as it is</source>
+        <translation>%1: la sua cartella è stata sostituita o spostata dopo l’esecuzione; lasciato com’è</translation>
+    </message>
+    <message>
+        <source>%1: changed by the later run %2; left as it is until that run is undone</source>
+        <translation>%1: modificato dall’esecuzione successiva %2; lasciato com’è finché quell’esecuzione non viene annullata</translation>
     </message>
 </context>
 <context>

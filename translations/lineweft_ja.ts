@@ -149,12 +149,40 @@
         <translation>実行を元に戻しました。</translation>
     </message>
     <message>
-        <source>This run replaces %1 of files; the undo journal keeps at most %2. Go on? Files beyond that cannot be undone.</source>
-        <translation>この実行は %1 分のファイルを置き換えますが、元に戻すための記録に保存できるのは最大 %2 です。続行しますか? それを超えるファイルは元に戻せません。</translation>
-    </message>
-    <message>
         <source>The undo journal cannot be kept (%1). Run all the same? This run cannot be undone.</source>
         <translation>元に戻すための記録を保存できません (%1)。それでも実行しますか? この実行は元に戻せません。</translation>
+    </message>
+    <message>
+        <source>This run is still writing. Undo it once it has ended.</source>
+        <translation>この実行はまだ書き込み中です。終わってから元に戻してください。</translation>
+    </message>
+    <message>
+        <source>This run is no longer there to undo.</source>
+        <translation>この実行はもう元に戻せる状態にありません。</translation>
+    </message>
+    <message>
+        <source>This run replaces %1 of files; the undo journal keeps at most %2. Files beyond that cannot be undone.</source>
+        <translation>この実行は %1 分のファイルを置き換えます。元に戻すための記録に残せるのは最大 %2 です。それを超えるファイルは元に戻せません。</translation>
+    </message>
+    <message>
+        <source>To make room, the undo journal drops its oldest runs, which can then no longer be undone: %1.</source>
+        <translation>空きを作るため、元に戻すための記録から最も古い実行を削除します。それらはもう元に戻せません: %1。</translation>
+    </message>
+    <message>
+        <source>Go on?</source>
+        <translation>続行しますか?</translation>
+    </message>
+    <message>
+        <source>Insert &apos;Lines To Insert&apos; after each line holding &apos;X&apos;</source>
+        <translation>&apos;X&apos; を含む各行の後に &apos;挿入する行&apos; を挿入</translation>
+    </message>
+    <message>
+        <source>Insert &apos;Lines To Insert&apos; before each line holding &apos;X&apos;</source>
+        <translation>&apos;X&apos; を含む各行の前に &apos;挿入する行&apos; を挿入</translation>
+    </message>
+    <message>
+        <source>Nothing was written: %1</source>
+        <translation>何も書き込みませんでした: %1</translation>
     </message>
 </context>
 <context>
@@ -224,6 +252,26 @@ Copyright (c) 2026 The Lineweft developers
     <message>
         <source>(* for all files, txt for all txt files, doc for all doc files, etc.)</source>
         <translation>(* はすべてのファイル、txt はすべての txt ファイル、doc はすべての doc ファイル、など)</translation>
+    </message>
+    <message>
+        <source>Write Each Result Beside Its File</source>
+        <translation>各結果を元のファイルの場所に書き込む</translation>
+    </message>
+    <message>
+        <source>Keep Sub-Folders</source>
+        <translation>サブフォルダーを保つ</translation>
+    </message>
+    <message>
+        <source>Match Whole Words</source>
+        <translation>単語単位で検索</translation>
+    </message>
+    <message>
+        <source>Match Case</source>
+        <translation>大文字と小文字を区別</translation>
+    </message>
+    <message>
+        <source>Each result beside its file</source>
+        <translation>各結果は元のファイルの場所へ</translation>
     </message>
 </context>
 <context>
@@ -339,6 +387,58 @@ Copyright (c) 2026 The Lineweft developers
     <message>
         <source>Showing the first %1 insertions; %2 more not shown.</source>
         <translation>最初の %1 か所の挿入を表示しています。残りの %2 か所は表示されていません。</translation>
+    </message>
+    <message>
+        <source>after each X</source>
+        <translation>各 X の後</translation>
+    </message>
+    <message>
+        <source>before each X</source>
+        <translation>各 X の前</translation>
+    </message>
+    <message>
+        <source>as the first line of each file</source>
+        <translation>各ファイルの先頭行として</translation>
+    </message>
+    <message>
+        <source>as the last line of each file</source>
+        <translation>各ファイルの最終行として</translation>
+    </message>
+    <message>
+        <source>after each line holding X</source>
+        <translation>X を含む各行の後</translation>
+    </message>
+    <message>
+        <source>before each line holding X</source>
+        <translation>X を含む各行の前</translation>
+    </message>
+    <message>
+        <source>X as a whole word, in its exact letter case</source>
+        <translation>X を単語単位で、大文字と小文字を区別</translation>
+    </message>
+    <message>
+        <source>X as a whole word, in any letter case</source>
+        <translation>X を単語単位で、大文字と小文字を区別しない</translation>
+    </message>
+    <message>
+        <source>X anywhere, in its exact letter case</source>
+        <translation>X をどこでも、大文字と小文字を区別</translation>
+    </message>
+    <message>
+        <source>X anywhere, in any letter case</source>
+        <translation>X をどこでも、大文字と小文字を区別しない</translation>
+    </message>
+    <message>
+        <source>Mode: %1.</source>
+        <translation>モード: %1。</translation>
+    </message>
+    <message>
+        <source>Mode: %1; %2.</source>
+        <translation>モード: %1、%2。</translation>
+    </message>
+    <message>
+        <source>A link that leads out of the scanned folder, to %1; left as it is</source>
+        <translation>走査したフォルダーの外 (%1) を指すリンクのため、そのままにしました</translation>
     </message>
 </context>
 <context>
@@ -578,22 +678,6 @@ failures are still printed</source>
         <translation>各失敗の後に、プログラムがそれに遭遇した場所を示す</translation>
     </message>
     <message>
-        <source>put back every file of the last run that is not undone
-yet, or of run RUN (as --runs names it), where it still
-holds what the run wrote; then exit</source>
-        <translation>まだ元に戻されていない前回の実行、または実行 RUN
-(--runs の表示名) の各ファイルを、実行が書いた内容の
-ままであれば元に戻し、終了する</translation>
-    </message>
-    <message>
-        <source>list the runs of the undo journal, one a line: its id,
-time, mode, files changed, and &quot;undone&quot; once it is;
-then exit</source>
-        <translation>元に戻すための記録にある実行を 1 行に 1 つずつ表示:
-id、時刻、モード、変更ファイル数、元に戻し済み
-なら &quot;undone&quot;。その後終了する</translation>
-    </message>
-    <message>
         <source>show this text and exit</source>
         <translation>このテキストを表示して終了</translation>
     </message>
@@ -657,6 +741,124 @@ id、時刻、モード、変更ファイル数、元に戻し済み
         <source>this run replaces %1 of files; the undo journal keeps at most %2; files beyond that cannot be undone</source>
         <translation>この実行は %1 分のファイルを置き換えますが、元に戻すための記録には最大 %2 しか保存できません。それを超えるファイルは元に戻せません</translation>
     </message>
+    <message>
+        <source>put back every file of the last run not undone, even in
+part, or of run RUN (as --runs names it, again for the
+files a first undo left), where it still holds what the
+run wrote; then exit</source>
+        <translation>一部も元に戻していない最後の実行、または実行 RUN
+(--runs が示す名前。最初の取り消しで残ったファイルにも
+再度) の各ファイルを、実行が書いた内容のままなら元に
+戻す。その後終了する</translation>
+    </message>
+    <message>
+        <source>list the runs of the undo journal, one a line: its id,
+time, mode, files changed, and &quot;undone&quot; once it is
+(&quot;partly undone (N left)&quot; while files stay to put
+back); then exit</source>
+        <translation>元に戻すための記録にある実行を 1 行に 1 つずつ表示:
+id、時刻、モード、変更ファイル数、元に戻し済み
+なら &quot;undone&quot; (ファイルが残っていれば &quot;partly undone
+(N left)&quot;)。その後終了する</translation>
+    </message>
+    <message>
+        <source>run &apos;%1&apos; is still writing; undo it once it has ended</source>
+        <translation>実行 &apos;%1&apos; はまだ書き込み中です。終わってから元に戻してください</translation>
+    </message>
+    <message>
+        <source>to make room, the undo journal drops the oldest runs, which can no longer be undone: %1</source>
+        <translation>空きを作るため、元に戻すための記録から最も古い実行を削除します。それらはもう元に戻せません: %1</translation>
+    </message>
+    <message>
+        <source>no files to work on (name files, a --folder or a --files-from list)</source>
+        <translation>処理するファイルがありません (ファイル、--folder、または --files-from の一覧を指定してください)</translation>
+    </message>
+    <message>
+        <source>--output is missing (or --in-place writes each result beside its file)</source>
+        <translation>--output がありません (--in-place なら各結果を元のファイルの場所に書き込みます)</translation>
+    </message>
+    <message>
+        <source>--output %1: %2</source>
+        <translation>--output %1: %2</translation>
+    </message>
+    <message>
+        <source>not a folder</source>
+        <translation>フォルダーではありません</translation>
+    </message>
+    <message>
+        <source>no such folder</source>
+        <translation>そのようなフォルダーはありません</translation>
+    </message>
+    <message>
+        <source>--lines is missing or empty</source>
+        <translation>--lines がないか空です</translation>
+    </message>
+    <message>
+        <source>--x is missing or blank; the after and before modes search for it</source>
+        <translation>--x がないか空白です。after と before のモードはこれを検索します</translation>
+    </message>
+    <message>
+        <source>%1: %2; nothing was written</source>
+        <translation>%1: %2。何も書き込みませんでした</translation>
+    </message>
+    <message>
+        <source>SIGTERM stopped the run in the same way</source>
+        <translation>SIGTERM が同じように実行を止めた</translation>
+    </message>
+    <message>
+        <source>write each result in its listed file&apos;s own folder,
+for files in any folders (no --output); a listed
+link stays a link, and where it leads is changed</source>
+        <translation>各結果を一覧のファイル自身のフォルダーに書き込む
+(どのフォルダーのファイルでも。--output なし)。リンクは
+リンクのまま、リンク先が変更される</translation>
+    </message>
+    <message>
+        <source>keep each result&apos;s path below the scanned --folder
+(or the listed files&apos; common folder) inside the
+output folder, making its sub-folders as needed</source>
+        <translation>走査した --folder (または一覧のファイルの共通フォルダー)
+からの各結果のパスを出力フォルダー内に保ち、必要な
+サブフォルダーを作る</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; takes no option of a run and no file</source>
+        <translation>&apos;%1&apos; には実行のオプションもファイルも指定できません</translation>
+    </message>
+    <message>
+        <source>&apos;--lines&apos; and &apos;--lines-file&apos; cannot both give the lines</source>
+        <translation>&apos;--lines&apos; と &apos;--lines-file&apos; の両方で行を指定することはできません</translation>
+    </message>
+    <message>
+        <source>&apos;--mode %1&apos; searches for no X: leave out &apos;--x&apos; and &apos;--x-file&apos;</source>
+        <translation>&apos;--mode %1&apos; は X を検索しません: &apos;--x&apos; と &apos;--x-file&apos; を外してください</translation>
+    </message>
+    <message>
+        <source>&apos;--in-place&apos; writes each result beside its file: leave out &apos;--output&apos;</source>
+        <translation>&apos;--in-place&apos; は各結果を元のファイルの場所に書き込みます: &apos;--output&apos; を外してください</translation>
+    </message>
+    <message>
+        <source>insert as whole lines after each line holding X</source>
+        <translation>X を含む各行の後に行全体として挿入</translation>
+    </message>
+    <message>
+        <source>insert as whole lines before each line holding X</source>
+        <translation>X を含む各行の前に行全体として挿入</translation>
+    </message>
+    <message>
+        <source>match X only as a whole word: not where a letter, digit
+or _ stands just before or after it</source>
+        <translation>X を単語単位でのみ検索: 直前または直後に文字、数字、_ が
+ある箇所は除く</translation>
+    </message>
+    <message>
+        <source>match X in its letter case only, exactly as typed</source>
+        <translation>X を入力どおりの大文字と小文字でのみ検索</translation>
+    </message>
+    <message>
+        <source>&apos;--in-place&apos; and &apos;--keep-tree&apos; cannot go together</source>
+        <translation>&apos;--in-place&apos; と &apos;--keep-tree&apos; は同時に使えません</translation>
+    </message>
 </context>
 <context>
     <name>lw::engine</name>
@@ -690,6 +892,10 @@ id、時刻、モード、変更ファイル数、元に戻し済み
     <message>
         <source>The name is not valid UTF-8, so no file can be opened by it here (its odd bytes are shown as \xNN); it was left out</source>
         <translation>名前が正しい UTF-8 ではないため、ここではその名前でファイルを開けません (不正なバイトは \xNN と表示されます)。除外しました</translation>
+    </message>
+    <message>
+        <source>A link that leads nowhere (to %1); it was left out</source>
+        <translation>どこも指していないリンク (%1) のため、除外しました</translation>
     </message>
 </context>
 <context>
@@ -745,6 +951,30 @@ id、時刻、モード、変更ファイル数、元に戻し済み
     <message>
         <source>%1 files</source>
         <translation>%1 個のファイル</translation>
+    </message>
+    <message>
+        <source>The undo journal must be a folder of its own, not a link or a file; remove it and Lineweft makes it anew</source>
+        <translation>元に戻すための記録は、リンクやファイルではなく独立したフォルダーでなければなりません。削除すると Lineweft が作り直します</translation>
+    </message>
+    <message>
+        <source>The undo journal belongs to another user (%1), so it is not used; if it is yours, take it back with: chown -R %2 &apos;%3&apos;; otherwise remove it</source>
+        <translation>元に戻すための記録は別のユーザー (%1) のものなので使いません。自分のものなら次のコマンドで取り戻してください: chown -R %2 &apos;%3&apos;。そうでなければ削除してください</translation>
+    </message>
+    <message>
+        <source>Others may write to the undo journal, so it is not used; check what it holds, then close it with: chmod go-w &apos;%1&apos;</source>
+        <translation>元に戻すための記録に他のユーザーが書き込めるため、使いません。中身を確認してから次のコマンドで閉じてください: chmod go-w &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>Its old content is no longer in the undo journal</source>
+        <translation>以前の内容はもう元に戻すための記録にありません</translation>
+    </message>
+    <message>
+        <source>%1: its folder was replaced or moved since the run; left as it is</source>
+        <translation>%1: 実行後にフォルダーが置き換えられたか移動されたため、そのままにしました</translation>
+    </message>
+    <message>
+        <source>%1: changed by the later run %2; left as it is until that run is undone</source>
+        <translation>%1: 後の実行 %2 で変更されたため、その実行を元に戻すまでそのままにします</translation>
     </message>
 </context>
 <context>

@@ -149,12 +149,40 @@
         <translation>Przebieg cofnięty.</translation>
     </message>
     <message>
-        <source>This run replaces %1 of files; the undo journal keeps at most %2. Go on? Files beyond that cannot be undone.</source>
-        <translation>Ten przebieg zastępuje pliki o łącznym rozmiarze %1; dziennik cofania przechowuje najwyżej %2. Kontynuować? Plików ponad ten limit nie będzie można przywrócić.</translation>
-    </message>
-    <message>
         <source>The undo journal cannot be kept (%1). Run all the same? This run cannot be undone.</source>
         <translation>Nie można prowadzić dziennika cofania (%1). Uruchomić mimo to? Tego przebiegu nie będzie można cofnąć.</translation>
+    </message>
+    <message>
+        <source>This run is still writing. Undo it once it has ended.</source>
+        <translation>To uruchomienie wciąż zapisuje. Cofnij je, gdy się zakończy.</translation>
+    </message>
+    <message>
+        <source>This run is no longer there to undo.</source>
+        <translation>Tego uruchomienia nie ma już do cofnięcia.</translation>
+    </message>
+    <message>
+        <source>This run replaces %1 of files; the undo journal keeps at most %2. Files beyond that cannot be undone.</source>
+        <translation>To uruchomienie zastępuje %1 plików; dziennik cofania przechowuje najwyżej %2. Plików ponad to nie da się cofnąć.</translation>
+    </message>
+    <message>
+        <source>To make room, the undo journal drops its oldest runs, which can then no longer be undone: %1.</source>
+        <translation>Aby zrobić miejsce, dziennik cofania usuwa najstarsze uruchomienia, których nie będzie już można cofnąć: %1.</translation>
+    </message>
+    <message>
+        <source>Go on?</source>
+        <translation>Kontynuować?</translation>
+    </message>
+    <message>
+        <source>Insert &apos;Lines To Insert&apos; after each line holding &apos;X&apos;</source>
+        <translation>Wstaw &apos;Wiersze do wstawienia&apos; po każdym wierszu z &apos;X&apos;</translation>
+    </message>
+    <message>
+        <source>Insert &apos;Lines To Insert&apos; before each line holding &apos;X&apos;</source>
+        <translation>Wstaw &apos;Wiersze do wstawienia&apos; przed każdym wierszem z &apos;X&apos;</translation>
+    </message>
+    <message>
+        <source>Nothing was written: %1</source>
+        <translation>Nic nie zostało zapisane: %1</translation>
     </message>
 </context>
 <context>
@@ -224,6 +252,26 @@ Udostępniono na licencji %2.</translation>
     <message>
         <source>(* for all files, txt for all txt files, doc for all doc files, etc.)</source>
         <translation>(* dla wszystkich plików, txt dla wszystkich plików txt, doc dla wszystkich plików doc itd.)</translation>
+    </message>
+    <message>
+        <source>Write Each Result Beside Its File</source>
+        <translation>Zapisuj każdy wynik obok jego pliku</translation>
+    </message>
+    <message>
+        <source>Keep Sub-Folders</source>
+        <translation>Zachowaj podfoldery</translation>
+    </message>
+    <message>
+        <source>Match Whole Words</source>
+        <translation>Tylko całe wyrazy</translation>
+    </message>
+    <message>
+        <source>Match Case</source>
+        <translation>Uwzględniaj wielkość liter</translation>
+    </message>
+    <message>
+        <source>Each result beside its file</source>
+        <translation>Każdy wynik obok swojego pliku</translation>
     </message>
 </context>
 <context>
@@ -339,6 +387,58 @@ Udostępniono na licencji %2.</translation>
     <message>
         <source>Showing the first %1 insertions; %2 more not shown.</source>
         <translation>Pokazano pierwsze %1 wstawień; pozostałych %2 nie pokazano.</translation>
+    </message>
+    <message>
+        <source>after each X</source>
+        <translation>po każdym X</translation>
+    </message>
+    <message>
+        <source>before each X</source>
+        <translation>przed każdym X</translation>
+    </message>
+    <message>
+        <source>as the first line of each file</source>
+        <translation>jako pierwszy wiersz każdego pliku</translation>
+    </message>
+    <message>
+        <source>as the last line of each file</source>
+        <translation>jako ostatni wiersz każdego pliku</translation>
+    </message>
+    <message>
+        <source>after each line holding X</source>
+        <translation>po każdym wierszu z X</translation>
+    </message>
+    <message>
+        <source>before each line holding X</source>
+        <translation>przed każdym wierszem z X</translation>
+    </message>
+    <message>
+        <source>X as a whole word, in its exact letter case</source>
+        <translation>X jako cały wyraz, z dokładną wielkością liter</translation>
+    </message>
+    <message>
+        <source>X as a whole word, in any letter case</source>
+        <translation>X jako cały wyraz, bez rozróżniania wielkości liter</translation>
+    </message>
+    <message>
+        <source>X anywhere, in its exact letter case</source>
+        <translation>X w dowolnym miejscu, z dokładną wielkością liter</translation>
+    </message>
+    <message>
+        <source>X anywhere, in any letter case</source>
+        <translation>X w dowolnym miejscu, bez rozróżniania wielkości liter</translation>
+    </message>
+    <message>
+        <source>Mode: %1.</source>
+        <translation>Tryb: %1.</translation>
+    </message>
+    <message>
+        <source>Mode: %1; %2.</source>
+        <translation>Tryb: %1; %2.</translation>
+    </message>
+    <message>
+        <source>A link that leads out of the scanned folder, to %1; left as it is</source>
+        <translation>Dowiązanie prowadzące poza przeszukany folder, do %1; pozostawione bez zmian</translation>
     </message>
 </context>
 <context>
@@ -578,22 +678,6 @@ błędy są nadal wypisywane</translation>
         <translation>dołącz do każdego błędu miejsce, w którym wystąpił</translation>
     </message>
     <message>
-        <source>put back every file of the last run that is not undone
-yet, or of run RUN (as --runs names it), where it still
-holds what the run wrote; then exit</source>
-        <translation>przywróć każdy plik ostatniego niecofniętego przebiegu
-lub przebiegu RUN (tak jak nazywa go --runs), jeśli
-nadal zawiera to, co zapisał przebieg; potem zakończ</translation>
-    </message>
-    <message>
-        <source>list the runs of the undo journal, one a line: its id,
-time, mode, files changed, and &quot;undone&quot; once it is;
-then exit</source>
-        <translation>wypisz przebiegi z dziennika cofania, po jednym w
-wierszu: id, czas, tryb, zmienione pliki i &quot;undone&quot;,
-gdy cofnięty; potem zakończ</translation>
-    </message>
-    <message>
         <source>show this text and exit</source>
         <translation>pokaż ten tekst i zakończ</translation>
     </message>
@@ -657,6 +741,125 @@ gdy cofnięty; potem zakończ</translation>
         <source>this run replaces %1 of files; the undo journal keeps at most %2; files beyond that cannot be undone</source>
         <translation>ten przebieg zastępuje pliki o łącznym rozmiarze %1; dziennik cofania przechowuje najwyżej %2; plików ponad ten limit nie będzie można cofnąć</translation>
     </message>
+    <message>
+        <source>put back every file of the last run not undone, even in
+part, or of run RUN (as --runs names it, again for the
+files a first undo left), where it still holds what the
+run wrote; then exit</source>
+        <translation>przywrócić każdy plik ostatniego uruchomienia, które nie
+zostało cofnięte nawet w części, lub uruchomienia RUN (jak
+nazywa je --runs, ponownie dla plików pozostawionych przez
+pierwsze cofnięcie), jeśli wciąż zawiera to, co zapisało
+uruchomienie; potem zakończyć</translation>
+    </message>
+    <message>
+        <source>list the runs of the undo journal, one a line: its id,
+time, mode, files changed, and &quot;undone&quot; once it is
+(&quot;partly undone (N left)&quot; while files stay to put
+back); then exit</source>
+        <translation>wypisać uruchomienia z dziennika cofania, po jednym w
+wierszu: id, czas, tryb, zmienione pliki i &quot;undone&quot; po
+cofnięciu (&quot;partly undone (N left)&quot;, dopóki zostają
+pliki); potem zakończyć</translation>
+    </message>
+    <message>
+        <source>run &apos;%1&apos; is still writing; undo it once it has ended</source>
+        <translation>uruchomienie &apos;%1&apos; wciąż zapisuje; cofnij je, gdy się zakończy</translation>
+    </message>
+    <message>
+        <source>to make room, the undo journal drops the oldest runs, which can no longer be undone: %1</source>
+        <translation>aby zrobić miejsce, dziennik cofania usuwa najstarsze uruchomienia, których nie będzie już można cofnąć: %1</translation>
+    </message>
+    <message>
+        <source>no files to work on (name files, a --folder or a --files-from list)</source>
+        <translation>brak plików do przetworzenia (podaj pliki, --folder lub listę --files-from)</translation>
+    </message>
+    <message>
+        <source>--output is missing (or --in-place writes each result beside its file)</source>
+        <translation>brak --output (albo --in-place zapisuje każdy wynik obok jego pliku)</translation>
+    </message>
+    <message>
+        <source>--output %1: %2</source>
+        <translation>--output %1: %2</translation>
+    </message>
+    <message>
+        <source>not a folder</source>
+        <translation>to nie jest folder</translation>
+    </message>
+    <message>
+        <source>no such folder</source>
+        <translation>nie ma takiego folderu</translation>
+    </message>
+    <message>
+        <source>--lines is missing or empty</source>
+        <translation>brak --lines lub jest puste</translation>
+    </message>
+    <message>
+        <source>--x is missing or blank; the after and before modes search for it</source>
+        <translation>brak --x lub jest puste; tryby after i before go szukają</translation>
+    </message>
+    <message>
+        <source>%1: %2; nothing was written</source>
+        <translation>%1: %2; nic nie zostało zapisane</translation>
+    </message>
+    <message>
+        <source>SIGTERM stopped the run in the same way</source>
+        <translation>SIGTERM zatrzymał uruchomienie w ten sam sposób</translation>
+    </message>
+    <message>
+        <source>write each result in its listed file&apos;s own folder,
+for files in any folders (no --output); a listed
+link stays a link, and where it leads is changed</source>
+        <translation>zapisać każdy wynik w folderze jego pliku, dla plików
+w dowolnych folderach (bez --output); dowiązanie
+pozostaje dowiązaniem, zmienia się plik, do którego prowadzi</translation>
+    </message>
+    <message>
+        <source>keep each result&apos;s path below the scanned --folder
+(or the listed files&apos; common folder) inside the
+output folder, making its sub-folders as needed</source>
+        <translation>zachować ścieżkę każdego wyniku względem przeszukanego
+--folder (lub wspólnego folderu plików) w folderze
+wyjściowym, tworząc potrzebne podfoldery</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; takes no option of a run and no file</source>
+        <translation>&apos;%1&apos; nie przyjmuje opcji uruchomienia ani plików</translation>
+    </message>
+    <message>
+        <source>&apos;--lines&apos; and &apos;--lines-file&apos; cannot both give the lines</source>
+        <translation>&apos;--lines&apos; i &apos;--lines-file&apos; nie mogą jednocześnie podawać wierszy</translation>
+    </message>
+    <message>
+        <source>&apos;--mode %1&apos; searches for no X: leave out &apos;--x&apos; and &apos;--x-file&apos;</source>
+        <translation>&apos;--mode %1&apos; nie szuka X: pomiń &apos;--x&apos; i &apos;--x-file&apos;</translation>
+    </message>
+    <message>
+        <source>&apos;--in-place&apos; writes each result beside its file: leave out &apos;--output&apos;</source>
+        <translation>&apos;--in-place&apos; zapisuje każdy wynik obok jego pliku: pomiń &apos;--output&apos;</translation>
+    </message>
+    <message>
+        <source>insert as whole lines after each line holding X</source>
+        <translation>wstaw jako całe wiersze po każdym wierszu z X</translation>
+    </message>
+    <message>
+        <source>insert as whole lines before each line holding X</source>
+        <translation>wstaw jako całe wiersze przed każdym wierszem z X</translation>
+    </message>
+    <message>
+        <source>match X only as a whole word: not where a letter, digit
+or _ stands just before or after it</source>
+        <translation>szukaj X tylko jako całego wyrazu: nie tam, gdzie tuż
+przed nim lub po nim stoi litera, cyfra lub _</translation>
+    </message>
+    <message>
+        <source>match X in its letter case only, exactly as typed</source>
+        <translation>szukaj X tylko z wielkością liter dokładnie jak wpisano</translation>
+    </message>
+    <message>
+        <source>&apos;--in-place&apos; and &apos;--keep-tree&apos; cannot go together</source>
+        <translation>&apos;--in-place&apos; i &apos;--keep-tree&apos; nie mogą iść razem</translation>
+    </message>
 </context>
 <context>
     <name>lw::engine</name>
@@ -690,6 +893,10 @@ gdy cofnięty; potem zakończ</translation>
     <message>
         <source>The name is not valid UTF-8, so no file can be opened by it here (its odd bytes are shown as \xNN); it was left out</source>
         <translation>Nazwa nie jest poprawnym UTF-8, więc nie można tu otworzyć pliku o tej nazwie (nietypowe bajty pokazano jako \xNN); pominięto go</translation>
+    </message>
+    <message>
+        <source>A link that leads nowhere (to %1); it was left out</source>
+        <translation>Dowiązanie prowadzące donikąd (do %1); pominięte</translation>
     </message>
 </context>
 <context>
@@ -745,6 +952,30 @@ gdy cofnięty; potem zakończ</translation>
     <message>
         <source>%1 files</source>
         <translation>%1 plików</translation>
+    </message>
+    <message>
+        <source>The undo journal must be a folder of its own, not a link or a file; remove it and Lineweft makes it anew</source>
+        <translation>Dziennik cofania musi być osobnym folderem, nie dowiązaniem ani plikiem; usuń go, a Lineweft utworzy go od nowa</translation>
+    </message>
+    <message>
+        <source>The undo journal belongs to another user (%1), so it is not used; if it is yours, take it back with: chown -R %2 &apos;%3&apos;; otherwise remove it</source>
+        <translation>Dziennik cofania należy do innego użytkownika (%1), więc nie jest używany; jeśli jest twój, odzyskaj go poleceniem: chown -R %2 &apos;%3&apos;; w przeciwnym razie usuń go</translation>
+    </message>
+    <message>
+        <source>Others may write to the undo journal, so it is not used; check what it holds, then close it with: chmod go-w &apos;%1&apos;</source>
+        <translation>Inni mogą zapisywać w dzienniku cofania, więc nie jest używany; sprawdź jego zawartość, a potem zamknij go poleceniem: chmod go-w &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>Its old content is no longer in the undo journal</source>
+        <translation>Jego dawnej zawartości nie ma już w dzienniku cofania</translation>
+    </message>
+    <message>
+        <source>%1: its folder was replaced or moved since the run; left as it is</source>
+        <translation>%1: jego folder został zastąpiony lub przeniesiony od czasu uruchomienia; pozostawiony bez zmian</translation>
+    </message>
+    <message>
+        <source>%1: changed by the later run %2; left as it is until that run is undone</source>
+        <translation>%1: zmieniony przez późniejsze uruchomienie %2; pozostawiony bez zmian, dopóki tamto uruchomienie nie zostanie cofnięte</translation>
     </message>
 </context>
 <context>

@@ -149,12 +149,40 @@
         <translation>Execução desfeita.</translation>
     </message>
     <message>
-        <source>This run replaces %1 of files; the undo journal keeps at most %2. Go on? Files beyond that cannot be undone.</source>
-        <translation>Esta execução substitui %1 de arquivos; o registro para desfazer guarda no máximo %2. Continuar? Os arquivos além desse limite não poderão ser desfeitos.</translation>
-    </message>
-    <message>
         <source>The undo journal cannot be kept (%1). Run all the same? This run cannot be undone.</source>
         <translation>O registro para desfazer não pode ser mantido (%1). Executar mesmo assim? Esta execução não poderá ser desfeita.</translation>
+    </message>
+    <message>
+        <source>This run is still writing. Undo it once it has ended.</source>
+        <translation>Esta execução ainda está gravando. Desfaça-a quando terminar.</translation>
+    </message>
+    <message>
+        <source>This run is no longer there to undo.</source>
+        <translation>Esta execução não está mais disponível para desfazer.</translation>
+    </message>
+    <message>
+        <source>This run replaces %1 of files; the undo journal keeps at most %2. Files beyond that cannot be undone.</source>
+        <translation>Esta execução substitui %1 de arquivos; o registro para desfazer guarda no máximo %2. Os arquivos além disso não poderão ser desfeitos.</translation>
+    </message>
+    <message>
+        <source>To make room, the undo journal drops its oldest runs, which can then no longer be undone: %1.</source>
+        <translation>Para abrir espaço, o registro para desfazer descarta suas execuções mais antigas, que não poderão mais ser desfeitas: %1.</translation>
+    </message>
+    <message>
+        <source>Go on?</source>
+        <translation>Continuar?</translation>
+    </message>
+    <message>
+        <source>Insert &apos;Lines To Insert&apos; after each line holding &apos;X&apos;</source>
+        <translation>Inserir &apos;Linhas a inserir&apos; após cada linha com &apos;X&apos;</translation>
+    </message>
+    <message>
+        <source>Insert &apos;Lines To Insert&apos; before each line holding &apos;X&apos;</source>
+        <translation>Inserir &apos;Linhas a inserir&apos; antes de cada linha com &apos;X&apos;</translation>
+    </message>
+    <message>
+        <source>Nothing was written: %1</source>
+        <translation>Nada foi gravado: %1</translation>
     </message>
 </context>
 <context>
@@ -224,6 +252,26 @@ Distribuído sob a licença %2.</translation>
     <message>
         <source>(* for all files, txt for all txt files, doc for all doc files, etc.)</source>
         <translation>(* para todos os arquivos, txt para todos os arquivos txt, doc para todos os arquivos doc etc.)</translation>
+    </message>
+    <message>
+        <source>Write Each Result Beside Its File</source>
+        <translation>Gravar cada resultado ao lado de seu arquivo</translation>
+    </message>
+    <message>
+        <source>Keep Sub-Folders</source>
+        <translation>Manter subpastas</translation>
+    </message>
+    <message>
+        <source>Match Whole Words</source>
+        <translation>Somente palavras inteiras</translation>
+    </message>
+    <message>
+        <source>Match Case</source>
+        <translation>Diferenciar maiúsculas e minúsculas</translation>
+    </message>
+    <message>
+        <source>Each result beside its file</source>
+        <translation>Cada resultado ao lado de seu arquivo</translation>
     </message>
 </context>
 <context>
@@ -339,6 +387,58 @@ Distribuído sob a licença %2.</translation>
     <message>
         <source>Showing the first %1 insertions; %2 more not shown.</source>
         <translation>Mostrando as primeiras %1 inserções; mais %2 não mostradas.</translation>
+    </message>
+    <message>
+        <source>after each X</source>
+        <translation>após cada X</translation>
+    </message>
+    <message>
+        <source>before each X</source>
+        <translation>antes de cada X</translation>
+    </message>
+    <message>
+        <source>as the first line of each file</source>
+        <translation>como primeira linha de cada arquivo</translation>
+    </message>
+    <message>
+        <source>as the last line of each file</source>
+        <translation>como última linha de cada arquivo</translation>
+    </message>
+    <message>
+        <source>after each line holding X</source>
+        <translation>após cada linha com X</translation>
+    </message>
+    <message>
+        <source>before each line holding X</source>
+        <translation>antes de cada linha com X</translation>
+    </message>
+    <message>
+        <source>X as a whole word, in its exact letter case</source>
+        <translation>X como palavra inteira, com as maiúsculas exatas</translation>
+    </message>
+    <message>
+        <source>X as a whole word, in any letter case</source>
+        <translation>X como palavra inteira, sem diferenciar maiúsculas</translation>
+    </message>
+    <message>
+        <source>X anywhere, in its exact letter case</source>
+        <translation>X em qualquer lugar, com as maiúsculas exatas</translation>
+    </message>
+    <message>
+        <source>X anywhere, in any letter case</source>
+        <translation>X em qualquer lugar, sem diferenciar maiúsculas</translation>
+    </message>
+    <message>
+        <source>Mode: %1.</source>
+        <translation>Modo: %1.</translation>
+    </message>
+    <message>
+        <source>Mode: %1; %2.</source>
+        <translation>Modo: %1; %2.</translation>
+    </message>
+    <message>
+        <source>A link that leads out of the scanned folder, to %1; left as it is</source>
+        <translation>Um link que leva para fora da pasta percorrida, para %1; deixado como está</translation>
     </message>
 </context>
 <context>
@@ -578,22 +678,6 @@ as falhas ainda são mostradas</translation>
         <translation>seguir cada falha com o ponto onde o programa a encontrou</translation>
     </message>
     <message>
-        <source>put back every file of the last run that is not undone
-yet, or of run RUN (as --runs names it), where it still
-holds what the run wrote; then exit</source>
-        <translation>restaurar cada arquivo da última execução ainda não
-desfeita, ou da execução RUN (como --runs a nomeia),
-onde ainda contém o que a execução gravou; depois sair</translation>
-    </message>
-    <message>
-        <source>list the runs of the undo journal, one a line: its id,
-time, mode, files changed, and &quot;undone&quot; once it is;
-then exit</source>
-        <translation>listar as execuções do registro para desfazer, uma por
-linha: id, hora, modo, arquivos alterados e &quot;undone&quot;
-quando desfeita; depois sair</translation>
-    </message>
-    <message>
         <source>show this text and exit</source>
         <translation>mostrar este texto e sair</translation>
     </message>
@@ -657,6 +741,125 @@ quando desfeita; depois sair</translation>
         <source>this run replaces %1 of files; the undo journal keeps at most %2; files beyond that cannot be undone</source>
         <translation>esta execução substitui %1 de arquivos; o registro para desfazer guarda no máximo %2; os arquivos além disso não poderão ser desfeitos</translation>
     </message>
+    <message>
+        <source>put back every file of the last run not undone, even in
+part, or of run RUN (as --runs names it, again for the
+files a first undo left), where it still holds what the
+run wrote; then exit</source>
+        <translation>restaurar cada arquivo da última execução não desfeita,
+nem mesmo em parte, ou da execução RUN (como --runs a
+chama, de novo para os arquivos que um primeiro desfazer
+deixou), onde ainda contém o que a execução gravou; depois
+sair</translation>
+    </message>
+    <message>
+        <source>list the runs of the undo journal, one a line: its id,
+time, mode, files changed, and &quot;undone&quot; once it is
+(&quot;partly undone (N left)&quot; while files stay to put
+back); then exit</source>
+        <translation>listar as execuções do registro para desfazer, uma por
+linha: id, hora, modo, arquivos alterados e &quot;undone&quot;
+quando desfeita (&quot;partly undone (N left)&quot; enquanto
+restarem arquivos); depois sair</translation>
+    </message>
+    <message>
+        <source>run &apos;%1&apos; is still writing; undo it once it has ended</source>
+        <translation>a execução &apos;%1&apos; ainda está gravando; desfaça-a quando terminar</translation>
+    </message>
+    <message>
+        <source>to make room, the undo journal drops the oldest runs, which can no longer be undone: %1</source>
+        <translation>para abrir espaço, o registro para desfazer descarta as execuções mais antigas, que não poderão mais ser desfeitas: %1</translation>
+    </message>
+    <message>
+        <source>no files to work on (name files, a --folder or a --files-from list)</source>
+        <translation>nenhum arquivo para processar (indique arquivos, uma --folder ou uma lista --files-from)</translation>
+    </message>
+    <message>
+        <source>--output is missing (or --in-place writes each result beside its file)</source>
+        <translation>falta --output (ou --in-place grava cada resultado ao lado de seu arquivo)</translation>
+    </message>
+    <message>
+        <source>--output %1: %2</source>
+        <translation>--output %1: %2</translation>
+    </message>
+    <message>
+        <source>not a folder</source>
+        <translation>não é uma pasta</translation>
+    </message>
+    <message>
+        <source>no such folder</source>
+        <translation>pasta inexistente</translation>
+    </message>
+    <message>
+        <source>--lines is missing or empty</source>
+        <translation>--lines está ausente ou vazio</translation>
+    </message>
+    <message>
+        <source>--x is missing or blank; the after and before modes search for it</source>
+        <translation>--x está ausente ou em branco; os modos after e before o procuram</translation>
+    </message>
+    <message>
+        <source>%1: %2; nothing was written</source>
+        <translation>%1: %2; nada foi gravado</translation>
+    </message>
+    <message>
+        <source>SIGTERM stopped the run in the same way</source>
+        <translation>SIGTERM parou a execução da mesma forma</translation>
+    </message>
+    <message>
+        <source>write each result in its listed file&apos;s own folder,
+for files in any folders (no --output); a listed
+link stays a link, and where it leads is changed</source>
+        <translation>gravar cada resultado na pasta de seu arquivo, para
+arquivos em quaisquer pastas (sem --output); um link
+continua link, e o destino dele é alterado</translation>
+    </message>
+    <message>
+        <source>keep each result&apos;s path below the scanned --folder
+(or the listed files&apos; common folder) inside the
+output folder, making its sub-folders as needed</source>
+        <translation>manter o caminho de cada resultado abaixo da --folder
+percorrida (ou da pasta comum dos arquivos) dentro da
+pasta de saída, criando as subpastas necessárias</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; takes no option of a run and no file</source>
+        <translation>&apos;%1&apos; não aceita opções de uma execução nem arquivos</translation>
+    </message>
+    <message>
+        <source>&apos;--lines&apos; and &apos;--lines-file&apos; cannot both give the lines</source>
+        <translation>&apos;--lines&apos; e &apos;--lines-file&apos; não podem ambos dar as linhas</translation>
+    </message>
+    <message>
+        <source>&apos;--mode %1&apos; searches for no X: leave out &apos;--x&apos; and &apos;--x-file&apos;</source>
+        <translation>&apos;--mode %1&apos; não procura X: omita &apos;--x&apos; e &apos;--x-file&apos;</translation>
+    </message>
+    <message>
+        <source>&apos;--in-place&apos; writes each result beside its file: leave out &apos;--output&apos;</source>
+        <translation>&apos;--in-place&apos; grava cada resultado ao lado de seu arquivo: omita &apos;--output&apos;</translation>
+    </message>
+    <message>
+        <source>insert as whole lines after each line holding X</source>
+        <translation>inserir como linhas inteiras após cada linha com X</translation>
+    </message>
+    <message>
+        <source>insert as whole lines before each line holding X</source>
+        <translation>inserir como linhas inteiras antes de cada linha com X</translation>
+    </message>
+    <message>
+        <source>match X only as a whole word: not where a letter, digit
+or _ stands just before or after it</source>
+        <translation>encontrar X só como palavra inteira: não onde uma letra,
+um dígito ou _ vem logo antes ou logo depois</translation>
+    </message>
+    <message>
+        <source>match X in its letter case only, exactly as typed</source>
+        <translation>encontrar X só com as maiúsculas e minúsculas digitadas</translation>
+    </message>
+    <message>
+        <source>&apos;--in-place&apos; and &apos;--keep-tree&apos; cannot go together</source>
+        <translation>&apos;--in-place&apos; e &apos;--keep-tree&apos; não podem ser usados juntos</translation>
+    </message>
 </context>
 <context>
     <name>lw::engine</name>
@@ -690,6 +893,10 @@ quando desfeita; depois sair</translation>
     <message>
         <source>The name is not valid UTF-8, so no file can be opened by it here (its odd bytes are shown as \xNN); it was left out</source>
         <translation>O nome não é UTF-8 válido, então nenhum arquivo pode ser aberto por ele aqui (seus bytes estranhos aparecem como \xNN); ele foi omitido</translation>
+    </message>
+    <message>
+        <source>A link that leads nowhere (to %1); it was left out</source>
+        <translation>Um link que não leva a lugar nenhum (para %1); foi deixado de fora</translation>
     </message>
 </context>
 <context>
@@ -745,6 +952,30 @@ quando desfeita; depois sair</translation>
     <message>
         <source>%1 files</source>
         <translation>%1 arquivos</translation>
+    </message>
+    <message>
+        <source>The undo journal must be a folder of its own, not a link or a file; remove it and Lineweft makes it anew</source>
+        <translation>O registro para desfazer deve ser uma pasta própria, não um link nem um arquivo; remova-o e o Lineweft o cria de novo</translation>
+    </message>
+    <message>
+        <source>The undo journal belongs to another user (%1), so it is not used; if it is yours, take it back with: chown -R %2 &apos;%3&apos;; otherwise remove it</source>
+        <translation>O registro para desfazer pertence a outro usuário (%1), por isso não é usado; se for seu, recupere-o com: chown -R %2 &apos;%3&apos;; caso contrário, remova-o</translation>
+    </message>
+    <message>
+        <source>Others may write to the undo journal, so it is not used; check what it holds, then close it with: chmod go-w &apos;%1&apos;</source>
+        <translation>Outros podem gravar no registro para desfazer, por isso não é usado; verifique o que ele contém e depois feche-o com: chmod go-w &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>Its old content is no longer in the undo journal</source>
+        <translation>Seu conteúdo anterior não está mais no registro para desfazer</translation>
+    </message>
+    <message>
+        <source>%1: its folder was replaced or moved since the run; left as it is</source>
+        <translation>%1: sua pasta foi substituída ou movida desde a execução; deixado como está</translation>
+    </message>
+    <message>
+        <source>%1: changed by the later run %2; left as it is until that run is undone</source>
+        <translation>%1: alterado pela execução posterior %2; deixado como está até que essa execução seja desfeita</translation>
     </message>
 </context>
 <context>

@@ -149,12 +149,40 @@
         <translation>Запуск отменён.</translation>
     </message>
     <message>
-        <source>This run replaces %1 of files; the undo journal keeps at most %2. Go on? Files beyond that cannot be undone.</source>
-        <translation>Этот запуск заменяет %1 файлов; журнал отмены хранит не более %2. Продолжить? Файлы сверх этого нельзя будет вернуть.</translation>
-    </message>
-    <message>
         <source>The undo journal cannot be kept (%1). Run all the same? This run cannot be undone.</source>
         <translation>Журнал отмены вести невозможно (%1). Всё равно запустить? Этот запуск нельзя будет отменить.</translation>
+    </message>
+    <message>
+        <source>This run is still writing. Undo it once it has ended.</source>
+        <translation>Этот запуск ещё записывает файлы. Отмените его, когда он закончится.</translation>
+    </message>
+    <message>
+        <source>This run is no longer there to undo.</source>
+        <translation>Этого запуска больше нет, отменять нечего.</translation>
+    </message>
+    <message>
+        <source>This run replaces %1 of files; the undo journal keeps at most %2. Files beyond that cannot be undone.</source>
+        <translation>Этот запуск заменяет файлы объёмом %1; журнал отмены хранит не более %2. Файлы сверх этого отменить будет нельзя.</translation>
+    </message>
+    <message>
+        <source>To make room, the undo journal drops its oldest runs, which can then no longer be undone: %1.</source>
+        <translation>Чтобы освободить место, журнал отмены удаляет самые старые запуски, которые потом нельзя будет отменить: %1.</translation>
+    </message>
+    <message>
+        <source>Go on?</source>
+        <translation>Продолжить?</translation>
+    </message>
+    <message>
+        <source>Insert &apos;Lines To Insert&apos; after each line holding &apos;X&apos;</source>
+        <translation>Вставить &apos;Вставляемые строки&apos; после каждой строки с &apos;X&apos;</translation>
+    </message>
+    <message>
+        <source>Insert &apos;Lines To Insert&apos; before each line holding &apos;X&apos;</source>
+        <translation>Вставить &apos;Вставляемые строки&apos; перед каждой строкой с &apos;X&apos;</translation>
+    </message>
+    <message>
+        <source>Nothing was written: %1</source>
+        <translation>Ничего не записано: %1</translation>
     </message>
 </context>
 <context>
@@ -224,6 +252,26 @@ Copyright (c) 2026 The Lineweft developers
     <message>
         <source>(* for all files, txt for all txt files, doc for all doc files, etc.)</source>
         <translation>(* — все файлы, txt — все файлы txt, doc — все файлы doc и т. д.)</translation>
+    </message>
+    <message>
+        <source>Write Each Result Beside Its File</source>
+        <translation>Записывать каждый результат рядом с его файлом</translation>
+    </message>
+    <message>
+        <source>Keep Sub-Folders</source>
+        <translation>Сохранять подпапки</translation>
+    </message>
+    <message>
+        <source>Match Whole Words</source>
+        <translation>Только слово целиком</translation>
+    </message>
+    <message>
+        <source>Match Case</source>
+        <translation>Учитывать регистр</translation>
+    </message>
+    <message>
+        <source>Each result beside its file</source>
+        <translation>Каждый результат рядом с его файлом</translation>
     </message>
 </context>
 <context>
@@ -339,6 +387,58 @@ Copyright (c) 2026 The Lineweft developers
     <message>
         <source>Showing the first %1 insertions; %2 more not shown.</source>
         <translation>Показаны первые %1 вставок; ещё %2 не показаны.</translation>
+    </message>
+    <message>
+        <source>after each X</source>
+        <translation>после каждого X</translation>
+    </message>
+    <message>
+        <source>before each X</source>
+        <translation>перед каждым X</translation>
+    </message>
+    <message>
+        <source>as the first line of each file</source>
+        <translation>первой строкой каждого файла</translation>
+    </message>
+    <message>
+        <source>as the last line of each file</source>
+        <translation>последней строкой каждого файла</translation>
+    </message>
+    <message>
+        <source>after each line holding X</source>
+        <translation>после каждой строки с X</translation>
+    </message>
+    <message>
+        <source>before each line holding X</source>
+        <translation>перед каждой строкой с X</translation>
+    </message>
+    <message>
+        <source>X as a whole word, in its exact letter case</source>
+        <translation>X как целое слово, с учётом регистра</translation>
+    </message>
+    <message>
+        <source>X as a whole word, in any letter case</source>
+        <translation>X как целое слово, без учёта регистра</translation>
+    </message>
+    <message>
+        <source>X anywhere, in its exact letter case</source>
+        <translation>X где угодно, с учётом регистра</translation>
+    </message>
+    <message>
+        <source>X anywhere, in any letter case</source>
+        <translation>X где угодно, без учёта регистра</translation>
+    </message>
+    <message>
+        <source>Mode: %1.</source>
+        <translation>Режим: %1.</translation>
+    </message>
+    <message>
+        <source>Mode: %1; %2.</source>
+        <translation>Режим: %1; %2.</translation>
+    </message>
+    <message>
+        <source>A link that leads out of the scanned folder, to %1; left as it is</source>
+        <translation>Ссылка ведёт за пределы просмотренной папки, в %1; оставлена как есть</translation>
     </message>
 </context>
 <context>
@@ -578,22 +678,6 @@ failures are still printed</source>
         <translation>после каждой ошибки указать, где программа её встретила</translation>
     </message>
     <message>
-        <source>put back every file of the last run that is not undone
-yet, or of run RUN (as --runs names it), where it still
-holds what the run wrote; then exit</source>
-        <translation>вернуть каждый файл последнего ещё не отменённого
-запуска или запуска RUN (как его называет --runs), если
-в нём всё ещё то, что записал запуск; затем выйти</translation>
-    </message>
-    <message>
-        <source>list the runs of the undo journal, one a line: its id,
-time, mode, files changed, and &quot;undone&quot; once it is;
-then exit</source>
-        <translation>вывести запуски журнала отмены, по одному в строке:
-id, время, режим, изменённые файлы и &quot;undone&quot;, если
-он отменён; затем выйти</translation>
-    </message>
-    <message>
         <source>show this text and exit</source>
         <translation>показать этот текст и выйти</translation>
     </message>
@@ -657,6 +741,124 @@ id, время, режим, изменённые файлы и &quot;undone&quot
         <source>this run replaces %1 of files; the undo journal keeps at most %2; files beyond that cannot be undone</source>
         <translation>этот запуск заменяет %1 файлов; журнал отмены хранит не более %2; файлы сверх этого нельзя будет вернуть</translation>
     </message>
+    <message>
+        <source>put back every file of the last run not undone, even in
+part, or of run RUN (as --runs names it, again for the
+files a first undo left), where it still holds what the
+run wrote; then exit</source>
+        <translation>вернуть каждый файл последнего запуска, не отменённого
+даже частично, или запуска RUN (как его называет --runs,
+снова для файлов, оставленных первой отменой), если файл
+всё ещё содержит записанное запуском; затем выйти</translation>
+    </message>
+    <message>
+        <source>list the runs of the undo journal, one a line: its id,
+time, mode, files changed, and &quot;undone&quot; once it is
+(&quot;partly undone (N left)&quot; while files stay to put
+back); then exit</source>
+        <translation>вывести запуски из журнала отмены, по одному в строке:
+id, время, режим, изменённые файлы и &quot;undone&quot; после
+отмены (&quot;partly undone (N left)&quot;, пока остаются
+файлы); затем выйти</translation>
+    </message>
+    <message>
+        <source>run &apos;%1&apos; is still writing; undo it once it has ended</source>
+        <translation>запуск &apos;%1&apos; ещё записывает файлы; отмените его, когда он закончится</translation>
+    </message>
+    <message>
+        <source>to make room, the undo journal drops the oldest runs, which can no longer be undone: %1</source>
+        <translation>чтобы освободить место, журнал отмены удаляет самые старые запуски, которые потом нельзя будет отменить: %1</translation>
+    </message>
+    <message>
+        <source>no files to work on (name files, a --folder or a --files-from list)</source>
+        <translation>нет файлов для работы (укажите файлы, --folder или список --files-from)</translation>
+    </message>
+    <message>
+        <source>--output is missing (or --in-place writes each result beside its file)</source>
+        <translation>не указан --output (или --in-place записывает каждый результат рядом с его файлом)</translation>
+    </message>
+    <message>
+        <source>--output %1: %2</source>
+        <translation>--output %1: %2</translation>
+    </message>
+    <message>
+        <source>not a folder</source>
+        <translation>это не папка</translation>
+    </message>
+    <message>
+        <source>no such folder</source>
+        <translation>нет такой папки</translation>
+    </message>
+    <message>
+        <source>--lines is missing or empty</source>
+        <translation>--lines не указан или пуст</translation>
+    </message>
+    <message>
+        <source>--x is missing or blank; the after and before modes search for it</source>
+        <translation>--x не указан или пуст; режимы after и before ищут его</translation>
+    </message>
+    <message>
+        <source>%1: %2; nothing was written</source>
+        <translation>%1: %2; ничего не записано</translation>
+    </message>
+    <message>
+        <source>SIGTERM stopped the run in the same way</source>
+        <translation>SIGTERM остановил запуск тем же образом</translation>
+    </message>
+    <message>
+        <source>write each result in its listed file&apos;s own folder,
+for files in any folders (no --output); a listed
+link stays a link, and where it leads is changed</source>
+        <translation>записывать каждый результат в папку его файла, для
+файлов в любых папках (без --output); ссылка остаётся
+ссылкой, меняется файл, на который она ведёт</translation>
+    </message>
+    <message>
+        <source>keep each result&apos;s path below the scanned --folder
+(or the listed files&apos; common folder) inside the
+output folder, making its sub-folders as needed</source>
+        <translation>сохранять путь каждого результата относительно
+просмотренной --folder (или общей папки файлов) в
+выходной папке, создавая нужные подпапки</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; takes no option of a run and no file</source>
+        <translation>&apos;%1&apos; не принимает параметров запуска и файлов</translation>
+    </message>
+    <message>
+        <source>&apos;--lines&apos; and &apos;--lines-file&apos; cannot both give the lines</source>
+        <translation>&apos;--lines&apos; и &apos;--lines-file&apos; не могут вместе задавать строки</translation>
+    </message>
+    <message>
+        <source>&apos;--mode %1&apos; searches for no X: leave out &apos;--x&apos; and &apos;--x-file&apos;</source>
+        <translation>&apos;--mode %1&apos; не ищет X: уберите &apos;--x&apos; и &apos;--x-file&apos;</translation>
+    </message>
+    <message>
+        <source>&apos;--in-place&apos; writes each result beside its file: leave out &apos;--output&apos;</source>
+        <translation>&apos;--in-place&apos; записывает каждый результат рядом с его файлом: уберите &apos;--output&apos;</translation>
+    </message>
+    <message>
+        <source>insert as whole lines after each line holding X</source>
+        <translation>вставить целыми строками после каждой строки с X</translation>
+    </message>
+    <message>
+        <source>insert as whole lines before each line holding X</source>
+        <translation>вставить целыми строками перед каждой строкой с X</translation>
+    </message>
+    <message>
+        <source>match X only as a whole word: not where a letter, digit
+or _ stands just before or after it</source>
+        <translation>искать X только как целое слово: не там, где сразу до
+или после него стоит буква, цифра или _</translation>
+    </message>
+    <message>
+        <source>match X in its letter case only, exactly as typed</source>
+        <translation>искать X только с учётом регистра, точно как введено</translation>
+    </message>
+    <message>
+        <source>&apos;--in-place&apos; and &apos;--keep-tree&apos; cannot go together</source>
+        <translation>&apos;--in-place&apos; и &apos;--keep-tree&apos; несовместимы</translation>
+    </message>
 </context>
 <context>
     <name>lw::engine</name>
@@ -690,6 +892,10 @@ id, время, режим, изменённые файлы и &quot;undone&quot
     <message>
         <source>The name is not valid UTF-8, so no file can be opened by it here (its odd bytes are shown as \xNN); it was left out</source>
         <translation>Имя не в кодировке UTF-8, поэтому открыть файл по нему здесь нельзя (его странные байты показаны как \xNN); он пропущен</translation>
+    </message>
+    <message>
+        <source>A link that leads nowhere (to %1); it was left out</source>
+        <translation>Ссылка никуда не ведёт (на %1); пропущена</translation>
     </message>
 </context>
 <context>
@@ -745,6 +951,30 @@ id, время, режим, изменённые файлы и &quot;undone&quot
     <message>
         <source>%1 files</source>
         <translation>%1 файлов</translation>
+    </message>
+    <message>
+        <source>The undo journal must be a folder of its own, not a link or a file; remove it and Lineweft makes it anew</source>
+        <translation>Журнал отмены должен быть отдельной папкой, а не ссылкой или файлом; удалите его, и Lineweft создаст его заново</translation>
+    </message>
+    <message>
+        <source>The undo journal belongs to another user (%1), so it is not used; if it is yours, take it back with: chown -R %2 &apos;%3&apos;; otherwise remove it</source>
+        <translation>Журнал отмены принадлежит другому пользователю (%1), поэтому не используется; если он ваш, верните его командой: chown -R %2 &apos;%3&apos;; иначе удалите его</translation>
+    </message>
+    <message>
+        <source>Others may write to the undo journal, so it is not used; check what it holds, then close it with: chmod go-w &apos;%1&apos;</source>
+        <translation>Другие могут записывать в журнал отмены, поэтому он не используется; проверьте его содержимое, затем закройте его командой: chmod go-w &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>Its old content is no longer in the undo journal</source>
+        <translation>Его прежнего содержимого больше нет в журнале отмены</translation>
+    </message>
+    <message>
+        <source>%1: its folder was replaced or moved since the run; left as it is</source>
+        <translation>%1: его папка была заменена или перемещена после запуска; оставлен как есть</translation>
+    </message>
+    <message>
+        <source>%1: changed by the later run %2; left as it is until that run is undone</source>
+        <translation>%1: изменён более поздним запуском %2; оставлен как есть, пока тот запуск не отменён</translation>
     </message>
 </context>
 <context>

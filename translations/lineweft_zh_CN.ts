@@ -149,12 +149,40 @@
         <translation>运行已撤销。</translation>
     </message>
     <message>
-        <source>This run replaces %1 of files; the undo journal keeps at most %2. Go on? Files beyond that cannot be undone.</source>
-        <translation>本次运行将替换 %1 的文件；撤销日志最多保留 %2。是否继续？超出部分的文件将无法撤销。</translation>
-    </message>
-    <message>
         <source>The undo journal cannot be kept (%1). Run all the same? This run cannot be undone.</source>
         <translation>无法保留撤销日志（%1）。仍要运行吗？本次运行将无法撤销。</translation>
+    </message>
+    <message>
+        <source>This run is still writing. Undo it once it has ended.</source>
+        <translation>此次运行仍在写入。请在它结束后再撤销。</translation>
+    </message>
+    <message>
+        <source>This run is no longer there to undo.</source>
+        <translation>此次运行已不在，无法撤销。</translation>
+    </message>
+    <message>
+        <source>This run replaces %1 of files; the undo journal keeps at most %2. Files beyond that cannot be undone.</source>
+        <translation>此次运行将替换 %1 的文件；撤销日志最多保留 %2。超出部分的文件将无法撤销。</translation>
+    </message>
+    <message>
+        <source>To make room, the undo journal drops its oldest runs, which can then no longer be undone: %1.</source>
+        <translation>为腾出空间，撤销日志将丢弃最早的几次运行，之后它们将无法撤销：%1。</translation>
+    </message>
+    <message>
+        <source>Go on?</source>
+        <translation>是否继续？</translation>
+    </message>
+    <message>
+        <source>Insert &apos;Lines To Insert&apos; after each line holding &apos;X&apos;</source>
+        <translation>在每个包含 &apos;X&apos; 的行之后插入 &apos;要插入的行&apos;</translation>
+    </message>
+    <message>
+        <source>Insert &apos;Lines To Insert&apos; before each line holding &apos;X&apos;</source>
+        <translation>在每个包含 &apos;X&apos; 的行之前插入 &apos;要插入的行&apos;</translation>
+    </message>
+    <message>
+        <source>Nothing was written: %1</source>
+        <translation>未写入任何内容：%1</translation>
     </message>
 </context>
 <context>
@@ -224,6 +252,26 @@ Copyright (c) 2026 The Lineweft developers
     <message>
         <source>(* for all files, txt for all txt files, doc for all doc files, etc.)</source>
         <translation>（* 表示所有文件，txt 表示所有 txt 文件，doc 表示所有 doc 文件，依此类推。）</translation>
+    </message>
+    <message>
+        <source>Write Each Result Beside Its File</source>
+        <translation>将每个结果写在其文件旁</translation>
+    </message>
+    <message>
+        <source>Keep Sub-Folders</source>
+        <translation>保留子文件夹</translation>
+    </message>
+    <message>
+        <source>Match Whole Words</source>
+        <translation>全字匹配</translation>
+    </message>
+    <message>
+        <source>Match Case</source>
+        <translation>区分大小写</translation>
+    </message>
+    <message>
+        <source>Each result beside its file</source>
+        <translation>每个结果位于其文件旁</translation>
     </message>
 </context>
 <context>
@@ -339,6 +387,58 @@ Copyright (c) 2026 The Lineweft developers
     <message>
         <source>Showing the first %1 insertions; %2 more not shown.</source>
         <translation>显示前 %1 处插入；另有 %2 处未显示。</translation>
+    </message>
+    <message>
+        <source>after each X</source>
+        <translation>在每个 X 之后</translation>
+    </message>
+    <message>
+        <source>before each X</source>
+        <translation>在每个 X 之前</translation>
+    </message>
+    <message>
+        <source>as the first line of each file</source>
+        <translation>作为每个文件的第一行</translation>
+    </message>
+    <message>
+        <source>as the last line of each file</source>
+        <translation>作为每个文件的最后一行</translation>
+    </message>
+    <message>
+        <source>after each line holding X</source>
+        <translation>在每个包含 X 的行之后</translation>
+    </message>
+    <message>
+        <source>before each line holding X</source>
+        <translation>在每个包含 X 的行之前</translation>
+    </message>
+    <message>
+        <source>X as a whole word, in its exact letter case</source>
+        <translation>X 作为完整单词，区分大小写</translation>
+    </message>
+    <message>
+        <source>X as a whole word, in any letter case</source>
+        <translation>X 作为完整单词，不区分大小写</translation>
+    </message>
+    <message>
+        <source>X anywhere, in its exact letter case</source>
+        <translation>X 可在任意位置，区分大小写</translation>
+    </message>
+    <message>
+        <source>X anywhere, in any letter case</source>
+        <translation>X 可在任意位置，不区分大小写</translation>
+    </message>
+    <message>
+        <source>Mode: %1.</source>
+        <translation>模式：%1。</translation>
+    </message>
+    <message>
+        <source>Mode: %1; %2.</source>
+        <translation>模式：%1；%2。</translation>
+    </message>
+    <message>
+        <source>A link that leads out of the scanned folder, to %1; left as it is</source>
+        <translation>一个指向扫描文件夹之外（%1）的链接；保持原样</translation>
     </message>
 </context>
 <context>
@@ -578,22 +678,6 @@ failures are still printed</source>
         <translation>在每个失败之后注明程序遇到它的位置</translation>
     </message>
     <message>
-        <source>put back every file of the last run that is not undone
-yet, or of run RUN (as --runs names it), where it still
-holds what the run wrote; then exit</source>
-        <translation>恢复上次尚未撤销的运行（或 --runs 列出的运行 RUN）
-的每个文件，前提是该文件仍保存着该运行写入的内容；
-然后退出</translation>
-    </message>
-    <message>
-        <source>list the runs of the undo journal, one a line: its id,
-time, mode, files changed, and &quot;undone&quot; once it is;
-then exit</source>
-        <translation>列出撤销日志中的运行，每行一个：其 id、时间、模式、
-更改的文件数，已撤销的标有 &quot;undone&quot;；
-然后退出</translation>
-    </message>
-    <message>
         <source>show this text and exit</source>
         <translation>显示此文本并退出</translation>
     </message>
@@ -657,6 +741,121 @@ then exit</source>
         <source>this run replaces %1 of files; the undo journal keeps at most %2; files beyond that cannot be undone</source>
         <translation>本次运行将替换 %1 的文件；撤销日志最多保留 %2；超出部分的文件将无法撤销</translation>
     </message>
+    <message>
+        <source>put back every file of the last run not undone, even in
+part, or of run RUN (as --runs names it, again for the
+files a first undo left), where it still holds what the
+run wrote; then exit</source>
+        <translation>还原最近一次（连部分也）未撤销的运行，或运行 RUN
+（按 --runs 所示名称，也可再次处理首次撤销留下的文件）
+的每个文件，只要它仍保持运行所写的内容；然后退出</translation>
+    </message>
+    <message>
+        <source>list the runs of the undo journal, one a line: its id,
+time, mode, files changed, and &quot;undone&quot; once it is
+(&quot;partly undone (N left)&quot; while files stay to put
+back); then exit</source>
+        <translation>列出撤销日志中的运行，每行一个：其 id、时间、模式、
+更改的文件数，已撤销则为 &quot;undone&quot;（仍有文件待还原时为
+&quot;partly undone (N left)&quot;）；然后退出</translation>
+    </message>
+    <message>
+        <source>run &apos;%1&apos; is still writing; undo it once it has ended</source>
+        <translation>运行 &apos;%1&apos; 仍在写入；请在它结束后再撤销</translation>
+    </message>
+    <message>
+        <source>to make room, the undo journal drops the oldest runs, which can no longer be undone: %1</source>
+        <translation>为腾出空间，撤销日志将丢弃最早的几次运行，之后它们将无法撤销：%1</translation>
+    </message>
+    <message>
+        <source>no files to work on (name files, a --folder or a --files-from list)</source>
+        <translation>没有要处理的文件（请指定文件、--folder 或 --files-from 列表）</translation>
+    </message>
+    <message>
+        <source>--output is missing (or --in-place writes each result beside its file)</source>
+        <translation>缺少 --output（或用 --in-place 将每个结果写在其文件旁）</translation>
+    </message>
+    <message>
+        <source>--output %1: %2</source>
+        <translation>--output %1: %2</translation>
+    </message>
+    <message>
+        <source>not a folder</source>
+        <translation>不是文件夹</translation>
+    </message>
+    <message>
+        <source>no such folder</source>
+        <translation>没有这个文件夹</translation>
+    </message>
+    <message>
+        <source>--lines is missing or empty</source>
+        <translation>缺少 --lines 或其为空</translation>
+    </message>
+    <message>
+        <source>--x is missing or blank; the after and before modes search for it</source>
+        <translation>缺少 --x 或其为空白；after 与 before 模式要搜索它</translation>
+    </message>
+    <message>
+        <source>%1: %2; nothing was written</source>
+        <translation>%1：%2；未写入任何内容</translation>
+    </message>
+    <message>
+        <source>SIGTERM stopped the run in the same way</source>
+        <translation>SIGTERM 以同样方式停止了运行</translation>
+    </message>
+    <message>
+        <source>write each result in its listed file&apos;s own folder,
+for files in any folders (no --output); a listed
+link stays a link, and where it leads is changed</source>
+        <translation>将每个结果写入其所列文件自己的文件夹，适用于任意
+文件夹中的文件（不用 --output）；链接仍是链接，
+更改的是它所指向的文件</translation>
+    </message>
+    <message>
+        <source>keep each result&apos;s path below the scanned --folder
+(or the listed files&apos; common folder) inside the
+output folder, making its sub-folders as needed</source>
+        <translation>在输出文件夹中保留每个结果相对于扫描的 --folder
+（或所列文件的共同文件夹）的路径，并按需创建子文件夹</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; takes no option of a run and no file</source>
+        <translation>&apos;%1&apos; 不接受运行的选项，也不接受文件</translation>
+    </message>
+    <message>
+        <source>&apos;--lines&apos; and &apos;--lines-file&apos; cannot both give the lines</source>
+        <translation>&apos;--lines&apos; 与 &apos;--lines-file&apos; 不能同时给出要插入的行</translation>
+    </message>
+    <message>
+        <source>&apos;--mode %1&apos; searches for no X: leave out &apos;--x&apos; and &apos;--x-file&apos;</source>
+        <translation>&apos;--mode %1&apos; 不搜索 X：请去掉 &apos;--x&apos; 和 &apos;--x-file&apos;</translation>
+    </message>
+    <message>
+        <source>&apos;--in-place&apos; writes each result beside its file: leave out &apos;--output&apos;</source>
+        <translation>&apos;--in-place&apos; 会将每个结果写在其文件旁：请去掉 &apos;--output&apos;</translation>
+    </message>
+    <message>
+        <source>insert as whole lines after each line holding X</source>
+        <translation>作为整行插入到每个包含 X 的行之后</translation>
+    </message>
+    <message>
+        <source>insert as whole lines before each line holding X</source>
+        <translation>作为整行插入到每个包含 X 的行之前</translation>
+    </message>
+    <message>
+        <source>match X only as a whole word: not where a letter, digit
+or _ stands just before or after it</source>
+        <translation>仅将 X 作为完整单词匹配：紧挨其前后是字母、数字或 _
+时不匹配</translation>
+    </message>
+    <message>
+        <source>match X in its letter case only, exactly as typed</source>
+        <translation>仅按输入的大小写精确匹配 X</translation>
+    </message>
+    <message>
+        <source>&apos;--in-place&apos; and &apos;--keep-tree&apos; cannot go together</source>
+        <translation>&apos;--in-place&apos; 与 &apos;--keep-tree&apos; 不能同时使用</translation>
+    </message>
 </context>
 <context>
     <name>lw::engine</name>
@@ -690,6 +889,10 @@ then exit</source>
     <message>
         <source>The name is not valid UTF-8, so no file can be opened by it here (its odd bytes are shown as \xNN); it was left out</source>
         <translation>该名称不是有效的 UTF-8，因此无法在此按该名称打开文件（其异常字节显示为 \xNN）；已将其跳过</translation>
+    </message>
+    <message>
+        <source>A link that leads nowhere (to %1); it was left out</source>
+        <translation>一个无效链接（指向 %1）；已略过</translation>
     </message>
 </context>
 <context>
@@ -745,6 +948,30 @@ then exit</source>
     <message>
         <source>%1 files</source>
         <translation>%1 个文件</translation>
+    </message>
+    <message>
+        <source>The undo journal must be a folder of its own, not a link or a file; remove it and Lineweft makes it anew</source>
+        <translation>撤销日志必须是独立的文件夹，而不是链接或文件；删除它后 Lineweft 会重新创建</translation>
+    </message>
+    <message>
+        <source>The undo journal belongs to another user (%1), so it is not used; if it is yours, take it back with: chown -R %2 &apos;%3&apos;; otherwise remove it</source>
+        <translation>撤销日志属于另一个用户（%1），因此不会使用；如果它是您的，请用以下命令收回：chown -R %2 &apos;%3&apos;；否则请删除它</translation>
+    </message>
+    <message>
+        <source>Others may write to the undo journal, so it is not used; check what it holds, then close it with: chmod go-w &apos;%1&apos;</source>
+        <translation>其他人可以写入撤销日志，因此不会使用；请检查其内容，然后用以下命令关闭写权限：chmod go-w &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>Its old content is no longer in the undo journal</source>
+        <translation>其旧内容已不在撤销日志中</translation>
+    </message>
+    <message>
+        <source>%1: its folder was replaced or moved since the run; left as it is</source>
+        <translation>%1：其文件夹在运行后被替换或移动；保持原样</translation>
+    </message>
+    <message>
+        <source>%1: changed by the later run %2; left as it is until that run is undone</source>
+        <translation>%1：已被之后的运行 %2 更改；在撤销那次运行之前保持原样</translation>
     </message>
 </context>
 <context>

@@ -158,7 +158,9 @@ void TestBatch::inputsReadAfreshWithTwoYieldsPerFile() {
     run();
     const QStringList perFile{"yield", "hourglass", "rowText %1", "rowCount", "progress", "caption",
                               "yield", "hourglass", "output",     "mode",     "mode",     "lines"};
-    QStringList expected{"rowCount", "output", "lines", "mode", "rowCount"};
+    // The output folder a second time, when the run looks that it can
+    // write there before it begins.
+    QStringList expected{"rowCount", "output", "lines", "mode", "output", "rowCount"};
     for (int row = 1; row <= 2; ++row)
         for (const QString& call : perFile)
             expected << (call.contains(u'%') ? call.arg(row) : call);

@@ -1,6 +1,7 @@
 #include "output/RowOutput.h"
 
 #include "journal/ContentHash.h"
+#include "output/Faults.h"
 #include "output/FileFailures.h"
 #include "output/NewFile.h"
 #include "output/WritePlan.h"
@@ -8,6 +9,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFileInfo>
 
 namespace lw::output {
 
@@ -16,6 +18,30 @@ const OutputFolder& RunOutputs::open(const QString& path) {
     if (it == byPath_.end())
         it = byPath_.emplace(path, std::make_unique<OutputFolder>(path)).first;
     return *it->second;
+}
+
+void RunOutputs::makeFolders(const QString& folder, const QString& sourceFolder,
+                             const QString& outputRoot) {
+    const QString root = QDir::cleanPath(QDir::current().absoluteFilePath(outputRoot));
+    const QString target = QDir::cleanPath(QDir::current().absoluteFilePath(folder));
+    if (QFileInfo::exists(target))
+        return;
+    const QStringList below =
+        QDir(root).relativeFilePath(target).split(QLatin1Char('/'), Qt::SkipEmptyParts);
+    QStringList source = QDir::cleanPath(sourceFolder).split(QLatin1Char('/'));
+    QString made = root;
+    for (qsizetype level = 0; level < below.size(); ++level) {
+        made += QLatin1Char('/') + below[level];
+        if (QFileInfo::exists(made))
+            continue;
+        // The source folder at the same depth below the tree's root.
+        const QString like =
+            source.mid(0, source.size() - (below.size() - 1 - level)).join(QLatin1Char('/'));
+        if (const int error = MakeFolderLike(made, like))
+            throw SystemFailure(made, error);
+        if (keeper_)
+            keeper_->madeFolder(made);
+    }
 }
 
 void RunOutputs::flush() const {
@@ -105,7 +131,11 @@ public:
           shownPath_(shownPath), facts_(facts),
           // Permissions as the listed file's, less the file-creation mask
           // that the system applies, and writable by its owner.
-          file_(folder, shownPath, (source.permissions() & 0777u) | 0200u) {}
+          file_(folder, shownPath, (source.permissions() & 0777u) | 0200u,
+                [this](const QString& temporary) {
+                    if (RunKeeper* keeper = outputs_.keeper())
+                        keeper->beforeTemporaryName(folder_, temporary);
+                }) {}
 
     void write(const char* data, qsizetype size) override {
         file_.write(data, size);
@@ -153,9 +183,23 @@ public:
             facts.ownerKept = facts.sourceHasOneName && file_.takeOwnerOf(source_);
         const WritePlan plan = PlanWrite(facts);
         RunKeeper* keeper = outputs_.keeper();
-        WrittenContent content{file_.size(), std::nullopt};
+        // The listed file changed in place is held against other runs, and
+        // must still be what was read: two runs at once never mix.
+        if (facts.inPlace && plan.way != WriteWay::LeaveAsItIs && plan.way != WriteWay::Refused &&
+            !source_.holdUnchanged())
+            throw ChangedMeanwhile(shownPath_);
+        if (plan.way == WriteWay::ReplaceByRename && facts.inPlace)
+            file_.setPermissions(source_.permissions());
+        WrittenContent content{file_.size(), std::nullopt, std::nullopt};
         if (!copied_)
             content.hash = hash_.value();
+        if (keeper) {
+            if (plan.way == WriteWay::OverwriteWithBackup)
+                content.made =
+                    NewFileStamp{source_.identity(), file_.size(), 0, source_.permissions()};
+            else
+                content.made = file_.stamp();
+        }
         switch (plan.way) {
         case WriteWay::Refused:
             throw RefusalFailure(plan.refusal, shownPath_);
@@ -168,7 +212,8 @@ public:
             break;
         case WriteWay::ReplaceByRename:
             if (keeper)
-                keeper->beforeReplace(folder_, name_, facts.standing, content);
+                keeper->beforeReplace(folder_, name_, facts.standing, content,
+                                      file_.temporaryNameForReplace());
             if (facts.inPlace)
                 file_.replaceInPlace(name_, source_);
             else
@@ -176,15 +221,18 @@ public:
             break;
         case WriteWay::OverwriteWithBackup:
             if (keeper)
-                file_.overwrite(name_, source_, [&](const QString& backupName) {
-                    return keeper->beforeOverwrite(folder_, name_, backupName, content);
+                file_.overwrite(name_, source_, [&] {
+                    return keeper->beforeOverwrite(folder_, name_, source_, content);
                 });
             else
                 file_.overwrite(name_, source_);
             break;
         }
-        if (keeper && copied_ && plan.way != WriteWay::LeaveAsItIs)
-            keeper->written(folder_, name_);
+        if (plan.way != WriteWay::LeaveAsItIs) {
+            KillPointReached(KillPoint::NameTaken);
+            if (keeper)
+                keeper->written(folder_, name_);
+        }
         // What now stands at the name: the new file, where it took the name
         // itself; looked at otherwise.
         std::optional<FileIdentity> identity;
@@ -243,6 +291,16 @@ private:
     WriteFacts facts_;
 };
 
+// A dry run's result in a folder that the real run would make.
+class NoFolderOutput : public engine::Output {
+public:
+    void write(const char*, qsizetype) override {}
+    void copyFrom(const SourceFile&, qint64, qint64) override {}
+    void restart() override {}
+    bool keepsListedFile() const override { return true; }
+    void commit(bool) override {}
+};
+
 } // namespace
 
 Row OpenRow(const QString& sourcePath, const QString& outputPath, RunOutputs& outputs,
@@ -257,6 +315,11 @@ Row OpenRow(std::unique_ptr<SourceFile> source, const QString& sourcePath,
     row.source = std::move(source);
     const QString folderPath = paths::GetFolderFromPath(outputPath);
     const QString name = paths::GetFileNameFromPath(outputPath);
+    // A dry run makes no folder: in one it would make, nothing stands.
+    if (dryRun && !folderPath.isEmpty() && !QFileInfo(folderPath).exists()) {
+        row.output = std::make_unique<NoFolderOutput>();
+        return row;
+    }
     const OutputFolder& folder =
         outputs.open(folderPath.isEmpty() ? QStringLiteral(".") : folderPath);
     const OutputEntry entry = ExamineOutputEntry(folder, name);
