@@ -6,7 +6,9 @@
 # 20-30 minutes on two idle processors (55 on two shared with other builds);
 # later runs reuse the cache.
 #
-# Usage: tools/windows-qt.sh        prints the cache folder on its last line
+# Usage: tools/windows-qt.sh          prints the cache folder on its last line
+#        tools/windows-qt.sh --check  only says whether the cache is complete
+#                                     (exit status 0) or not (1)
 #
 # LINEWEFT_QT_WIN_CACHE sets the cache's parent folder (default ~/.cache).
 # Moc, rcc, uic and lrelease are the host's (qt6-base-dev-tools): the host
@@ -25,6 +27,10 @@ cache_parent=${LINEWEFT_QT_WIN_CACHE:-$HOME/.cache}
 prefix=$cache_parent/lineweft-qt-$upstream-win64
 stamp=$prefix/.complete
 
+if [ "${1:-}" = --check ]; then
+  [ -f "$stamp" ]
+  exit
+fi
 if [ -f "$stamp" ]; then
   echo "windows-qt: Qt $upstream for Windows is in the cache"
   echo "$prefix"

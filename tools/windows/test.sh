@@ -24,7 +24,7 @@ log=$build/wine-tests.log
 status=0
 (cd "$build" && ctest -V -j"$(nproc)" --timeout 600) >"$log" 2>&1 || status=$?
 # The per-test lines and ctest's own summary; the whole output is in the log.
-grep -a -E '^ *[0-9]+/[0-9]+ Test +#|tests passed|The following tests|^\s+[0-9]+ - |Total Test time' "$log" || true
+grep -a -E '^ *[0-9]+/[0-9]+ Test +#|Total Test time' "$log" || true
 
 # A test program listed in wine-known-failures.txt still runs and is shown,
 # with the reason it fails there; only a failure of another one fails the
@@ -56,5 +56,8 @@ echo
 echo "Not run under Wine, and why:"
 grep -a -E '^[0-9]+: SKIP   :' "$log" | sed -E 's/^[0-9]+: SKIP   : /  /' | sort -u || true
 "$wineserver" -k 2>/dev/null || true
+passed=$(grep -a -c -E '^ *[0-9]+/[0-9]+ Test +#.* Passed ' "$log" || true)
+skipped=$(grep -a -c -E '^ *[0-9]+/[0-9]+ Test +#.*Skipped ' "$log" || true)
+echo "Windows tests under Wine: $passed programs passed, $(wc -w <<<"$failed") failed ($((${#unexpected[@]})) not known to), $skipped not for Windows"
 echo "Windows: built in $((built - start)) s, tested under Wine in $((SECONDS - built)) s"
 exit "$status"
