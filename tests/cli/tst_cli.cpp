@@ -2,6 +2,7 @@
 #include "CommandLine.h"
 #include "CommandLineHelp.h"
 #include "CommandLineTable.h"
+#include "FileFacts.h"
 #include "TestFiles.h"
 #include "WindowFixture.h"
 #include "engine/AddRemove.h"
@@ -114,16 +115,16 @@ QMap<QString, QString> TreeOf(const QString& root) {
         // The undo journal is the program's own, not the user's tree.
         if (relative == QLatin1String("data") || relative.startsWith(QLatin1String("data/")))
             continue;
-        struct stat st {};
-        ::lstat(QFile::encodeName(path).constData(), &st);
-        if (S_ISLNK(st.st_mode))
+        const QFileInfo info(path);
+        if (info.isSymLink())
             tree[relative] = QStringLiteral("link -> ") + QFile::symLinkTarget(path);
-        else if (S_ISDIR(st.st_mode))
+        else if (info.isDir())
             tree[relative] = QStringLiteral("folder");
         else {
+            const quint64 id = FactsOf(path).id;
             tree[relative] = QString::fromUtf8(ReadBytes(path));
-            names[st.st_ino] << relative;
-            inodes[relative] = st.st_ino;
+            names[id] << relative;
+            inodes[relative] = id;
         }
     }
     for (auto at = inodes.cbegin(); at != inodes.cend(); ++at)
@@ -225,6 +226,9 @@ void TestCli::trees() {
     QFETCH(QString, placement);
     QFETCH(QStringList, changed);
     QFETCH(QStringList, said);
+#ifndef Q_OS_UNIX
+    QSKIP("its tree holds symbolic links, which need extra rights on Windows");
+#else
     const QString root = dir_->path();
     WriteBytes(path(QStringLiteral("tree/a.txt")), "top needle\n");
     WriteBytes(path(QStringLiteral("tree/sub/a.txt")), "sub needle\n");
@@ -287,6 +291,7 @@ void TestCli::trees() {
     const Result undo = Run({QStringLiteral("--undo")});
     QVERIFY2(undo.status == lw::cli::kExitDone, qPrintable(undo.out + undo.err));
     QCOMPARE(TreeOf(root), before);
+#endif
 }
 
 void TestCli::refusedUpFront_data() {
@@ -332,14 +337,16 @@ void TestCli::refusedUpFront() {
     WriteBytes(src(QStringLiteral("a.txt")), "a\n");
     WriteBytes(src(QStringLiteral("b.txt")), "b\n");
     WriteBytes(path(QStringLiteral("locked/c.txt")), "c\n");
-    const QByteArray locked = QFile::encodeName(path(QStringLiteral("locked")));
-    QVERIFY(::chmod(locked.constData(), 0555) == 0);
+    if (said.contains(QLatin1String("Permission denied")) && !NoModeBits().isEmpty())
+        QSKIP(qPrintable(NoModeBits()));
+    const QString locked = path(QStringLiteral("locked"));
+    QVERIFY(SetModeBits(locked, 0555) || !NoModeBits().isEmpty());
     // Root may write where the bits say no: it is kept out for this test.
-    const bool root = ::geteuid() == 0;
+    const bool root = CurrentUser() == 0;
     if (root && said.contains(QLatin1String("Permission denied")))
         QSKIP("root may write into any folder");
     const Result r = Run(Expand(args, dir_->path()));
-    ::chmod(locked.constData(), 0755);
+    SetModeBits(locked, 0755);
     QCOMPARE(r.status, lw::cli::kExitBadInput);
     QVERIFY2(r.err.contains(Expand({said}, dir_->path()).front()), qPrintable(r.err));
     QCOMPARE(r.err.count(u'\n') <= 2, true);
