@@ -31,6 +31,7 @@ if [ "${1:-}" = --check ]; then
   [ -f "$stamp" ]
   exit
 fi
+(cd "$root" && source tools/deps.sh && source tools/windows/deps.sh)
 if [ -f "$stamp" ]; then
   echo "windows-qt: Qt $upstream for Windows is in the cache"
   echo "$prefix"
