@@ -155,7 +155,8 @@ constexpr OptionRow kRows[] = {
      .text = QT_TRANSLATE_NOOP("lw::cli", "keep each result's path below the scanned --folder\n"
                                           "(or the listed files' common folder) inside the\n"
                                           "output folder, making its sub-folders as needed"),
-     .synopsis = Synopsis::Optional},
+     .synopsis = Synopsis::Optional,
+     .synopsisBreak = true},
     {.name = "--folder",
      .placeholder = "DIR",
      .handle =
