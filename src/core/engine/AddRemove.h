@@ -68,6 +68,14 @@ struct EngineOptions {
     std::function<void()> beforeCommit;
     // Every file is text, as "grep -a" has it: none is left alone as binary.
     bool allText = false;
+    // Only where missing: a file where the lines already stand where the
+    // mode would put them is left as it is (Outcome::Status::Present); after
+    // or before X, each occurrence that has them beside it is passed over.
+    bool once = false;
+    // The first-line mode puts the lines at the very top, above the lines a
+    // file must start with (a "#!" line, an XML declaration, a Python
+    // encoding line). The mark stays first all the same.
+    bool aboveEverything = false;
     // Told of each insertion as it is made; none when nobody looks.
     InsertionObserver* observer = nullptr;
     // Set from anywhere to stop: looked at between two chunks, the file is
@@ -86,7 +94,9 @@ struct Outcome {
     // byte (copied as it is to another folder, not touched in place).
     // Stopped: a stop was asked for while the file was worked on; nothing was
     // written, and what stands at the output name is as it was.
-    enum class Status { Changed, Unchanged, Binary, Failed, Stopped };
+    // Present: only where missing, and the lines already stood everywhere the
+    // mode would put them; the file is as it was.
+    enum class Status { Changed, Unchanged, Binary, Failed, Stopped, Present };
     Status status = Status::Failed;
     qint64 insertions = 0;
     bool examined = false; // the file was looked at: its form and line break are known

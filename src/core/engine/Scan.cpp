@@ -1,6 +1,7 @@
 #include "engine/Scan.h"
 
 #include "engine/AddRemove.h"
+#include "engine/AlreadyThere.h"
 #include "engine/Codec.h"
 #include "engine/Search.h"
 
@@ -39,7 +40,12 @@ public:
             qsizetype got = 0;
             char* const bytes = ahead->next(got);
             std::memcpy(bytes - carried, buffer, size_t(carried));
-            found_ = &ahead->found();
+            // The occurrences the window before left for this one, then
+            // those that end in the chunk just read.
+            readAhead_ = true;
+            pending_.erase(pending_.begin(), pending_.begin() + qsizetype(next_));
+            const std::vector<qint64>& found = ahead->found();
+            pending_.insert(pending_.end(), found.begin(), found.end());
             next_ = 0;
             windowAt_ = at - carried;
             return {bytes - carried, carried + got, got};
@@ -78,20 +84,24 @@ public:
         };
     }
     qsizetype find(const char* units, qsizetype len, qsizetype from) {
-        if (!found_)
+        if (!readAhead_)
             return FindFolded(units, len, from, x_.data(), qsizetype(x_.size()));
-        // Read ahead: the occurrences that end in this window, found already.
-        const std::vector<qint64>& found = *found_;
+        // Read ahead: the occurrences in this window, found already.
+        const std::vector<qint64>& found = pending_;
         while (next_ < found.size() && found[next_] - windowAt_ < from)
             ++next_;
         return next_ < found.size() ? qsizetype(found[next_] - windowAt_) : -1;
     }
     void put(Writer& out, const char* units, qsizetype count) const { out.put(units, count); }
+    std::optional<LookedFor<char>> lookedFor(const QString& text, TextEncoding encoding) const {
+        return LookedFor<char>::Of(text, encoding);
+    }
 
 private:
     std::vector<char> x_;
     Utf8Validator* validator_;
-    const std::vector<qint64>* found_ = nullptr; // read ahead
+    bool readAhead_ = false;
+    std::vector<qint64> pending_; // read ahead: occurrences not passed yet
     size_t next_ = 0;
     qint64 windowAt_ = 0; // where in the file the window begins
 };
@@ -126,6 +136,9 @@ public:
     void put(Writer& out, const char16_t* units, qsizetype count) const {
         out.put(EncodeText(QStringView(units, count), encoding_));
     }
+    std::optional<LookedFor<char16_t>> lookedFor(const QString& text, TextEncoding) const {
+        return LookedFor<char16_t>::Of(text, encoding_);
+    }
 
 private:
     TextEncoding encoding_;
@@ -137,18 +150,30 @@ private:
 
 // The pass, a chunk of the file at a time. The last n - 1 units of a chunk
 // wait for the next one, as an occurrence may begin there and end in it.
+// Only where missing, an occurrence waits until the units it is to be
+// compared with are read too: the lines after it, or the lines before the
+// next occurrence, which it may stand inside; and the units written last
+// stay in the window to be looked back at.
 template <typename Body>
 qint64 Scan(const Reader& reader, qint64 from, Body& body, const Replacement& replacement,
-            Writer& out, qsizetype chunk, bool ahead) {
+            Writer& out, qsizetype chunk, bool ahead, qint64* present) {
     using Unit = typename Body::Unit;
     const qint64 size = reader.size();
     const qsizetype n = body.searchSize();
+    std::optional<LookedFor<Unit>> looked;
+    if (replacement.once)
+        looked = body.lookedFor(*replacement.once, replacement.encoding);
+    const bool before = replacement.onceBefore;
+    const qsizetype most = looked ? looked->maxUnits() : 0;
+    const qsizetype lookAhead = !looked ? 0 : before ? most + n : most;
+    const qsizetype lookBehind = looked && before ? most : 0;
     // Room for the units carried (n at the most, a cut surrogate pair
-    // included) and for those of one chunk where they are not searched
-    // where they were read.
+    // included, and those looked ahead at and back at) and for those of one
+    // chunk where they are not searched where they were read.
+    const qsizetype room = n + lookAhead + lookBehind;
     std::unique_ptr<ReadAhead> readAhead;
     if (ahead && from < size) {
-        readAhead = std::make_unique<ReadAhead>(reader, from, chunk, n * qsizetype(sizeof(Unit)),
+        readAhead = std::make_unique<ReadAhead>(reader, from, chunk, room * qsizetype(sizeof(Unit)),
                                                 body.seen());
         if (!readAhead->started())
             readAhead.reset();
@@ -156,9 +181,12 @@ qint64 Scan(const Reader& reader, qint64 from, Body& body, const Replacement& re
     const qsizetype piece =
         qsizetype(qMin<qint64>(readAhead ? readAhead->chunk() : chunk, size - from));
     const auto buffer = std::make_unique_for_overwrite<Unit[]>(
-        size_t(n + body.maxUnits(piece, readAhead != nullptr)));
+        size_t(room + body.maxUnits(piece, readAhead != nullptr)));
     qsizetype carried = 0;
+    qsizetype written = 0; // of those carried, the ones written already
+    qsizetype resume = 0;  // where the search goes on in the next window
     qint64 count = 0;
+    qint64 there = 0;
     for (qint64 at = from;;) {
         const Window<Unit> got =
             at < size ? body.read(reader, readAhead.get(), at,
@@ -168,8 +196,44 @@ qint64 Scan(const Reader& reader, qint64 from, Body& body, const Replacement& re
         at += got.bytes;
         const bool end = at >= size;
         const qsizetype len = got.size;
-        qsizetype done = 0;
-        for (qsizetype s = body.find(data, len, 0); s >= 0; s = body.find(data, len, done)) {
+        qsizetype done = written;
+        qsizetype next = resume;
+        qsizetype waiting = -1; // an occurrence that waits for the next window
+        for (qsizetype s = body.find(data, len, next); s >= 0;) {
+            if (looked) {
+                if (!end && s + n + lookAhead > len) {
+                    waiting = s;
+                    break;
+                }
+                if (!before) {
+                    const qsizetype e = looked->matchForward(data, len, s + n);
+                    if (e >= 0) {
+                        // The occurrences inside the lines are none of the
+                        // file's own.
+                        ++there;
+                        next = e;
+                        s = body.find(data, len, next);
+                        continue;
+                    }
+                } else {
+                    const qsizetype following = body.find(data, len, s + n);
+                    next = s + n;
+                    // Inside the lines that stand before the next
+                    // occurrence: part of them.
+                    if (following >= 0 && following - s <= most) {
+                        const qsizetype p = looked->matchBackward(data, 0, following);
+                        if (p >= 0 && p <= s) {
+                            s = following;
+                            continue;
+                        }
+                    }
+                    if (looked->matchBackward(data, 0, s) >= 0) {
+                        ++there;
+                        s = following;
+                        continue;
+                    }
+                }
+            }
             if (replacement.unencodable)
                 throw StepFailure{kBuildStep, *replacement.unencodable};
             body.put(out, data + done, s - done);
@@ -178,32 +242,46 @@ qint64 Scan(const Reader& reader, qint64 from, Body& body, const Replacement& re
             out.insert(replacement.after);
             ++count;
             done = s + n;
+            next = done;
+            s = body.find(data, len, next);
         }
         qsizetype keep = end ? len : qMax(done, len - n + 1);
+        if (waiting >= 0) {
+            keep = qMin(keep, waiting);
+            next = waiting;
+        }
         // A surrogate pair is written whole.
         if constexpr (sizeof(Unit) == 2)
             if (keep > done && keep < len && QChar::isHighSurrogate(data[keep - 1]))
                 --keep;
         body.put(out, data + done, keep - done);
-        if (end)
+        if (end) {
+            if (present)
+                *present = there;
             return count;
-        carried = len - keep;
-        std::memmove(buffer.get(), data + keep, size_t(carried) * sizeof(Unit));
+        }
+        const qsizetype keepFrom = qMax<qsizetype>(0, keep - lookBehind);
+        written = keep - keepFrom;
+        resume = qMax(next, keep) - keepFrom;
+        carried = len - keepFrom;
+        std::memmove(buffer.get(), data + keepFrom, size_t(carried) * sizeof(Unit));
     }
 }
 
 } // namespace
 
 qint64 ScanBytes(const Reader& reader, qint64 from, QStringView x, const Replacement& replacement,
-                 Writer& out, qsizetype chunk, Utf8Validator* validator, bool ahead) {
+                 Writer& out, qsizetype chunk, Utf8Validator* validator, bool ahead,
+                 qint64* present) {
     ByteBody body(x, validator);
-    return Scan(reader, from, body, replacement, out, chunk, ahead);
+    return Scan(reader, from, body, replacement, out, chunk, ahead, present);
 }
 
 qint64 ScanUnits(const Reader& reader, qint64 from, TextEncoding encoding, const QString& x,
-                 const Replacement& replacement, Writer& out, qsizetype chunk, bool ahead) {
+                 const Replacement& replacement, Writer& out, qsizetype chunk, bool ahead,
+                 qint64* present) {
     TextBody body(encoding, x, qsizetype(qMin<qint64>(chunk, reader.size() - from)));
-    return Scan(reader, from, body, replacement, out, chunk, ahead);
+    return Scan(reader, from, body, replacement, out, chunk, ahead, present);
 }
 
 } // namespace lw::engine

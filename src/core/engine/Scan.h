@@ -18,20 +18,32 @@ struct Replacement {
     QByteArray before;
     QByteArray after;
     std::optional<lw::report::Failure> unencodable;
+    // Only where missing: the text that goes in, as it is looked for beside
+    // each occurrence (before it where `onceBefore`, else after it); an
+    // occurrence that has it there gets nothing. None: every occurrence gets
+    // the lines.
+    std::optional<QString> once;
+    bool onceBefore = false;
+    // The form `once` is looked for in a body searched as bytes.
+    TextEncoding encoding = TextEncoding::Utf8;
 };
 
 // A body in a one-byte form (UTF-8 or the code page) for an ASCII X, searched
 // as bytes: the bytes between occurrences are written as they are.
 // `validator`, when given, is fed the whole body. `ahead`: the body is read by
 // a thread of its own (ReadAhead) while the chunk before is searched.
+// Answers the lines put in; `present`, when given, is told the occurrences
+// that had them already (Replacement::once).
 qint64 ScanBytes(const Reader& reader, qint64 from, QStringView x, const Replacement& replacement,
-                 Writer& out, qsizetype chunk, Utf8Validator* validator, bool ahead = false);
+                 Writer& out, qsizetype chunk, Utf8Validator* validator, bool ahead = false,
+                 qint64* present = nullptr);
 
 // A body as text, for every case the byte scan cannot take: UTF-16, an X
 // beyond ASCII, a UTF-8 file with characters that fold to ASCII letters. The
 // text between occurrences is written back in the file's own encoding, which
 // gives its bytes back unchanged.
 qint64 ScanUnits(const Reader& reader, qint64 from, TextEncoding encoding, const QString& x,
-                 const Replacement& replacement, Writer& out, qsizetype chunk, bool ahead = false);
+                 const Replacement& replacement, Writer& out, qsizetype chunk, bool ahead = false,
+                 qint64* present = nullptr);
 
 } // namespace lw::engine
