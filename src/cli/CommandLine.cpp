@@ -137,8 +137,9 @@ public:
     }
     void finished() override {
         clearProgressLine();
-        // A dry run did nothing: its summary says what it would have done.
-        if (!options_.dryRun && !options_.quiet)
+        // A dry run did nothing: its summary says what it would have done; a
+        // check answers by the files it names and its status.
+        if (!options_.dryRun && !options_.check && !options_.quiet)
             say() << DoneMessage() << Qt::endl;
         done_ = true;
     }
@@ -174,7 +175,8 @@ public:
         progressShown_ = true;
     }
     const std::atomic<bool>* cancelFlag() override { return console_.interrupted; }
-    bool dryRun() override { return options_.dryRun; }
+    bool dryRun() override { return options_.dryRun || options_.check; }
+    bool inPlace() override { return options_.check && options_.outputFolder.isEmpty(); }
     lw::output::RunKeeper* runKeeper() override { return keeper_; }
     void setKeeper(lw::output::RunKeeper* keeper) { keeper_ = keeper; }
     std::optional<DiffView> diffView() override {
@@ -209,6 +211,17 @@ public:
         if (options_.dryRun) {
             clearProgressLine();
             say() << DescribeRow(result, usesX()) << Qt::endl;
+        }
+        // A check names each file that would change, unless the diff shows
+        // it.
+        if (options_.check && !options_.diff &&
+            result.outcome.status == lw::engine::Outcome::Status::Changed) {
+            clearProgressLine();
+            const qint64 n = result.outcome.insertions;
+            say() << QDir::toNativeSeparators(result.source) << ": "
+                  << (n == 1 ? QCoreApplication::translate("lw::batch", "1 insertion")
+                             : QCoreApplication::translate("lw::batch", "%1 insertions").arg(n))
+                  << Qt::endl;
         }
     }
 
@@ -495,6 +508,8 @@ int RunCommandLine(const QStringList& arguments, CommandLineConsole& console) {
     bool running = false;
     lw::engine::EngineOptions engineOptions;
     engineOptions.allText = options.allText;
+    engineOptions.once = options.once;
+    engineOptions.aboveEverything = options.aboveEverything;
     if (!scanCut)
         RunBatch(host, running, engineOptions);
     if (host.checkFailed())
@@ -514,6 +529,11 @@ int RunCommandLine(const QStringList& arguments, CommandLineConsole& console) {
                     << Qt::endl;
         return kExitInterrupted;
     }
+    // A check that could not look at every file answers nothing for sure.
+    if (options.check)
+        return status != kExitDone        ? kExitBadInput
+               : host.tally().changed > 0 ? kExitWouldChange
+                                          : kExitDone;
     return status;
 }
 

@@ -31,6 +31,8 @@ inline constexpr int kExitDone = 0;       // every file was done
 inline constexpr int kExitFileFailed = 1; // at least one failure was reported
 inline constexpr int kExitBadInput = 2;   // misuse, or a check of the batch failed
 inline constexpr int kExitInterrupted = 130;
+// --check: a file would change.
+inline constexpr int kExitWouldChange = 1;
 
 struct CommandLineOptions {
     enum class Action { Run, Help, Version, Misuse, Undo, ListRuns };
@@ -74,6 +76,14 @@ struct CommandLineOptions {
     bool verbose = false;
     // Every file is text, as "grep -a" has it: none is left alone as binary.
     bool allText = false;
+    // The lines go in only where they are not there already.
+    bool once = false;
+    // The first-line mode puts the lines above a "#!" line, an XML
+    // declaration or an encoding line too.
+    bool aboveEverything = false;
+    // Nothing is written and no journal kept: each file that would change
+    // is named, and the exit status tells whether any would.
+    bool check = false;
 };
 
 // `arguments` without the program name. Files named by --lines-file and

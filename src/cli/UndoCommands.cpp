@@ -75,7 +75,7 @@ std::unique_ptr<lw::journal::RunJournal> JournalForRun(const CommandLineOptions&
                                                        bool& cannotKeep) {
     cannotKeep = false;
     // With no rows the run's own check says what is wrong.
-    if (options.dryRun || options.noUndo || rows.isEmpty())
+    if (options.dryRun || options.check || options.noUndo || rows.isEmpty())
         return nullptr;
     if (const auto failure = lw::journal::PrepareJournalFolder()) {
         console.err << kProgram << ": " << failure->description() << Qt::endl

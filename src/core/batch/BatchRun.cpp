@@ -75,10 +75,12 @@ void RunBatch(BatchHost& host, bool& running, const lw::engine::EngineOptions& o
         return stop;
     };
 
-    bool stopped = check(106, 178, Check::NoFiles, [&] { return host.rowCount() == 0; }) ||
-                   check(108, 176, Check::NoOutputFolder,
-                         [&] { return !lw::paths::IsExistingFolder(host.outputFolder()); }) ||
-                   check(110, 174, Check::NoLines, [&] { return host.linesText().isEmpty(); });
+    const bool inPlace = host.inPlace();
+    bool stopped =
+        check(106, 178, Check::NoFiles, [&] { return host.rowCount() == 0; }) ||
+        check(108, 176, Check::NoOutputFolder,
+              [&] { return !inPlace && !lw::paths::IsExistingFolder(host.outputFolder()); }) ||
+        check(110, 174, Check::NoLines, [&] { return host.linesText().isEmpty(); });
 
     // X is taken once per run; only the blank counts as space here.
     QString x;
@@ -188,9 +190,10 @@ void RunBatch(BatchHost& host, bool& running, const lw::engine::EngineOptions& o
                 host.rowDone(result);
             };
             guard.step(142, [&] {
-                result.output =
-                    lw::paths::NormalizeBackslashes(host.outputFolder() + lw::paths::Separator() +
-                                                    lw::paths::GetFileNameFromPath(current));
+                result.output = inPlace ? lw::paths::NormalizeBackslashes(current)
+                                        : lw::paths::NormalizeBackslashes(
+                                              host.outputFolder() + lw::paths::Separator() +
+                                              lw::paths::GetFileNameFromPath(current));
             });
             // The tail of every row that was begun.
             const auto rowEnded = [&] {

@@ -100,6 +100,9 @@ public:
     // A run that writes nothing: every row is read and its result counted,
     // no file is created or changed.
     virtual bool dryRun() { return false; }
+    // Every row's result is its own listed file, whatever outputFolder()
+    // says (none is needed): a check of files where they stand.
+    virtual bool inPlace() { return false; }
     // The diff of each row, written before rowDone(); none: no diff is made.
     virtual std::optional<DiffView> diffView() { return std::nullopt; }
     // Asked once the checks have passed, before the first file: false ends
