@@ -15,6 +15,10 @@ inline const QString kKeyExtension = QStringLiteral("Extension");
 inline const QString kKeyLastFolder = QStringLiteral("LastFolder");
 inline const QString kKeyLastFolderDot = QStringLiteral("LastFolderDot");
 inline const QString kKeySnapshot = QStringLiteral("Snapshot");
+// The file list's menu choices, "1" when on: the lines only where they are
+// missing, and the first line above everything.
+inline const QString kKeyOnlyWhereMissing = QStringLiteral("Only Where Missing");
+inline const QString kKeyAboveEverything = QStringLiteral("Above Everything");
 // The undo journal's limits: the runs it keeps, and the bytes of old content.
 inline const QString kKeyUndoRuns = QStringLiteral("Undo Runs");
 inline const QString kKeyUndoBytes = QStringLiteral("Undo Bytes");

@@ -66,6 +66,16 @@ QFont WindowFont(qreal pointSize) {
     return font;
 }
 
+// A choice of the file list's menu as the settings store keeps it; off where
+// the store cannot be read.
+bool StoredChoice(const QString& key) {
+    try {
+        return lw::settings::ReadSetting(key, QStringLiteral("0")) == QLatin1String("1");
+    } catch (...) {
+        return false;
+    }
+}
+
 // The title of the details box of "Preview Whole Run".
 const char* const kPreviewDone =
     QT_TRANSLATE_NOOP("lw::app", "Preview of the whole run: nothing was written.");
@@ -603,7 +613,7 @@ void Form1::runOffThread(lw::batch::BatchHost& host) {
     runThread_ = &run;
     // During the run, Escape is heard on every control of the window.
     qApp->installEventFilter(this);
-    run.run(running_);
+    run.run(running_, engineOptions());
     qApp->removeEventFilter(this);
     runThread_ = nullptr;
 }
@@ -617,6 +627,13 @@ void Form1::ListView1_ContextMenu(const QPoint& position) {
     const auto last = running_ ? std::nullopt : lw::journal::LastRunToUndo();
     QAction* undo = menu.addAction(UndoMenuText(last));
     undo->setShortcut(QKeySequence::Undo);
+    menu.addSeparator();
+    QAction* once = menu.addAction(tr("Only Where Missing"));
+    once->setCheckable(true);
+    once->setChecked(onlyWhereMissing());
+    QAction* above = menu.addAction(tr("First Line Above Everything"));
+    above->setCheckable(true);
+    above->setChecked(aboveEverything());
     changes->setEnabled(!isBusy() && lw::filelist::SelectedIndex(ui_->ListView1) > 0);
     whole->setEnabled(!isBusy());
     undo->setEnabled(!isBusy() && !running_ && last.has_value());
@@ -627,6 +644,35 @@ void Form1::ListView1_ContextMenu(const QPoint& position) {
         previewWholeRun();
     else if (chosen == undo)
         undoLastRun();
+    else if (chosen == once)
+        setOnlyWhereMissing(once->isChecked());
+    else if (chosen == above)
+        setAboveEverything(above->isChecked());
+}
+
+bool Form1::onlyWhereMissing() const {
+    return StoredChoice(lw::settings::kKeyOnlyWhereMissing);
+}
+
+void Form1::setOnlyWhereMissing(bool on) {
+    storeSetting(lw::report::loc::kListView1Menu, lw::settings::kKeyOnlyWhereMissing,
+                 on ? QStringLiteral("1") : QStringLiteral("0"));
+}
+
+bool Form1::aboveEverything() const {
+    return StoredChoice(lw::settings::kKeyAboveEverything);
+}
+
+void Form1::setAboveEverything(bool on) {
+    storeSetting(lw::report::loc::kListView1Menu, lw::settings::kKeyAboveEverything,
+                 on ? QStringLiteral("1") : QStringLiteral("0"));
+}
+
+lw::engine::EngineOptions Form1::engineOptions() const {
+    lw::engine::EngineOptions options;
+    options.once = onlyWhereMissing();
+    options.aboveEverything = aboveEverything();
+    return options;
 }
 
 void Form1::undoLastRun() {
@@ -648,7 +694,7 @@ void Form1::previewChanges() {
         bool running = false;
         RunThread run(*this, host);
         runThread_ = &run;
-        run.run(running);
+        run.run(running, engineOptions());
         runThread_ = nullptr;
         if (checkFailed)
             *checkFailed = host.checkFailed();
