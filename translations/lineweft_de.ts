@@ -225,6 +225,14 @@ Veröffentlicht unter der %2-Lizenz.</translation>
         <source>(* for all files, txt for all txt files, doc for all doc files, etc.)</source>
         <translation>(* für alle Dateien, txt für alle txt-Dateien, doc für alle doc-Dateien usw.)</translation>
     </message>
+    <message>
+        <source>Only Where Missing</source>
+        <translation>Nur wo es fehlt</translation>
+    </message>
+    <message>
+        <source>First Line Above Everything</source>
+        <translation>Erste Zeile über allem</translation>
+    </message>
 </context>
 <context>
     <name>lw::batch</name>
@@ -340,6 +348,14 @@ Veröffentlicht unter der %2-Lizenz.</translation>
         <source>Showing the first %1 insertions; %2 more not shown.</source>
         <translation>Die ersten %1 Einfügungen werden gezeigt; %2 weitere nicht.</translation>
     </message>
+    <message>
+        <source>Already there, left as it was: %1 -&gt; %2 (%3)</source>
+        <translation>Schon vorhanden, belassen: %1 -&gt; %2 (%3)</translation>
+    </message>
+    <message>
+        <source>%1 already there, </source>
+        <translation>%1 schon vorhanden, </translation>
+    </message>
 </context>
 <context>
     <name>lw::cli</name>
@@ -384,42 +400,8 @@ Veröffentlicht unter der %2-Lizenz.</translation>
         <translation>unterbrochen</translation>
     </message>
     <message>
-        <source>Reads every FILE, every file that a --folder DIR --ext EXT pair finds and
-every file that a --files-from list names, and writes it with the lines
-inserted into the output folder under its own name, as &quot;Start Inserting&quot;
-does. The files are processed in the order given. Each occurrence of X
-stays as the file has it. A lines text of 9 characters or fewer is joined
-to the text beside it without a line break: with X two, &quot;one two&quot; and
-the lines abc give &quot;one twoabc&quot; (twelve chars would go on a line of its
-own). The last line always comes after one line break and ends the file
-without one, so a file that ends with a line break gets an empty line
-before it.</source>
-        <translation>Liest jede FILE, jede Datei, die ein Paar --folder DIR --ext EXT findet,
-und jede Datei, die eine --files-from-Liste nennt, und schreibt sie mit
-den eingefügten Zeilen unter ihrem eigenen Namen in den Ausgabeordner,
-wie es &quot;Einfügen starten&quot; tut. Die Dateien werden in der angegebenen
-Reihenfolge verarbeitet. Jedes Vorkommen von X bleibt, wie die Datei es
-hat. Ein Zeilentext von 9 Zeichen oder weniger wird ohne Zeilenumbruch an
-den Text daneben angefügt: mit X two ergeben &quot;one two&quot; und die Zeilen abc
-&quot;one twoabc&quot; (twelve chars käme in eine eigene Zeile). Die letzte Zeile
-folgt immer nach einem Zeilenumbruch und beendet die Datei ohne einen,
-sodass eine Datei, die mit einem Zeilenumbruch endet, davor eine
-Leerzeile erhält.</translation>
-    </message>
-    <message>
         <source>every file was done</source>
         <translation>jede Datei wurde verarbeitet</translation>
-    </message>
-    <message>
-        <source>a failure was reported for a file; the others were done
-(--undo: a file was left as it is)</source>
-        <translation>für eine Datei wurde ein Fehler gemeldet; die anderen
-wurden verarbeitet
-(--undo: eine Datei wurde belassen, wie sie ist)</translation>
-    </message>
-    <message>
-        <source>a wrong command line or input; nothing was written</source>
-        <translation>falsche Befehlszeile oder Eingabe; nichts geschrieben</translation>
     </message>
     <message>
         <source>Ctrl-C stopped the run; the file being written was left as it was</source>
@@ -670,6 +652,87 @@ beenden</translation>
     <message>
         <source>this run replaces %1 of files; the undo journal keeps at most %2; files beyond that cannot be undone</source>
         <translation>dieser Lauf ersetzt %1 an Dateien; das Rückgängig-Journal behält höchstens %2; Dateien darüber hinaus lassen sich nicht rückgängig machen</translation>
+    </message>
+    <message>
+        <source>Reads every FILE, every file that a --folder DIR --ext EXT pair finds and
+every file that a --files-from list names, and writes it with the lines
+inserted into the output folder under its own name, as &quot;Start Inserting&quot;
+does. The files are processed in the order given. Each occurrence of X
+stays as the file has it. A lines text of 9 characters or fewer is joined
+to the text beside it without a line break: with X two, &quot;one two&quot; and
+the lines abc give &quot;one twoabc&quot; (twelve chars would go on a line of its
+own). The last line always comes after one line break and ends the file
+without one, so a file that ends with a line break gets an empty line
+before it. The first line goes after a first line that starts with #!,
+after an XML declaration and after a Python encoding line (line 1 or 2),
+which must stay first for the file to run or to read as it did;
+--above-everything puts it at the very top.</source>
+        <translation>Liest jede FILE, jede Datei, die ein Paar --folder DIR --ext EXT findet,
+und jede Datei, die eine --files-from-Liste nennt, und schreibt sie mit
+den eingefügten Zeilen unter ihrem eigenen Namen in den Ausgabeordner,
+wie es &quot;Einfügen starten&quot; tut. Die Dateien werden in der angegebenen
+Reihenfolge verarbeitet. Jedes Vorkommen von X bleibt, wie die Datei es
+hat. Ein Zeilentext von 9 Zeichen oder weniger wird ohne Zeilenumbruch an
+den Text daneben angefügt: mit X two ergeben &quot;one two&quot; und die Zeilen abc
+&quot;one twoabc&quot; (twelve chars käme in eine eigene Zeile). Die letzte Zeile
+folgt immer nach einem Zeilenumbruch und beendet die Datei ohne einen,
+sodass eine Datei, die mit einem Zeilenumbruch endet, davor eine
+Leerzeile erhält.
+Die erste Zeile kommt nach einer ersten Zeile, die mit #! beginnt, nach
+einer XML-Deklaration und nach einer Python-Kodierungszeile (Zeile 1
+oder 2), die zuerst stehen müssen, damit die Datei läuft oder sich liest
+wie zuvor; --above-everything setzt sie ganz nach oben.</translation>
+    </message>
+    <message>
+        <source>a failure was reported for a file; the others were done
+(--undo: a file was left as it is; --check: a file would
+change)</source>
+        <translation>für eine Datei wurde ein Fehler gemeldet; die anderen
+wurden verarbeitet
+(--undo: eine Datei wurde belassen, wie sie ist;
+--check: eine Datei würde sich ändern)</translation>
+    </message>
+    <message>
+        <source>a wrong command line or input; nothing was written
+(--check: also a file that could not be read)</source>
+        <translation>falsche Befehlszeile oder Eingabe; nichts geschrieben
+(--check: auch eine Datei, die nicht gelesen werden konnte)</translation>
+    </message>
+    <message>
+        <source>insert only where the lines are missing: a file where
+they already stand where the mode puts them is left as
+it is (&quot;already there&quot;); only the kind of line break
+may differ</source>
+        <translation>nur einfügen, wo die Zeilen fehlen: eine Datei, in der
+sie schon dort stehen, wo der Modus sie einfügt, bleibt,
+wie sie ist (&quot;schon vorhanden&quot;); nur die Art des
+Zeilenumbruchs darf abweichen</translation>
+    </message>
+    <message>
+        <source>first line: put the lines at the very top; without it they
+go after a first line starting with #!, an XML declaration
+and a Python encoding line (line 1 or 2), which a file must
+start with; the byte-order mark stays first either way</source>
+        <translation>erste Zeile: die Zeilen ganz oben einfügen; ohne dies
+kommen sie nach einer ersten Zeile, die mit #! beginnt,
+einer XML-Deklaration und einer Python-Kodierungszeile
+(Zeile 1 oder 2), mit denen eine Datei beginnen muss; die
+Bytereihenfolge-Markierung bleibt in jedem Fall zuerst</translation>
+    </message>
+    <message>
+        <source>write nothing and keep no journal; name each file that
+would change (PATH: N insertions), or with --diff show
+the change; exit 1 when any would change, 0 when none,
+2 on a usage or read error; without --output the files
+are checked where they stand. With --once: does every
+file have its lines?</source>
+        <translation>nichts schreiben und kein Journal führen; jede Datei
+nennen, die sich ändern würde (PATH: N Einfügungen), oder
+mit --diff die Änderung zeigen; Exit 1, wenn sich eine
+ändern würde, 0, wenn keine, 2 bei einem Aufruf- oder
+Lesefehler; ohne --output werden die Dateien dort
+geprüft, wo sie stehen. Mit --once: hat jede Datei ihre
+Zeilen?</translation>
     </message>
 </context>
 <context>
