@@ -734,6 +734,16 @@ Lesefehler; ohne --output werden die Dateien dort
 geprüft, wo sie stehen. Mit --once: hat jede Datei ihre
 Zeilen?</translation>
     </message>
+    <message>
+        <source>instead of --output: change each file where it stands,
+in whatever folder (a whole tree at once)</source>
+        <translation>statt --output: jede Datei dort ändern, wo sie steht,
+in welchem Ordner auch immer (ein ganzer Baum auf einmal)</translation>
+    </message>
+    <message>
+        <source>&apos;--in-place&apos; and &apos;--output&apos; cannot both be given</source>
+        <translation>&apos;--in-place&apos; und &apos;--output&apos; können nicht beide angegeben werden</translation>
+    </message>
 </context>
 <context>
     <name>lw::engine</name>

@@ -725,6 +725,16 @@ el cambio; sale con 1 si alguno cambiaría, 0 si ninguno,
 archivos se comprueban donde están. Con --once: ¿tiene
 cada archivo sus líneas?</translation>
     </message>
+    <message>
+        <source>instead of --output: change each file where it stands,
+in whatever folder (a whole tree at once)</source>
+        <translation>en lugar de --output: cambiar cada archivo donde está,
+en cualquier carpeta (todo un árbol de una vez)</translation>
+    </message>
+    <message>
+        <source>&apos;--in-place&apos; and &apos;--output&apos; cannot both be given</source>
+        <translation>&apos;--in-place&apos; y &apos;--output&apos; no pueden darse a la vez</translation>
+    </message>
 </context>
 <context>
     <name>lw::engine</name>

@@ -732,6 +732,16 @@ lecture ; sans --output, les fichiers sont vérifiés là
 où ils sont. Avec --once : chaque fichier a-t-il ses
 lignes ?</translation>
     </message>
+    <message>
+        <source>instead of --output: change each file where it stands,
+in whatever folder (a whole tree at once)</source>
+        <translation>au lieu de --output : modifier chaque fichier là où il
+se trouve, dans n&apos;importe quel dossier (tout un arbre d&apos;un coup)</translation>
+    </message>
+    <message>
+        <source>&apos;--in-place&apos; and &apos;--output&apos; cannot both be given</source>
+        <translation>&apos;--in-place&apos; et &apos;--output&apos; ne peuvent pas être donnés ensemble</translation>
+    </message>
 </context>
 <context>
     <name>lw::engine</name>

@@ -717,6 +717,16 @@ cambierebbe, 0 se nessuno, 2 per un errore d&apos;uso o di
 lettura; senza --output i file sono controllati dove
 sono. Con --once: ogni file ha le sue righe?</translation>
     </message>
+    <message>
+        <source>instead of --output: change each file where it stands,
+in whatever folder (a whole tree at once)</source>
+        <translation>invece di --output: modificare ogni file dove si trova,
+in qualunque cartella (un intero albero in una volta)</translation>
+    </message>
+    <message>
+        <source>&apos;--in-place&apos; and &apos;--output&apos; cannot both be given</source>
+        <translation>&apos;--in-place&apos; e &apos;--output&apos; non possono essere dati insieme</translation>
+    </message>
 </context>
 <context>
     <name>lw::engine</name>

@@ -717,6 +717,16 @@ file have its lines?</source>
 ファイルをその場で調べる。--once と共に: 全ファイルに
 行があるか？</translation>
     </message>
+    <message>
+        <source>instead of --output: change each file where it stands,
+in whatever folder (a whole tree at once)</source>
+        <translation>--output の代わりに: 各ファイルをその場で変更する。
+どのフォルダーにあってもよい（ツリー全体を一度に）</translation>
+    </message>
+    <message>
+        <source>&apos;--in-place&apos; and &apos;--output&apos; cannot both be given</source>
+        <translation>&apos;--in-place&apos; と &apos;--output&apos; は同時に指定できません</translation>
+    </message>
 </context>
 <context>
     <name>lw::engine</name>

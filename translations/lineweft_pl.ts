@@ -719,6 +719,16 @@ pokaż zmianę; kod 1, gdy któryś by się zmienił, 0, gdy
 pliki są sprawdzane tam, gdzie są. Z --once: czy każdy
 plik ma swoje wiersze?</translation>
     </message>
+    <message>
+        <source>instead of --output: change each file where it stands,
+in whatever folder (a whole tree at once)</source>
+        <translation>zamiast --output: zmień każdy plik tam, gdzie jest, w
+dowolnym folderze (całe drzewo naraz)</translation>
+    </message>
+    <message>
+        <source>&apos;--in-place&apos; and &apos;--output&apos; cannot both be given</source>
+        <translation>nie można podać jednocześnie &apos;--in-place&apos; i &apos;--output&apos;</translation>
+    </message>
 </context>
 <context>
     <name>lw::engine</name>

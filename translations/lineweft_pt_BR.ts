@@ -719,6 +719,16 @@ erro de uso ou de leitura; sem --output os arquivos são
 verificados onde estão. Com --once: cada arquivo tem
 suas linhas?</translation>
     </message>
+    <message>
+        <source>instead of --output: change each file where it stands,
+in whatever folder (a whole tree at once)</source>
+        <translation>em vez de --output: alterar cada arquivo onde ele está,
+em qualquer pasta (uma árvore inteira de uma vez)</translation>
+    </message>
+    <message>
+        <source>&apos;--in-place&apos; and &apos;--output&apos; cannot both be given</source>
+        <translation>&apos;--in-place&apos; e &apos;--output&apos; não podem ser dados juntos</translation>
+    </message>
 </context>
 <context>
     <name>lw::engine</name>

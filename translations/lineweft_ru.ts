@@ -719,6 +719,16 @@ file have its lines?</source>
 чтения; без --output файлы проверяются на месте. С
 --once: у каждого ли файла есть его строки?</translation>
     </message>
+    <message>
+        <source>instead of --output: change each file where it stands,
+in whatever folder (a whole tree at once)</source>
+        <translation>вместо --output: изменять каждый файл там, где он лежит,
+в любой папке (целое дерево за раз)</translation>
+    </message>
+    <message>
+        <source>&apos;--in-place&apos; and &apos;--output&apos; cannot both be given</source>
+        <translation>&apos;--in-place&apos; и &apos;--output&apos; нельзя указывать вместе</translation>
+    </message>
 </context>
 <context>
     <name>lw::engine</name>

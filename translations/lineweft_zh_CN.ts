@@ -713,6 +713,16 @@ file have its lines?</source>
 --output 时就地检查文件。配合 --once：每个文件都有这些
 行吗？</translation>
     </message>
+    <message>
+        <source>instead of --output: change each file where it stands,
+in whatever folder (a whole tree at once)</source>
+        <translation>代替 --output：就地修改每个文件，无论它在哪个文件夹
+（一次处理整棵目录树）</translation>
+    </message>
+    <message>
+        <source>&apos;--in-place&apos; and &apos;--output&apos; cannot both be given</source>
+        <translation>不能同时给出 &apos;--in-place&apos; 和 &apos;--output&apos;</translation>
+    </message>
 </context>
 <context>
     <name>lw::engine</name>

@@ -176,7 +176,9 @@ public:
     }
     const std::atomic<bool>* cancelFlag() override { return console_.interrupted; }
     bool dryRun() override { return options_.dryRun || options_.check; }
-    bool inPlace() override { return options_.check && options_.outputFolder.isEmpty(); }
+    bool inPlace() override {
+        return options_.inPlace || (options_.check && options_.outputFolder.isEmpty());
+    }
     lw::output::RunKeeper* runKeeper() override { return keeper_; }
     void setKeeper(lw::output::RunKeeper* keeper) { keeper_ = keeper; }
     std::optional<DiffView> diffView() override {

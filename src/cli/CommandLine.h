@@ -81,6 +81,8 @@ struct CommandLineOptions {
     // The first-line mode puts the lines above a "#!" line, an XML
     // declaration or an encoding line too.
     bool aboveEverything = false;
+    // Each file's result replaces it where it stands: no output folder.
+    bool inPlace = false;
     // Nothing is written and no journal kept: each file that would change
     // is named, and the exit status tells whether any would.
     bool check = false;

@@ -129,6 +129,11 @@ constexpr OptionRow kRows[] = {
      .text = QT_TRANSLATE_NOOP("lw::cli", "the output folder; it must exist"),
      .synopsis = Synopsis::Plain,
      .synopsisBreak = true},
+    {.name = "--in-place",
+     .handle = [](OptionParse& parse, const QString&) { parse.options.inPlace = true; },
+     .text = QT_TRANSLATE_NOOP("lw::cli", "instead of --output: change each file where it stands,\n"
+                                          "in whatever folder (a whole tree at once)"),
+     .synopsis = Synopsis::Alternative},
     {.name = "--folder",
      .placeholder = "DIR",
      .handle =
@@ -439,6 +444,9 @@ CommandLineOptions ParseCommandLine(const QStringList& arguments) {
         if (table[index].required && !given[index])
             return misuse(QCoreApplication::translate("lw::cli", "'%1' is required")
                               .arg(table[index].usage()));
+    if (parse.options.inPlace && !parse.options.outputFolder.isEmpty())
+        return misuse(QCoreApplication::translate(
+            "lw::cli", "'--in-place' and '--output' cannot both be given"));
     // Without a list to read, the separator would be a silent mistake.
     if (parse.options.nullSeparated &&
         std::none_of(parse.options.sources.begin(), parse.options.sources.end(),

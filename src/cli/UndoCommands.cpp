@@ -4,6 +4,7 @@
 #include "journal/Undo.h"
 
 #include <QCoreApplication>
+#include <QFileInfo>
 #include <QLocale>
 #include <QTextStream>
 
@@ -88,7 +89,15 @@ std::unique_ptr<lw::journal::RunJournal> JournalForRun(const CommandLineOptions&
         return nullptr;
     }
     const lw::journal::Limits limits = lw::journal::StoredLimits();
-    const qint64 needed = lw::journal::BytesToReplace(options.outputFolder, rows);
+    qint64 needed = 0;
+    if (options.inPlace) {
+        // Every listed file is replaced where it stands.
+        for (const QString& row : rows)
+            if (const QFileInfo info(row); info.isFile())
+                needed += info.size();
+    } else {
+        needed = lw::journal::BytesToReplace(options.outputFolder, rows);
+    }
     if (needed > limits.bytes)
         console.err << kProgram << ": "
                     << QCoreApplication::translate(

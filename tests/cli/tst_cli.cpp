@@ -830,12 +830,18 @@ void TestCli::checkWritesNothing() {
     QVERIFY2(r.out.contains(QStringLiteral("+# Licence: MIT\r\n missing too")), qPrintable(r.out));
     QCOMPARE(Snapshot(path(QString())), before);
 
-    // Put in where missing, then checked again: nothing would change.
-    for (const QString& name : {QStringLiteral("b.txt"), QStringLiteral("sub/b.txt")})
-        QCOMPARE(Run({"--once", "--mode", "first", "--lines", "# Licence: MIT", "--output",
-                      QFileInfo(src(name)).path(), src(name)})
-                     .status,
-                 lw::cli::kExitDone);
+    // Put in where missing, each file where it stands, as often as it is
+    // run; then checked again: nothing would change.
+    QStringList add = check;
+    add.replace(0, QStringLiteral("--in-place"));
+    QCOMPARE(Run(add).status, lw::cli::kExitDone);
+    const QStringList added = Snapshot(path(QStringLiteral("src")));
+    QCOMPARE(ReadBytes(src(QStringLiteral("sub/b.txt"))),
+             QByteArray("# Licence: MIT\r\nmissing too\r\n"));
+    QCOMPARE(Run(add).status, lw::cli::kExitDone);
+    QCOMPARE(Snapshot(path(QStringLiteral("src"))), added);
+    QCOMPARE(Run({"--runs"}).out.count(QStringLiteral("  first  2 files")), 1);
+    QCOMPARE(Run(QStringList(add) << "--output" << out()).status, lw::cli::kExitBadInput);
     r = Run(check);
     QCOMPARE(r.status, lw::cli::kExitDone);
     QCOMPARE(r.out, QString());
