@@ -12,13 +12,26 @@ namespace {
 
 // The units of a body's bytes: a byte each in the one-byte forms, a UTF-16
 // unit of two bytes in UTF-16; a byte that begins a unit cut off is left out.
-std::vector<char16_t> RawUnits(const QByteArray& bytes, TextEncoding encoding) {
+// `lines`, when given: no more than that many lines and the unit after the
+// last (which tells CR LF from CR), unless the body opens with "<".
+std::vector<char16_t> RawUnits(const QByteArray& bytes, TextEncoding encoding, int lines = 0) {
     const Codec& codec = CodecOf(encoding);
     const auto* p = reinterpret_cast<const unsigned char*>(bytes.constData());
     std::vector<char16_t> units;
-    units.reserve(size_t(bytes.size() / codec.unitBytes));
-    for (qsizetype i = 0; i + codec.unitBytes <= bytes.size(); i += codec.unitBytes)
-        units.push_back(codec.unitBytes == 1 ? char16_t(p[i]) : codec.unitAt(p + i));
+    int breaks = 0;
+    for (qsizetype i = 0; i + codec.unitBytes <= bytes.size(); i += codec.unitBytes) {
+        const char16_t unit = codec.unitBytes == 1 ? char16_t(p[i]) : codec.unitAt(p + i);
+        units.push_back(unit);
+        if (lines > 0 && units.front() != u'<' && breaks == lines)
+            break;
+        // A CR counts once the unit after it is seen; it ends a line
+        // unless that unit is the LF of CR LF.
+        const bool crBefore = units.size() > 1 && units[units.size() - 2] == u'\r';
+        if (crBefore && unit != u'\n')
+            ++breaks;
+        if (unit == u'\n')
+            ++breaks;
+    }
     return units;
 }
 
@@ -152,7 +165,9 @@ qsizetype MaxMatchBytes(QStringView text, TextEncoding encoding) {
 }
 
 KeptOnTop LinesKeptOnTop(const QByteArray& body, bool whole, TextEncoding encoding) {
-    const std::vector<char16_t> units = RawUnits(body, encoding);
+    // Two lines are all that is looked at, but for an XML declaration,
+    // which may go on over more. Cut short, both lines end within the units.
+    const std::vector<char16_t> units = RawUnits(body, encoding, 2);
     const qsizetype n = qsizetype(units.size());
     const char16_t* const u = units.data();
     const int unitBytes = CodecOf(encoding).unitBytes;
