@@ -266,6 +266,7 @@ private Q_SLOTS:
     void sameAsTheWholeTextModel();
     void onceLeavesWhatIsThere_data();
     void onceLeavesWhatIsThere();
+    void onceTwiceOnAnyText();
     void keptOnTop_data();
     void keptOnTop();
 
@@ -958,6 +959,56 @@ void TestEngine::onceLeavesWhatIsThere() {
     }
 }
 
+// Texts made of pieces that meet X, the lines and the lines kept on top in
+// every way: a run, then the same run only where missing, changes nothing.
+void TestEngine::onceTwiceOnAnyText() {
+    const QStringList pieces = {"a",    "ab",     "needle", "NEEDLE", "\n",
+                                "\r\n", "\r",     " ",      "x",      "lic",
+                                "#!",   "\u00E9", "<?xml ", "?>",     "# coding: latin-1",
+                                "<"};
+    const QStringList searches = {"needle", "ab", "a", "x[newline]", "lic"};
+    const QStringList lineTexts = {
+        "L",          "lic",         "licence line", "a[newline]b", "needle here",
+        "x needle x", "ab[newline]", "[newline]lic", "#!/bin/sh",   "# coding: utf-8 and more"};
+    QRandomGenerator random(11);
+    const QString path = file(QStringLiteral("twice.txt"));
+    for (int round = 0; round < 1500; ++round) {
+        QString text;
+        for (int i = random.bounded(10); i > 0; --i)
+            text += pieces[random.bounded(int(pieces.size()))];
+        QByteArray bytes;
+        switch (random.bounded(3)) {
+        case 0:
+            bytes = text.toUtf8();
+            break;
+        case 1:
+            bytes = "\xFF\xFE" + Utf16(text, true);
+            break;
+        default:
+            bytes = "\xEF\xBB\xBF" + text.toUtf8();
+        }
+        const Mode mode = Mode(random.bounded(4));
+        const QString x = searches[random.bounded(int(searches.size()))];
+        const QString lines = lineTexts[random.bounded(int(lineTexts.size()))];
+        const qsizetype chunk = kChunks[random.bounded(int(std::size(kChunks)))];
+        const bool threads = random.bounded(2) == 1;
+        WriteBytes(path, bytes);
+        const Result first = Run(path, mode, x, lines, chunk, threads);
+        if (first.outcome.status != Outcome::Status::Changed)
+            continue;
+        WriteBytes(path, first.bytes);
+        const Result again = Run(path, mode, x, lines, chunk, threads, true);
+        const QString what = QStringLiteral("round %1: %2 / mode %3 / X %4 / lines %5 / chunk %6")
+                                 .arg(round)
+                                 .arg(QString::fromLatin1(bytes.toHex(' ')))
+                                 .arg(int(mode))
+                                 .arg(x, lines)
+                                 .arg(chunk);
+        QVERIFY2(again.outcome.status == Outcome::Status::Present, qPrintable(what));
+        QVERIFY2(again.bytes == first.bytes, qPrintable(what));
+    }
+}
+
 void TestEngine::keptOnTop_data() {
     QTest::addColumn<QByteArray>("before");
     QTest::addColumn<QString>("lines");
@@ -994,6 +1045,9 @@ void TestEngine::keptOnTop_data() {
         << false
         << QByteArray("\xFF\xFE") +
                Utf16(QStringLiteral("#!/bin/sh\n# Licence: MIT\necho\n"), true);
+    QTest::newRow("lines that are a coding line")
+        << QByteArray("# coding: latin-1\nx\n") << QStringLiteral("# coding: utf-8 too") << false
+        << QByteArray("# coding: latin-1\n# coding: utf-8 too\nx\n");
     QTest::newRow("a comment is no coding line")
         << QByteArray("# code here\nx\n") << licence << false
         << QByteArray("# Licence: MIT\n# code here\nx\n");

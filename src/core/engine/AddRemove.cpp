@@ -187,13 +187,13 @@ Outcome InsertAtEnd(const char* location, Where where, const lw::output::SourceF
         // What goes in, and the lines of the file left before it.
         QString inserted;
         QByteArray kept;
+        KeptOnTop top;
         if (where == Where::Beginning) {
             inserted = lines + JoiningBreak(linesText, lineBreak);
             if (!options.aboveEverything) {
                 const QByteArray body =
                     Leading(reader, bodyFrom + kKeptLook * unitBytes).mid(bodyFrom);
-                const KeptOnTop top =
-                    LinesKeptOnTop(body, bodyFrom + body.size() >= in.size(), encoding);
+                top = LinesKeptOnTop(body, bodyFrom + body.size() >= in.size(), encoding);
                 kept = body.left(top.bytes);
                 // Kept lines without a line break of their own end the file
                 // or go on with more of their line.
@@ -208,7 +208,16 @@ Outcome InsertAtEnd(const char* location, Where where, const lw::output::SourceF
             const qint64 most = MaxMatchBytes(inserted, encoding);
             if (where == Where::Beginning) {
                 const qint64 at = bodyFrom + kept.size();
-                present = BodyStartsWith(Leading(reader, at + most).mid(at), inserted, encoding);
+                const QByteArray body = Leading(reader, at + most).mid(bodyFrom);
+                // At the very top, or after line 1 where line 2 is kept as
+                // well, counts too: lines that are themselves like the ones
+                // kept on top make more of the file kept after a run, and a
+                // run above everything put its lines at the top.
+                const QString joined = lines + JoiningBreak(linesText, lineBreak);
+                present = BodyStartsWith(body.mid(kept.size()), inserted, encoding) ||
+                          (!kept.isEmpty() && BodyStartsWith(body, joined, encoding)) ||
+                          (top.secondLine > 0 &&
+                           BodyStartsWith(body.mid(top.secondLine), joined, encoding));
             } else {
                 present = BodyEndsWith(Trailing(reader, bodyFrom, most), inserted, encoding);
             }

@@ -217,7 +217,6 @@ KeptOnTop LinesKeptOnTop(const QByteArray& body, bool whole, TextEncoding encodi
                 ++next;
             return kept(end, next);
         }
-        return {};
     }
     const std::optional<Line> first = lineAt(0);
     if (!first || n == 0)
@@ -228,8 +227,10 @@ KeptOnTop LinesKeptOnTop(const QByteArray& body, bool whole, TextEncoding encodi
     // The encoding may be named on line 2 as well, below any line 1.
     if (first->next > first->end && first->next < n) {
         const std::optional<Line> second = lineAt(first->next);
-        if (second && IsEncodingLine(text(first->next, second->end)))
+        if (second && IsEncodingLine(text(first->next, second->end))) {
             found = kept(second->end, second->next);
+            found.secondLine = first->next * unitBytes;
+        }
     }
     return found;
 }

@@ -65,6 +65,8 @@ struct KeptOnTop {
     qsizetype bytes = 0;
     // The kept lines end in a line break; else the lines go in after one.
     bool endsWithBreak = false;
+    // Where line 2 begins when it is kept as well; else 0.
+    qsizetype secondLine = 0;
 };
 KeptOnTop LinesKeptOnTop(const QByteArray& body, bool whole, TextEncoding encoding);
 

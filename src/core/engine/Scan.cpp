@@ -219,10 +219,10 @@ qint64 Scan(const Reader& reader, qint64 from, Body& body, const Replacement& re
                     const qsizetype following = body.find(data, len, s + n);
                     next = s + n;
                     // Inside the lines that stand before the next
-                    // occurrence: part of them.
+                    // occurrence, or reaching into them: part of them.
                     if (following >= 0 && following - s <= most) {
                         const qsizetype p = looked->matchBackward(data, 0, following);
-                        if (p >= 0 && p <= s) {
+                        if (p >= 0 && p < s + n) {
                             s = following;
                             continue;
                         }
