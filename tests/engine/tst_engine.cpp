@@ -960,7 +960,8 @@ void TestEngine::onceLeavesWhatIsThere() {
 }
 
 // Texts made of pieces that meet X, the lines and the lines kept on top in
-// every way: a run, then the same run only where missing, changes nothing.
+// every way: a run, then the same run only where missing, changes nothing,
+// in every mode, encoding and kind of line break.
 void TestEngine::onceTwiceOnAnyText() {
     const QStringList pieces = {"a",    "ab",     "needle", "NEEDLE", "\n",
                                 "\r\n", "\r",     " ",      "x",      "lic",
@@ -996,7 +997,16 @@ void TestEngine::onceTwiceOnAnyText() {
         const Result first = Run(path, mode, x, lines, chunk, threads);
         if (first.outcome.status != Outcome::Status::Changed)
             continue;
-        WriteBytes(path, first.bytes);
+        // The kind of line break is the run's own choice: a file whose
+        // breaks all became CR LF since (a checkout, say) still has its lines.
+        QByteArray result = first.bytes;
+        if (!text.contains(u'\r') && random.bounded(2) == 1) {
+            if (bytes.startsWith("\xFF\xFE"))
+                result.replace(QByteArray("\n\0", 2), QByteArray("\r\0\n\0", 4));
+            else
+                result.replace("\n", "\r\n");
+        }
+        WriteBytes(path, result);
         const Result again = Run(path, mode, x, lines, chunk, threads, true);
         const QString what = QStringLiteral("round %1: %2 / mode %3 / X %4 / lines %5 / chunk %6")
                                  .arg(round)
@@ -1005,7 +1015,7 @@ void TestEngine::onceTwiceOnAnyText() {
                                  .arg(x, lines)
                                  .arg(chunk);
         QVERIFY2(again.outcome.status == Outcome::Status::Present, qPrintable(what));
-        QVERIFY2(again.bytes == first.bytes, qPrintable(what));
+        QVERIFY2(again.bytes == result, qPrintable(what));
     }
 }
 

@@ -5,6 +5,7 @@
 #include "engine/Codec.h"
 #include "engine/Search.h"
 
+#include <algorithm>
 #include <cstring>
 #include <memory>
 
@@ -43,11 +44,11 @@ public:
             // The occurrences the window before left for this one, then
             // those that end in the chunk just read.
             readAhead_ = true;
-            pending_.erase(pending_.begin(), pending_.begin() + qsizetype(next_));
+            windowAt_ = at - carried;
+            pending_.erase(pending_.begin(),
+                           std::lower_bound(pending_.begin(), pending_.end(), windowAt_));
             const std::vector<qint64>& found = ahead->found();
             pending_.insert(pending_.end(), found.begin(), found.end());
-            next_ = 0;
-            windowAt_ = at - carried;
             return {bytes - carried, carried + got, got};
         }
         const qsizetype got = reader.read(at, buffer + carried, max);
@@ -87,10 +88,8 @@ public:
         if (!readAhead_)
             return FindFolded(units, len, from, x_.data(), qsizetype(x_.size()));
         // Read ahead: the occurrences in this window, found already.
-        const std::vector<qint64>& found = pending_;
-        while (next_ < found.size() && found[next_] - windowAt_ < from)
-            ++next_;
-        return next_ < found.size() ? qsizetype(found[next_] - windowAt_) : -1;
+        const auto it = std::lower_bound(pending_.begin(), pending_.end(), windowAt_ + from);
+        return it != pending_.end() ? qsizetype(*it - windowAt_) : -1;
     }
     void put(Writer& out, const char* units, qsizetype count) const { out.put(units, count); }
     std::optional<LookedFor<char>> lookedFor(const QString& text, TextEncoding encoding) const {
@@ -102,8 +101,7 @@ private:
     Utf8Validator* validator_;
     bool readAhead_ = false;
     std::vector<qint64> pending_; // read ahead: occurrences not passed yet
-    size_t next_ = 0;
-    qint64 windowAt_ = 0; // where in the file the window begins
+    qint64 windowAt_ = 0;         // where in the file the window begins
 };
 
 // The body decoded into UTF-16 units and encoded back when written.
@@ -218,14 +216,19 @@ qint64 Scan(const Reader& reader, qint64 from, Body& body, const Replacement& re
                 } else {
                     const qsizetype following = body.find(data, len, s + n);
                     next = s + n;
-                    // Inside the lines that stand before the next
-                    // occurrence, or reaching into them: part of them.
-                    if (following >= 0 && following - s <= most) {
-                        const qsizetype p = looked->matchBackward(data, 0, following);
-                        if (p >= 0 && p < s + n) {
-                            s = following;
-                            continue;
-                        }
+                    // Inside the lines that stand before an occurrence soon
+                    // after, or reaching into them: part of those lines, as
+                    // is every occurrence up to that one.
+                    qsizetype real = following;
+                    while (real >= 0 && real - s <= most) {
+                        const qsizetype p = looked->matchBackward(data, 0, real);
+                        if (p >= 0 && p < s + n)
+                            break;
+                        real = body.find(data, len, real + n);
+                    }
+                    if (real >= 0 && real - s <= most) {
+                        s = real;
+                        continue;
                     }
                     if (looked->matchBackward(data, 0, s) >= 0) {
                         ++there;
