@@ -149,12 +149,28 @@
         <translation>Lauf rückgängig gemacht.</translation>
     </message>
     <message>
-        <source>This run replaces %1 of files; the undo journal keeps at most %2. Go on? Files beyond that cannot be undone.</source>
-        <translation>Dieser Lauf ersetzt %1 an Dateien; das Rückgängig-Journal behält höchstens %2. Fortfahren? Dateien darüber hinaus lassen sich nicht rückgängig machen.</translation>
-    </message>
-    <message>
         <source>The undo journal cannot be kept (%1). Run all the same? This run cannot be undone.</source>
         <translation>Das Rückgängig-Journal kann nicht geführt werden (%1). Trotzdem ausführen? Dieser Lauf lässt sich nicht rückgängig machen.</translation>
+    </message>
+    <message>
+        <source>This run is still writing. Undo it once it has ended.</source>
+        <translation>Dieser Lauf schreibt noch. Machen Sie ihn rückgängig, wenn er beendet ist.</translation>
+    </message>
+    <message>
+        <source>This run is no longer there to undo.</source>
+        <translation>Dieser Lauf ist nicht mehr zum Rückgängigmachen da.</translation>
+    </message>
+    <message>
+        <source>This run replaces %1 of files; the undo journal keeps at most %2. Files beyond that cannot be undone.</source>
+        <translation>Dieser Lauf ersetzt %1 an Dateien; das Rückgängig-Journal behält höchstens %2. Dateien darüber hinaus können nicht rückgängig gemacht werden.</translation>
+    </message>
+    <message>
+        <source>To make room, the undo journal drops its oldest runs, which can then no longer be undone: %1.</source>
+        <translation>Um Platz zu schaffen, verwirft das Rückgängig-Journal seine ältesten Läufe, die dann nicht mehr rückgängig gemacht werden können: %1.</translation>
+    </message>
+    <message>
+        <source>Go on?</source>
+        <translation>Fortfahren?</translation>
     </message>
 </context>
 <context>
@@ -572,24 +588,6 @@ ausgegeben</translation>
         <translation>zu jedem Fehler angeben, wo das Programm auf ihn stieß</translation>
     </message>
     <message>
-        <source>put back every file of the last run that is not undone
-yet, or of run RUN (as --runs names it), where it still
-holds what the run wrote; then exit</source>
-        <translation>jede Datei des letzten noch nicht rückgängig gemachten
-Laufs oder des Laufs RUN (wie --runs ihn nennt)
-wiederherstellen, wo sie noch enthält, was der Lauf
-schrieb; dann beenden</translation>
-    </message>
-    <message>
-        <source>list the runs of the undo journal, one a line: its id,
-time, mode, files changed, and &quot;undone&quot; once it is;
-then exit</source>
-        <translation>die Läufe des Rückgängig-Journals auflisten, einer pro
-Zeile: seine ID, Zeit, Modus, geänderte Dateien und
-&quot;undone&quot;, sobald er rückgängig gemacht ist; dann
-beenden</translation>
-    </message>
-    <message>
         <source>show this text and exit</source>
         <translation>diesen Text zeigen und beenden</translation>
     </message>
@@ -654,6 +652,36 @@ beenden</translation>
         <translation>dieser Lauf ersetzt %1 an Dateien; das Rückgängig-Journal behält höchstens %2; Dateien darüber hinaus lassen sich nicht rückgängig machen</translation>
     </message>
     <message>
+        <source>put back every file of the last run not undone, even in
+part, or of run RUN (as --runs names it, again for the
+files a first undo left), where it still holds what the
+run wrote; then exit</source>
+        <translation>jede Datei des letzten nicht (auch nicht teilweise)
+rückgängig gemachten Laufs oder des Laufs RUN (wie
+--runs ihn nennt, erneut für die Dateien, die ein erstes
+Rückgängigmachen ließ) wiederherstellen, wo sie noch
+enthält, was der Lauf schrieb; dann beenden</translation>
+    </message>
+    <message>
+        <source>list the runs of the undo journal, one a line: its id,
+time, mode, files changed, and &quot;undone&quot; once it is
+(&quot;partly undone (N left)&quot; while files stay to put
+back); then exit</source>
+        <translation>die Läufe des Rückgängig-Journals auflisten, einer pro
+Zeile: seine ID, Zeit, Modus, geänderte Dateien und
+&quot;undone&quot;, sobald er rückgängig gemacht ist (&quot;partly
+undone (N left)&quot;, solange Dateien übrig sind); dann
+beenden</translation>
+    </message>
+    <message>
+        <source>run &apos;%1&apos; is still writing; undo it once it has ended</source>
+        <translation>Lauf &apos;%1&apos; schreibt noch; machen Sie ihn rückgängig, wenn er beendet ist</translation>
+    </message>
+    <message>
+        <source>to make room, the undo journal drops the oldest runs, which can no longer be undone: %1</source>
+        <translation>um Platz zu schaffen, verwirft das Rückgängig-Journal die ältesten Läufe, die dann nicht mehr rückgängig gemacht werden können: %1</translation>
+    </message>
+    <message>
         <source>Reads every FILE, every file that a --folder DIR --ext EXT pair finds and
 every file that a --files-from list names, and writes it with the lines
 inserted into the output folder under its own name, as &quot;Start Inserting&quot;
@@ -699,6 +727,12 @@ wurden verarbeitet
 (--check: auch eine Datei, die nicht gelesen werden konnte)</translation>
     </message>
     <message>
+        <source>instead of --output: change each file where it stands,
+in whatever folder (a whole tree at once)</source>
+        <translation>statt --output: jede Datei dort ändern, wo sie steht,
+in welchem Ordner auch immer (ein ganzer Baum auf einmal)</translation>
+    </message>
+    <message>
         <source>insert only where the lines are missing: a file where
 they already stand where the mode puts them is left as
 it is (&quot;already there&quot;); only the kind of line break
@@ -733,12 +767,6 @@ mit --diff die Änderung zeigen; Exit 1, wenn sich eine
 Lesefehler; ohne --output werden die Dateien dort
 geprüft, wo sie stehen. Mit --once: hat jede Datei ihre
 Zeilen?</translation>
-    </message>
-    <message>
-        <source>instead of --output: change each file where it stands,
-in whatever folder (a whole tree at once)</source>
-        <translation>statt --output: jede Datei dort ändern, wo sie steht,
-in welchem Ordner auch immer (ein ganzer Baum auf einmal)</translation>
     </message>
     <message>
         <source>&apos;--in-place&apos; and &apos;--output&apos; cannot both be given</source>
@@ -832,6 +860,30 @@ in welchem Ordner auch immer (ein ganzer Baum auf einmal)</translation>
     <message>
         <source>%1 files</source>
         <translation>%1 Dateien</translation>
+    </message>
+    <message>
+        <source>The undo journal must be a folder of its own, not a link or a file; remove it and Lineweft makes it anew</source>
+        <translation>Das Rückgängig-Journal muss ein eigener Ordner sein, kein Link und keine Datei; entfernen Sie es, und Lineweft legt es neu an</translation>
+    </message>
+    <message>
+        <source>The undo journal belongs to another user (%1), so it is not used; if it is yours, take it back with: chown -R %2 &apos;%3&apos;; otherwise remove it</source>
+        <translation>Das Rückgängig-Journal gehört einem anderen Benutzer (%1) und wird daher nicht verwendet; wenn es Ihres ist, holen Sie es zurück mit: chown -R %2 &apos;%3&apos;; andernfalls entfernen Sie es</translation>
+    </message>
+    <message>
+        <source>Others may write to the undo journal, so it is not used; check what it holds, then close it with: chmod go-w &apos;%1&apos;</source>
+        <translation>Andere dürfen in das Rückgängig-Journal schreiben, daher wird es nicht verwendet; prüfen Sie seinen Inhalt und schließen Sie es dann mit: chmod go-w &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>Its old content is no longer in the undo journal</source>
+        <translation>Sein alter Inhalt ist nicht mehr im Rückgängig-Journal</translation>
+    </message>
+    <message>
+        <source>%1: its folder was replaced or moved since the run; left as it is</source>
+        <translation>%1: sein Ordner wurde seit dem Lauf ersetzt oder verschoben; unverändert gelassen</translation>
+    </message>
+    <message>
+        <source>%1: changed by the later run %2; left as it is until that run is undone</source>
+        <translation>%1: vom späteren Lauf %2 geändert; bleibt unverändert, bis dieser Lauf rückgängig gemacht ist</translation>
     </message>
 </context>
 <context>

@@ -149,12 +149,28 @@
         <translation>Ejecución deshecha.</translation>
     </message>
     <message>
-        <source>This run replaces %1 of files; the undo journal keeps at most %2. Go on? Files beyond that cannot be undone.</source>
-        <translation>Esta ejecución reemplaza %1 de archivos; el registro para deshacer guarda como máximo %2. ¿Continuar? Los archivos que excedan ese límite no se podrán restaurar.</translation>
-    </message>
-    <message>
         <source>The undo journal cannot be kept (%1). Run all the same? This run cannot be undone.</source>
         <translation>No se puede mantener el registro para deshacer (%1). ¿Ejecutar de todos modos? Esta ejecución no se podrá deshacer.</translation>
+    </message>
+    <message>
+        <source>This run is still writing. Undo it once it has ended.</source>
+        <translation>Esta ejecución aún está escribiendo. Deshágala cuando haya terminado.</translation>
+    </message>
+    <message>
+        <source>This run is no longer there to undo.</source>
+        <translation>Esta ejecución ya no está disponible para deshacer.</translation>
+    </message>
+    <message>
+        <source>This run replaces %1 of files; the undo journal keeps at most %2. Files beyond that cannot be undone.</source>
+        <translation>Esta ejecución reemplaza %1 de archivos; el registro para deshacer guarda como máximo %2. Los archivos que excedan eso no se podrán deshacer.</translation>
+    </message>
+    <message>
+        <source>To make room, the undo journal drops its oldest runs, which can then no longer be undone: %1.</source>
+        <translation>Para hacer sitio, el registro para deshacer descarta sus ejecuciones más antiguas, que ya no se podrán deshacer: %1.</translation>
+    </message>
+    <message>
+        <source>Go on?</source>
+        <translation>¿Continuar?</translation>
     </message>
 </context>
 <context>
@@ -566,23 +582,6 @@ resumen; los errores se siguen mostrando</translation>
         <translation>indicar tras cada error dónde lo encontró el programa</translation>
     </message>
     <message>
-        <source>put back every file of the last run that is not undone
-yet, or of run RUN (as --runs names it), where it still
-holds what the run wrote; then exit</source>
-        <translation>restaurar cada archivo de la última ejecución aún no
-deshecha, o de la ejecución RUN (como la nombra
---runs), donde aún contenga lo que escribió la
-ejecución; después salir</translation>
-    </message>
-    <message>
-        <source>list the runs of the undo journal, one a line: its id,
-time, mode, files changed, and &quot;undone&quot; once it is;
-then exit</source>
-        <translation>listar las ejecuciones del registro para deshacer, una
-por línea: su id, hora, modo, archivos cambiados y
-&quot;undone&quot; una vez deshecha; después salir</translation>
-    </message>
-    <message>
         <source>show this text and exit</source>
         <translation>mostrar este texto y salir</translation>
     </message>
@@ -647,6 +646,35 @@ por línea: su id, hora, modo, archivos cambiados y
         <translation>esta ejecución reemplaza %1 de archivos; el registro para deshacer guarda como máximo %2; los archivos que excedan ese límite no se podrán restaurar</translation>
     </message>
     <message>
+        <source>put back every file of the last run not undone, even in
+part, or of run RUN (as --runs names it, again for the
+files a first undo left), where it still holds what the
+run wrote; then exit</source>
+        <translation>restaurar cada archivo de la última ejecución no deshecha,
+ni siquiera en parte, o de la ejecución RUN (como la
+nombra --runs, de nuevo para los archivos que dejó un
+primer deshacer), donde aún contiene lo que escribió la
+ejecución; luego salir</translation>
+    </message>
+    <message>
+        <source>list the runs of the undo journal, one a line: its id,
+time, mode, files changed, and &quot;undone&quot; once it is
+(&quot;partly undone (N left)&quot; while files stay to put
+back); then exit</source>
+        <translation>listar las ejecuciones del registro para deshacer, una
+por línea: su id, hora, modo, archivos cambiados y
+&quot;undone&quot; una vez deshecha (&quot;partly undone (N left)&quot;
+mientras queden archivos); luego salir</translation>
+    </message>
+    <message>
+        <source>run &apos;%1&apos; is still writing; undo it once it has ended</source>
+        <translation>la ejecución &apos;%1&apos; aún está escribiendo; deshágala cuando haya terminado</translation>
+    </message>
+    <message>
+        <source>to make room, the undo journal drops the oldest runs, which can no longer be undone: %1</source>
+        <translation>para hacer sitio, el registro para deshacer descarta las ejecuciones más antiguas, que ya no se podrán deshacer: %1</translation>
+    </message>
+    <message>
         <source>Reads every FILE, every file that a --folder DIR --ext EXT pair finds and
 every file that a --files-from list names, and writes it with the lines
 inserted into the output folder under its own name, as &quot;Start Inserting&quot;
@@ -691,6 +719,12 @@ procesaron
 (--check: también un archivo que no se pudo leer)</translation>
     </message>
     <message>
+        <source>instead of --output: change each file where it stands,
+in whatever folder (a whole tree at once)</source>
+        <translation>en lugar de --output: cambiar cada archivo donde está,
+en cualquier carpeta (todo un árbol de una vez)</translation>
+    </message>
+    <message>
         <source>insert only where the lines are missing: a file where
 they already stand where the mode puts them is left as
 it is (&quot;already there&quot;); only the kind of line break
@@ -724,12 +758,6 @@ el cambio; sale con 1 si alguno cambiaría, 0 si ninguno,
 2 ante un error de uso o de lectura; sin --output los
 archivos se comprueban donde están. Con --once: ¿tiene
 cada archivo sus líneas?</translation>
-    </message>
-    <message>
-        <source>instead of --output: change each file where it stands,
-in whatever folder (a whole tree at once)</source>
-        <translation>en lugar de --output: cambiar cada archivo donde está,
-en cualquier carpeta (todo un árbol de una vez)</translation>
     </message>
     <message>
         <source>&apos;--in-place&apos; and &apos;--output&apos; cannot both be given</source>
@@ -823,6 +851,30 @@ en cualquier carpeta (todo un árbol de una vez)</translation>
     <message>
         <source>%1 files</source>
         <translation>%1 archivos</translation>
+    </message>
+    <message>
+        <source>The undo journal must be a folder of its own, not a link or a file; remove it and Lineweft makes it anew</source>
+        <translation>El registro para deshacer debe ser una carpeta propia, no un enlace ni un archivo; elimínelo y Lineweft lo creará de nuevo</translation>
+    </message>
+    <message>
+        <source>The undo journal belongs to another user (%1), so it is not used; if it is yours, take it back with: chown -R %2 &apos;%3&apos;; otherwise remove it</source>
+        <translation>El registro para deshacer pertenece a otro usuario (%1), así que no se usa; si es suyo, recupérelo con: chown -R %2 &apos;%3&apos;; si no, elimínelo</translation>
+    </message>
+    <message>
+        <source>Others may write to the undo journal, so it is not used; check what it holds, then close it with: chmod go-w &apos;%1&apos;</source>
+        <translation>Otros pueden escribir en el registro para deshacer, así que no se usa; revise su contenido y luego ciérrelo con: chmod go-w &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>Its old content is no longer in the undo journal</source>
+        <translation>Su contenido anterior ya no está en el registro para deshacer</translation>
+    </message>
+    <message>
+        <source>%1: its folder was replaced or moved since the run; left as it is</source>
+        <translation>%1: su carpeta fue reemplazada o movida desde la ejecución; se deja como está</translation>
+    </message>
+    <message>
+        <source>%1: changed by the later run %2; left as it is until that run is undone</source>
+        <translation>%1: cambiado por la ejecución posterior %2; se deja como está hasta que esa ejecución se deshaga</translation>
     </message>
 </context>
 <context>

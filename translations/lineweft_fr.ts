@@ -149,12 +149,28 @@
         <translation>Exécution annulée.</translation>
     </message>
     <message>
-        <source>This run replaces %1 of files; the undo journal keeps at most %2. Go on? Files beyond that cannot be undone.</source>
-        <translation>Cette exécution remplace %1 de fichiers ; le journal d&apos;annulation en garde au plus %2. Continuer ? Les fichiers au-delà ne pourront pas être rétablis.</translation>
-    </message>
-    <message>
         <source>The undo journal cannot be kept (%1). Run all the same? This run cannot be undone.</source>
         <translation>Le journal d&apos;annulation ne peut pas être tenu (%1). Lancer quand même ? Cette exécution ne pourra pas être annulée.</translation>
+    </message>
+    <message>
+        <source>This run is still writing. Undo it once it has ended.</source>
+        <translation>Cette exécution écrit encore. Défaites-la une fois qu’elle est terminée.</translation>
+    </message>
+    <message>
+        <source>This run is no longer there to undo.</source>
+        <translation>Cette exécution n’est plus là pour être défaite.</translation>
+    </message>
+    <message>
+        <source>This run replaces %1 of files; the undo journal keeps at most %2. Files beyond that cannot be undone.</source>
+        <translation>Cette exécution remplace %1 de fichiers ; le journal d’annulation en garde au plus %2. Les fichiers au-delà ne pourront pas être défaits.</translation>
+    </message>
+    <message>
+        <source>To make room, the undo journal drops its oldest runs, which can then no longer be undone: %1.</source>
+        <translation>Pour faire de la place, le journal d’annulation abandonne ses plus anciennes exécutions, qui ne pourront plus être défaites : %1.</translation>
+    </message>
+    <message>
+        <source>Go on?</source>
+        <translation>Continuer ?</translation>
     </message>
 </context>
 <context>
@@ -570,24 +586,6 @@ ni résumé ; les échecs sont toujours affichés</translation>
         <translation>indiquer après chaque échec où le programme l&apos;a rencontré</translation>
     </message>
     <message>
-        <source>put back every file of the last run that is not undone
-yet, or of run RUN (as --runs names it), where it still
-holds what the run wrote; then exit</source>
-        <translation>rétablir chaque fichier de la dernière exécution pas
-encore annulée, ou de l&apos;exécution RUN (telle que --runs
-la nomme), là où il contient encore ce que l&apos;exécution
-a écrit ; puis quitter</translation>
-    </message>
-    <message>
-        <source>list the runs of the undo journal, one a line: its id,
-time, mode, files changed, and &quot;undone&quot; once it is;
-then exit</source>
-        <translation>lister les exécutions du journal d&apos;annulation, une par
-ligne : son identifiant, l&apos;heure, le mode, les
-fichiers modifiés, et &quot;undone&quot; une fois annulée ; puis
-quitter</translation>
-    </message>
-    <message>
         <source>show this text and exit</source>
         <translation>afficher ce texte et quitter</translation>
     </message>
@@ -652,6 +650,35 @@ quitter</translation>
         <translation>cette exécution remplace %1 de fichiers ; le journal d&apos;annulation en garde au plus %2 ; les fichiers au-delà ne pourront pas être rétablis</translation>
     </message>
     <message>
+        <source>put back every file of the last run not undone, even in
+part, or of run RUN (as --runs names it, again for the
+files a first undo left), where it still holds what the
+run wrote; then exit</source>
+        <translation>remettre chaque fichier de la dernière exécution non
+défaite, même en partie, ou de l’exécution RUN (telle que
+--runs la nomme, à nouveau pour les fichiers laissés par
+une première annulation), là où il contient encore ce que
+l’exécution a écrit ; puis quitter</translation>
+    </message>
+    <message>
+        <source>list the runs of the undo journal, one a line: its id,
+time, mode, files changed, and &quot;undone&quot; once it is
+(&quot;partly undone (N left)&quot; while files stay to put
+back); then exit</source>
+        <translation>lister les exécutions du journal d’annulation, une par
+ligne : son id, l’heure, le mode, les fichiers modifiés,
+et &quot;undone&quot; une fois défaite (&quot;partly undone (N left)&quot;
+tant qu’il reste des fichiers) ; puis quitter</translation>
+    </message>
+    <message>
+        <source>run &apos;%1&apos; is still writing; undo it once it has ended</source>
+        <translation>l’exécution &apos;%1&apos; écrit encore ; défaites-la une fois terminée</translation>
+    </message>
+    <message>
+        <source>to make room, the undo journal drops the oldest runs, which can no longer be undone: %1</source>
+        <translation>pour faire de la place, le journal d’annulation abandonne les plus anciennes exécutions, qui ne pourront plus être défaites : %1</translation>
+    </message>
+    <message>
         <source>Reads every FILE, every file that a --folder DIR --ext EXT pair finds and
 every file that a --files-from list names, and writes it with the lines
 inserted into the output folder under its own name, as &quot;Start Inserting&quot;
@@ -697,6 +724,12 @@ change)</source>
 (--check : aussi un fichier qui n&apos;a pas pu être lu)</translation>
     </message>
     <message>
+        <source>instead of --output: change each file where it stands,
+in whatever folder (a whole tree at once)</source>
+        <translation>au lieu de --output : modifier chaque fichier là où il
+se trouve, dans n&apos;importe quel dossier (tout un arbre d&apos;un coup)</translation>
+    </message>
+    <message>
         <source>insert only where the lines are missing: a file where
 they already stand where the mode puts them is left as
 it is (&quot;already there&quot;); only the kind of line break
@@ -731,12 +764,6 @@ changerait, 0 si aucun, 2 en cas d&apos;erreur d&apos;usage ou de
 lecture ; sans --output, les fichiers sont vérifiés là
 où ils sont. Avec --once : chaque fichier a-t-il ses
 lignes ?</translation>
-    </message>
-    <message>
-        <source>instead of --output: change each file where it stands,
-in whatever folder (a whole tree at once)</source>
-        <translation>au lieu de --output : modifier chaque fichier là où il
-se trouve, dans n&apos;importe quel dossier (tout un arbre d&apos;un coup)</translation>
     </message>
     <message>
         <source>&apos;--in-place&apos; and &apos;--output&apos; cannot both be given</source>
@@ -830,6 +857,30 @@ se trouve, dans n&apos;importe quel dossier (tout un arbre d&apos;un coup)</tran
     <message>
         <source>%1 files</source>
         <translation>%1 fichiers</translation>
+    </message>
+    <message>
+        <source>The undo journal must be a folder of its own, not a link or a file; remove it and Lineweft makes it anew</source>
+        <translation>Le journal d’annulation doit être un dossier à part entière, ni un lien ni un fichier ; supprimez-le et Lineweft le recrée</translation>
+    </message>
+    <message>
+        <source>The undo journal belongs to another user (%1), so it is not used; if it is yours, take it back with: chown -R %2 &apos;%3&apos;; otherwise remove it</source>
+        <translation>Le journal d’annulation appartient à un autre utilisateur (%1) et n’est donc pas utilisé ; s’il est à vous, reprenez-le avec : chown -R %2 &apos;%3&apos; ; sinon supprimez-le</translation>
+    </message>
+    <message>
+        <source>Others may write to the undo journal, so it is not used; check what it holds, then close it with: chmod go-w &apos;%1&apos;</source>
+        <translation>D’autres peuvent écrire dans le journal d’annulation, il n’est donc pas utilisé ; vérifiez son contenu, puis fermez-le avec : chmod go-w &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>Its old content is no longer in the undo journal</source>
+        <translation>Son ancien contenu n’est plus dans le journal d’annulation</translation>
+    </message>
+    <message>
+        <source>%1: its folder was replaced or moved since the run; left as it is</source>
+        <translation>%1 : son dossier a été remplacé ou déplacé depuis l’exécution ; laissé tel quel</translation>
+    </message>
+    <message>
+        <source>%1: changed by the later run %2; left as it is until that run is undone</source>
+        <translation>%1 : modifié par l’exécution ultérieure %2 ; laissé tel quel tant que cette exécution n’est pas défaite</translation>
     </message>
 </context>
 <context>

@@ -149,12 +149,28 @@
         <translation>Esecuzione annullata.</translation>
     </message>
     <message>
-        <source>This run replaces %1 of files; the undo journal keeps at most %2. Go on? Files beyond that cannot be undone.</source>
-        <translation>Questa esecuzione sostituisce %1 di file; il registro di annullamento ne conserva al massimo %2. Continuare? I file oltre questo limite non potranno essere ripristinati.</translation>
-    </message>
-    <message>
         <source>The undo journal cannot be kept (%1). Run all the same? This run cannot be undone.</source>
         <translation>Il registro di annullamento non può essere tenuto (%1). Eseguire comunque? Questa esecuzione non potrà essere annullata.</translation>
+    </message>
+    <message>
+        <source>This run is still writing. Undo it once it has ended.</source>
+        <translation>Questa esecuzione sta ancora scrivendo. Annullala quando è terminata.</translation>
+    </message>
+    <message>
+        <source>This run is no longer there to undo.</source>
+        <translation>Questa esecuzione non è più disponibile da annullare.</translation>
+    </message>
+    <message>
+        <source>This run replaces %1 of files; the undo journal keeps at most %2. Files beyond that cannot be undone.</source>
+        <translation>Questa esecuzione sostituisce %1 di file; il registro di annullamento ne conserva al massimo %2. I file oltre questo limite non potranno essere annullati.</translation>
+    </message>
+    <message>
+        <source>To make room, the undo journal drops its oldest runs, which can then no longer be undone: %1.</source>
+        <translation>Per fare spazio, il registro di annullamento scarta le esecuzioni più vecchie, che non potranno più essere annullate: %1.</translation>
+    </message>
+    <message>
+        <source>Go on?</source>
+        <translation>Continuare?</translation>
     </message>
 </context>
 <context>
@@ -562,22 +578,6 @@ gli errori vengono comunque mostrati</translation>
         <translation>aggiungere a ogni errore il punto in cui è avvenuto</translation>
     </message>
     <message>
-        <source>put back every file of the last run that is not undone
-yet, or of run RUN (as --runs names it), where it still
-holds what the run wrote; then exit</source>
-        <translation>ripristinare ogni file dell&apos;ultima esecuzione non
-ancora annullata o dell&apos;esecuzione RUN (vedi --runs),
-dove contiene ancora ciò che ha scritto; poi uscire</translation>
-    </message>
-    <message>
-        <source>list the runs of the undo journal, one a line: its id,
-time, mode, files changed, and &quot;undone&quot; once it is;
-then exit</source>
-        <translation>elencare le esecuzioni del registro di annullamento,
-una per riga: id, ora, modo, file cambiati e &quot;undone&quot;
-se annullata; poi uscire</translation>
-    </message>
-    <message>
         <source>show this text and exit</source>
         <translation>mostrare questo testo e uscire</translation>
     </message>
@@ -642,6 +642,35 @@ se annullata; poi uscire</translation>
         <translation>questa esecuzione sostituisce %1 di file; il registro di annullamento ne conserva al massimo %2; i file oltre questo limite non potranno essere ripristinati</translation>
     </message>
     <message>
+        <source>put back every file of the last run not undone, even in
+part, or of run RUN (as --runs names it, again for the
+files a first undo left), where it still holds what the
+run wrote; then exit</source>
+        <translation>ripristinare ogni file dell’ultima esecuzione non
+annullata, nemmeno in parte, o dell’esecuzione RUN (come la
+chiama --runs, di nuovo per i file lasciati da un primo
+annullamento), dove contiene ancora ciò che l’esecuzione ha
+scritto; poi uscire</translation>
+    </message>
+    <message>
+        <source>list the runs of the undo journal, one a line: its id,
+time, mode, files changed, and &quot;undone&quot; once it is
+(&quot;partly undone (N left)&quot; while files stay to put
+back); then exit</source>
+        <translation>elencare le esecuzioni del registro di annullamento, una
+per riga: id, ora, modalità, file modificati e &quot;undone&quot;
+una volta annullata (&quot;partly undone (N left)&quot; finché
+restano file); poi uscire</translation>
+    </message>
+    <message>
+        <source>run &apos;%1&apos; is still writing; undo it once it has ended</source>
+        <translation>l’esecuzione &apos;%1&apos; sta ancora scrivendo; annullala quando è terminata</translation>
+    </message>
+    <message>
+        <source>to make room, the undo journal drops the oldest runs, which can no longer be undone: %1</source>
+        <translation>per fare spazio, il registro di annullamento scarta le esecuzioni più vecchie, che non potranno più essere annullate: %1</translation>
+    </message>
+    <message>
         <source>Reads every FILE, every file that a --folder DIR --ext EXT pair finds and
 every file that a --files-from list names, and writes it with the lines
 inserted into the output folder under its own name, as &quot;Start Inserting&quot;
@@ -685,6 +714,12 @@ change)</source>
 (--check: anche un file che non si è potuto leggere)</translation>
     </message>
     <message>
+        <source>instead of --output: change each file where it stands,
+in whatever folder (a whole tree at once)</source>
+        <translation>invece di --output: modificare ogni file dove si trova,
+in qualunque cartella (un intero albero in una volta)</translation>
+    </message>
+    <message>
         <source>insert only where the lines are missing: a file where
 they already stand where the mode puts them is left as
 it is (&quot;already there&quot;); only the kind of line break
@@ -716,12 +751,6 @@ ogni file che cambierebbe (PATH: N inserimenti), o con
 cambierebbe, 0 se nessuno, 2 per un errore d&apos;uso o di
 lettura; senza --output i file sono controllati dove
 sono. Con --once: ogni file ha le sue righe?</translation>
-    </message>
-    <message>
-        <source>instead of --output: change each file where it stands,
-in whatever folder (a whole tree at once)</source>
-        <translation>invece di --output: modificare ogni file dove si trova,
-in qualunque cartella (un intero albero in una volta)</translation>
     </message>
     <message>
         <source>&apos;--in-place&apos; and &apos;--output&apos; cannot both be given</source>
@@ -815,6 +844,30 @@ in qualunque cartella (un intero albero in una volta)</translation>
     <message>
         <source>%1 files</source>
         <translation>%1 file</translation>
+    </message>
+    <message>
+        <source>The undo journal must be a folder of its own, not a link or a file; remove it and Lineweft makes it anew</source>
+        <translation>Il registro di annullamento deve essere una cartella a sé, non un collegamento né un file; rimuovilo e Lineweft lo ricrea</translation>
+    </message>
+    <message>
+        <source>The undo journal belongs to another user (%1), so it is not used; if it is yours, take it back with: chown -R %2 &apos;%3&apos;; otherwise remove it</source>
+        <translation>Il registro di annullamento appartiene a un altro utente (%1), quindi non viene usato; se è tuo, riprendilo con: chown -R %2 &apos;%3&apos;; altrimenti rimuovilo</translation>
+    </message>
+    <message>
+        <source>Others may write to the undo journal, so it is not used; check what it holds, then close it with: chmod go-w &apos;%1&apos;</source>
+        <translation>Altri possono scrivere nel registro di annullamento, quindi non viene usato; controlla cosa contiene, poi chiudilo con: chmod go-w &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>Its old content is no longer in the undo journal</source>
+        <translation>Il suo contenuto precedente non è più nel registro di annullamento</translation>
+    </message>
+    <message>
+        <source>%1: its folder was replaced or moved since the run; left as it is</source>
+        <translation>%1: la sua cartella è stata sostituita o spostata dopo l’esecuzione; lasciato com’è</translation>
+    </message>
+    <message>
+        <source>%1: changed by the later run %2; left as it is until that run is undone</source>
+        <translation>%1: modificato dall’esecuzione successiva %2; lasciato com’è finché quell’esecuzione non viene annullata</translation>
     </message>
 </context>
 <context>

@@ -149,12 +149,28 @@
         <translation>実行を元に戻しました。</translation>
     </message>
     <message>
-        <source>This run replaces %1 of files; the undo journal keeps at most %2. Go on? Files beyond that cannot be undone.</source>
-        <translation>この実行は %1 分のファイルを置き換えますが、元に戻すための記録に保存できるのは最大 %2 です。続行しますか? それを超えるファイルは元に戻せません。</translation>
-    </message>
-    <message>
         <source>The undo journal cannot be kept (%1). Run all the same? This run cannot be undone.</source>
         <translation>元に戻すための記録を保存できません (%1)。それでも実行しますか? この実行は元に戻せません。</translation>
+    </message>
+    <message>
+        <source>This run is still writing. Undo it once it has ended.</source>
+        <translation>この実行はまだ書き込み中です。終わってから元に戻してください。</translation>
+    </message>
+    <message>
+        <source>This run is no longer there to undo.</source>
+        <translation>この実行はもう元に戻せる状態にありません。</translation>
+    </message>
+    <message>
+        <source>This run replaces %1 of files; the undo journal keeps at most %2. Files beyond that cannot be undone.</source>
+        <translation>この実行は %1 分のファイルを置き換えます。元に戻すための記録に残せるのは最大 %2 です。それを超えるファイルは元に戻せません。</translation>
+    </message>
+    <message>
+        <source>To make room, the undo journal drops its oldest runs, which can then no longer be undone: %1.</source>
+        <translation>空きを作るため、元に戻すための記録から最も古い実行を削除します。それらはもう元に戻せません: %1。</translation>
+    </message>
+    <message>
+        <source>Go on?</source>
+        <translation>続行しますか?</translation>
     </message>
 </context>
 <context>
@@ -562,22 +578,6 @@ failures are still printed</source>
         <translation>各失敗の後に、プログラムがそれに遭遇した場所を示す</translation>
     </message>
     <message>
-        <source>put back every file of the last run that is not undone
-yet, or of run RUN (as --runs names it), where it still
-holds what the run wrote; then exit</source>
-        <translation>まだ元に戻されていない前回の実行、または実行 RUN
-(--runs の表示名) の各ファイルを、実行が書いた内容の
-ままであれば元に戻し、終了する</translation>
-    </message>
-    <message>
-        <source>list the runs of the undo journal, one a line: its id,
-time, mode, files changed, and &quot;undone&quot; once it is;
-then exit</source>
-        <translation>元に戻すための記録にある実行を 1 行に 1 つずつ表示:
-id、時刻、モード、変更ファイル数、元に戻し済み
-なら &quot;undone&quot;。その後終了する</translation>
-    </message>
-    <message>
         <source>show this text and exit</source>
         <translation>このテキストを表示して終了</translation>
     </message>
@@ -642,6 +642,34 @@ id、時刻、モード、変更ファイル数、元に戻し済み
         <translation>この実行は %1 分のファイルを置き換えますが、元に戻すための記録には最大 %2 しか保存できません。それを超えるファイルは元に戻せません</translation>
     </message>
     <message>
+        <source>put back every file of the last run not undone, even in
+part, or of run RUN (as --runs names it, again for the
+files a first undo left), where it still holds what the
+run wrote; then exit</source>
+        <translation>一部も元に戻していない最後の実行、または実行 RUN
+(--runs が示す名前。最初の取り消しで残ったファイルにも
+再度) の各ファイルを、実行が書いた内容のままなら元に
+戻す。その後終了する</translation>
+    </message>
+    <message>
+        <source>list the runs of the undo journal, one a line: its id,
+time, mode, files changed, and &quot;undone&quot; once it is
+(&quot;partly undone (N left)&quot; while files stay to put
+back); then exit</source>
+        <translation>元に戻すための記録にある実行を 1 行に 1 つずつ表示:
+id、時刻、モード、変更ファイル数、元に戻し済み
+なら &quot;undone&quot; (ファイルが残っていれば &quot;partly undone
+(N left)&quot;)。その後終了する</translation>
+    </message>
+    <message>
+        <source>run &apos;%1&apos; is still writing; undo it once it has ended</source>
+        <translation>実行 &apos;%1&apos; はまだ書き込み中です。終わってから元に戻してください</translation>
+    </message>
+    <message>
+        <source>to make room, the undo journal drops the oldest runs, which can no longer be undone: %1</source>
+        <translation>空きを作るため、元に戻すための記録から最も古い実行を削除します。それらはもう元に戻せません: %1</translation>
+    </message>
+    <message>
         <source>Reads every FILE, every file that a --folder DIR --ext EXT pair finds and
 every file that a --files-from list names, and writes it with the lines
 inserted into the output folder under its own name, as &quot;Start Inserting&quot;
@@ -685,6 +713,12 @@ change)</source>
 (--check: 読めなかったファイルも含む)</translation>
     </message>
     <message>
+        <source>instead of --output: change each file where it stands,
+in whatever folder (a whole tree at once)</source>
+        <translation>--output の代わりに: 各ファイルをその場で変更する。
+どのフォルダーにあってもよい（ツリー全体を一度に）</translation>
+    </message>
+    <message>
         <source>insert only where the lines are missing: a file where
 they already stand where the mode puts them is left as
 it is (&quot;already there&quot;); only the kind of line break
@@ -716,12 +750,6 @@ file have its lines?</source>
 使い方または読み込みの誤りで 2。--output がなければ
 ファイルをその場で調べる。--once と共に: 全ファイルに
 行があるか？</translation>
-    </message>
-    <message>
-        <source>instead of --output: change each file where it stands,
-in whatever folder (a whole tree at once)</source>
-        <translation>--output の代わりに: 各ファイルをその場で変更する。
-どのフォルダーにあってもよい（ツリー全体を一度に）</translation>
     </message>
     <message>
         <source>&apos;--in-place&apos; and &apos;--output&apos; cannot both be given</source>
@@ -815,6 +843,30 @@ in whatever folder (a whole tree at once)</source>
     <message>
         <source>%1 files</source>
         <translation>%1 個のファイル</translation>
+    </message>
+    <message>
+        <source>The undo journal must be a folder of its own, not a link or a file; remove it and Lineweft makes it anew</source>
+        <translation>元に戻すための記録は、リンクやファイルではなく独立したフォルダーでなければなりません。削除すると Lineweft が作り直します</translation>
+    </message>
+    <message>
+        <source>The undo journal belongs to another user (%1), so it is not used; if it is yours, take it back with: chown -R %2 &apos;%3&apos;; otherwise remove it</source>
+        <translation>元に戻すための記録は別のユーザー (%1) のものなので使いません。自分のものなら次のコマンドで取り戻してください: chown -R %2 &apos;%3&apos;。そうでなければ削除してください</translation>
+    </message>
+    <message>
+        <source>Others may write to the undo journal, so it is not used; check what it holds, then close it with: chmod go-w &apos;%1&apos;</source>
+        <translation>元に戻すための記録に他のユーザーが書き込めるため、使いません。中身を確認してから次のコマンドで閉じてください: chmod go-w &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>Its old content is no longer in the undo journal</source>
+        <translation>以前の内容はもう元に戻すための記録にありません</translation>
+    </message>
+    <message>
+        <source>%1: its folder was replaced or moved since the run; left as it is</source>
+        <translation>%1: 実行後にフォルダーが置き換えられたか移動されたため、そのままにしました</translation>
+    </message>
+    <message>
+        <source>%1: changed by the later run %2; left as it is until that run is undone</source>
+        <translation>%1: 後の実行 %2 で変更されたため、その実行を元に戻すまでそのままにします</translation>
     </message>
 </context>
 <context>

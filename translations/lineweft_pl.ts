@@ -149,12 +149,28 @@
         <translation>Przebieg cofnięty.</translation>
     </message>
     <message>
-        <source>This run replaces %1 of files; the undo journal keeps at most %2. Go on? Files beyond that cannot be undone.</source>
-        <translation>Ten przebieg zastępuje pliki o łącznym rozmiarze %1; dziennik cofania przechowuje najwyżej %2. Kontynuować? Plików ponad ten limit nie będzie można przywrócić.</translation>
-    </message>
-    <message>
         <source>The undo journal cannot be kept (%1). Run all the same? This run cannot be undone.</source>
         <translation>Nie można prowadzić dziennika cofania (%1). Uruchomić mimo to? Tego przebiegu nie będzie można cofnąć.</translation>
+    </message>
+    <message>
+        <source>This run is still writing. Undo it once it has ended.</source>
+        <translation>To uruchomienie wciąż zapisuje. Cofnij je, gdy się zakończy.</translation>
+    </message>
+    <message>
+        <source>This run is no longer there to undo.</source>
+        <translation>Tego uruchomienia nie ma już do cofnięcia.</translation>
+    </message>
+    <message>
+        <source>This run replaces %1 of files; the undo journal keeps at most %2. Files beyond that cannot be undone.</source>
+        <translation>To uruchomienie zastępuje %1 plików; dziennik cofania przechowuje najwyżej %2. Plików ponad to nie da się cofnąć.</translation>
+    </message>
+    <message>
+        <source>To make room, the undo journal drops its oldest runs, which can then no longer be undone: %1.</source>
+        <translation>Aby zrobić miejsce, dziennik cofania usuwa najstarsze uruchomienia, których nie będzie już można cofnąć: %1.</translation>
+    </message>
+    <message>
+        <source>Go on?</source>
+        <translation>Kontynuować?</translation>
     </message>
 </context>
 <context>
@@ -562,22 +578,6 @@ błędy są nadal wypisywane</translation>
         <translation>dołącz do każdego błędu miejsce, w którym wystąpił</translation>
     </message>
     <message>
-        <source>put back every file of the last run that is not undone
-yet, or of run RUN (as --runs names it), where it still
-holds what the run wrote; then exit</source>
-        <translation>przywróć każdy plik ostatniego niecofniętego przebiegu
-lub przebiegu RUN (tak jak nazywa go --runs), jeśli
-nadal zawiera to, co zapisał przebieg; potem zakończ</translation>
-    </message>
-    <message>
-        <source>list the runs of the undo journal, one a line: its id,
-time, mode, files changed, and &quot;undone&quot; once it is;
-then exit</source>
-        <translation>wypisz przebiegi z dziennika cofania, po jednym w
-wierszu: id, czas, tryb, zmienione pliki i &quot;undone&quot;,
-gdy cofnięty; potem zakończ</translation>
-    </message>
-    <message>
         <source>show this text and exit</source>
         <translation>pokaż ten tekst i zakończ</translation>
     </message>
@@ -642,6 +642,35 @@ gdy cofnięty; potem zakończ</translation>
         <translation>ten przebieg zastępuje pliki o łącznym rozmiarze %1; dziennik cofania przechowuje najwyżej %2; plików ponad ten limit nie będzie można cofnąć</translation>
     </message>
     <message>
+        <source>put back every file of the last run not undone, even in
+part, or of run RUN (as --runs names it, again for the
+files a first undo left), where it still holds what the
+run wrote; then exit</source>
+        <translation>przywrócić każdy plik ostatniego uruchomienia, które nie
+zostało cofnięte nawet w części, lub uruchomienia RUN (jak
+nazywa je --runs, ponownie dla plików pozostawionych przez
+pierwsze cofnięcie), jeśli wciąż zawiera to, co zapisało
+uruchomienie; potem zakończyć</translation>
+    </message>
+    <message>
+        <source>list the runs of the undo journal, one a line: its id,
+time, mode, files changed, and &quot;undone&quot; once it is
+(&quot;partly undone (N left)&quot; while files stay to put
+back); then exit</source>
+        <translation>wypisać uruchomienia z dziennika cofania, po jednym w
+wierszu: id, czas, tryb, zmienione pliki i &quot;undone&quot; po
+cofnięciu (&quot;partly undone (N left)&quot;, dopóki zostają
+pliki); potem zakończyć</translation>
+    </message>
+    <message>
+        <source>run &apos;%1&apos; is still writing; undo it once it has ended</source>
+        <translation>uruchomienie &apos;%1&apos; wciąż zapisuje; cofnij je, gdy się zakończy</translation>
+    </message>
+    <message>
+        <source>to make room, the undo journal drops the oldest runs, which can no longer be undone: %1</source>
+        <translation>aby zrobić miejsce, dziennik cofania usuwa najstarsze uruchomienia, których nie będzie już można cofnąć: %1</translation>
+    </message>
+    <message>
         <source>Reads every FILE, every file that a --folder DIR --ext EXT pair finds and
 every file that a --files-from list names, and writes it with the lines
 inserted into the output folder under its own name, as &quot;Start Inserting&quot;
@@ -685,6 +714,12 @@ change)</source>
 (--check: także plik, którego nie dało się odczytać)</translation>
     </message>
     <message>
+        <source>instead of --output: change each file where it stands,
+in whatever folder (a whole tree at once)</source>
+        <translation>zamiast --output: zmień każdy plik tam, gdzie jest, w
+dowolnym folderze (całe drzewo naraz)</translation>
+    </message>
+    <message>
         <source>insert only where the lines are missing: a file where
 they already stand where the mode puts them is left as
 it is (&quot;already there&quot;); only the kind of line break
@@ -718,12 +753,6 @@ pokaż zmianę; kod 1, gdy któryś by się zmienił, 0, gdy
 żaden, 2 przy błędzie wywołania lub odczytu; bez --output
 pliki są sprawdzane tam, gdzie są. Z --once: czy każdy
 plik ma swoje wiersze?</translation>
-    </message>
-    <message>
-        <source>instead of --output: change each file where it stands,
-in whatever folder (a whole tree at once)</source>
-        <translation>zamiast --output: zmień każdy plik tam, gdzie jest, w
-dowolnym folderze (całe drzewo naraz)</translation>
     </message>
     <message>
         <source>&apos;--in-place&apos; and &apos;--output&apos; cannot both be given</source>
@@ -817,6 +846,30 @@ dowolnym folderze (całe drzewo naraz)</translation>
     <message>
         <source>%1 files</source>
         <translation>%1 plików</translation>
+    </message>
+    <message>
+        <source>The undo journal must be a folder of its own, not a link or a file; remove it and Lineweft makes it anew</source>
+        <translation>Dziennik cofania musi być osobnym folderem, nie dowiązaniem ani plikiem; usuń go, a Lineweft utworzy go od nowa</translation>
+    </message>
+    <message>
+        <source>The undo journal belongs to another user (%1), so it is not used; if it is yours, take it back with: chown -R %2 &apos;%3&apos;; otherwise remove it</source>
+        <translation>Dziennik cofania należy do innego użytkownika (%1), więc nie jest używany; jeśli jest twój, odzyskaj go poleceniem: chown -R %2 &apos;%3&apos;; w przeciwnym razie usuń go</translation>
+    </message>
+    <message>
+        <source>Others may write to the undo journal, so it is not used; check what it holds, then close it with: chmod go-w &apos;%1&apos;</source>
+        <translation>Inni mogą zapisywać w dzienniku cofania, więc nie jest używany; sprawdź jego zawartość, a potem zamknij go poleceniem: chmod go-w &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>Its old content is no longer in the undo journal</source>
+        <translation>Jego dawnej zawartości nie ma już w dzienniku cofania</translation>
+    </message>
+    <message>
+        <source>%1: its folder was replaced or moved since the run; left as it is</source>
+        <translation>%1: jego folder został zastąpiony lub przeniesiony od czasu uruchomienia; pozostawiony bez zmian</translation>
+    </message>
+    <message>
+        <source>%1: changed by the later run %2; left as it is until that run is undone</source>
+        <translation>%1: zmieniony przez późniejsze uruchomienie %2; pozostawiony bez zmian, dopóki tamto uruchomienie nie zostanie cofnięte</translation>
     </message>
 </context>
 <context>

@@ -149,12 +149,28 @@
         <translation>Execução desfeita.</translation>
     </message>
     <message>
-        <source>This run replaces %1 of files; the undo journal keeps at most %2. Go on? Files beyond that cannot be undone.</source>
-        <translation>Esta execução substitui %1 de arquivos; o registro para desfazer guarda no máximo %2. Continuar? Os arquivos além desse limite não poderão ser desfeitos.</translation>
-    </message>
-    <message>
         <source>The undo journal cannot be kept (%1). Run all the same? This run cannot be undone.</source>
         <translation>O registro para desfazer não pode ser mantido (%1). Executar mesmo assim? Esta execução não poderá ser desfeita.</translation>
+    </message>
+    <message>
+        <source>This run is still writing. Undo it once it has ended.</source>
+        <translation>Esta execução ainda está gravando. Desfaça-a quando terminar.</translation>
+    </message>
+    <message>
+        <source>This run is no longer there to undo.</source>
+        <translation>Esta execução não está mais disponível para desfazer.</translation>
+    </message>
+    <message>
+        <source>This run replaces %1 of files; the undo journal keeps at most %2. Files beyond that cannot be undone.</source>
+        <translation>Esta execução substitui %1 de arquivos; o registro para desfazer guarda no máximo %2. Os arquivos além disso não poderão ser desfeitos.</translation>
+    </message>
+    <message>
+        <source>To make room, the undo journal drops its oldest runs, which can then no longer be undone: %1.</source>
+        <translation>Para abrir espaço, o registro para desfazer descarta suas execuções mais antigas, que não poderão mais ser desfeitas: %1.</translation>
+    </message>
+    <message>
+        <source>Go on?</source>
+        <translation>Continuar?</translation>
     </message>
 </context>
 <context>
@@ -562,22 +578,6 @@ as falhas ainda são mostradas</translation>
         <translation>seguir cada falha com o ponto onde o programa a encontrou</translation>
     </message>
     <message>
-        <source>put back every file of the last run that is not undone
-yet, or of run RUN (as --runs names it), where it still
-holds what the run wrote; then exit</source>
-        <translation>restaurar cada arquivo da última execução ainda não
-desfeita, ou da execução RUN (como --runs a nomeia),
-onde ainda contém o que a execução gravou; depois sair</translation>
-    </message>
-    <message>
-        <source>list the runs of the undo journal, one a line: its id,
-time, mode, files changed, and &quot;undone&quot; once it is;
-then exit</source>
-        <translation>listar as execuções do registro para desfazer, uma por
-linha: id, hora, modo, arquivos alterados e &quot;undone&quot;
-quando desfeita; depois sair</translation>
-    </message>
-    <message>
         <source>show this text and exit</source>
         <translation>mostrar este texto e sair</translation>
     </message>
@@ -642,6 +642,35 @@ quando desfeita; depois sair</translation>
         <translation>esta execução substitui %1 de arquivos; o registro para desfazer guarda no máximo %2; os arquivos além disso não poderão ser desfeitos</translation>
     </message>
     <message>
+        <source>put back every file of the last run not undone, even in
+part, or of run RUN (as --runs names it, again for the
+files a first undo left), where it still holds what the
+run wrote; then exit</source>
+        <translation>restaurar cada arquivo da última execução não desfeita,
+nem mesmo em parte, ou da execução RUN (como --runs a
+chama, de novo para os arquivos que um primeiro desfazer
+deixou), onde ainda contém o que a execução gravou; depois
+sair</translation>
+    </message>
+    <message>
+        <source>list the runs of the undo journal, one a line: its id,
+time, mode, files changed, and &quot;undone&quot; once it is
+(&quot;partly undone (N left)&quot; while files stay to put
+back); then exit</source>
+        <translation>listar as execuções do registro para desfazer, uma por
+linha: id, hora, modo, arquivos alterados e &quot;undone&quot;
+quando desfeita (&quot;partly undone (N left)&quot; enquanto
+restarem arquivos); depois sair</translation>
+    </message>
+    <message>
+        <source>run &apos;%1&apos; is still writing; undo it once it has ended</source>
+        <translation>a execução &apos;%1&apos; ainda está gravando; desfaça-a quando terminar</translation>
+    </message>
+    <message>
+        <source>to make room, the undo journal drops the oldest runs, which can no longer be undone: %1</source>
+        <translation>para abrir espaço, o registro para desfazer descarta as execuções mais antigas, que não poderão mais ser desfeitas: %1</translation>
+    </message>
+    <message>
         <source>Reads every FILE, every file that a --folder DIR --ext EXT pair finds and
 every file that a --files-from list names, and writes it with the lines
 inserted into the output folder under its own name, as &quot;Start Inserting&quot;
@@ -685,6 +714,12 @@ change)</source>
 (--check: também um arquivo que não pôde ser lido)</translation>
     </message>
     <message>
+        <source>instead of --output: change each file where it stands,
+in whatever folder (a whole tree at once)</source>
+        <translation>em vez de --output: alterar cada arquivo onde ele está,
+em qualquer pasta (uma árvore inteira de uma vez)</translation>
+    </message>
+    <message>
         <source>insert only where the lines are missing: a file where
 they already stand where the mode puts them is left as
 it is (&quot;already there&quot;); only the kind of line break
@@ -718,12 +753,6 @@ mudança; sai com 1 se algum mudaria, 0 se nenhum, 2 em
 erro de uso ou de leitura; sem --output os arquivos são
 verificados onde estão. Com --once: cada arquivo tem
 suas linhas?</translation>
-    </message>
-    <message>
-        <source>instead of --output: change each file where it stands,
-in whatever folder (a whole tree at once)</source>
-        <translation>em vez de --output: alterar cada arquivo onde ele está,
-em qualquer pasta (uma árvore inteira de uma vez)</translation>
     </message>
     <message>
         <source>&apos;--in-place&apos; and &apos;--output&apos; cannot both be given</source>
@@ -817,6 +846,30 @@ em qualquer pasta (uma árvore inteira de uma vez)</translation>
     <message>
         <source>%1 files</source>
         <translation>%1 arquivos</translation>
+    </message>
+    <message>
+        <source>The undo journal must be a folder of its own, not a link or a file; remove it and Lineweft makes it anew</source>
+        <translation>O registro para desfazer deve ser uma pasta própria, não um link nem um arquivo; remova-o e o Lineweft o cria de novo</translation>
+    </message>
+    <message>
+        <source>The undo journal belongs to another user (%1), so it is not used; if it is yours, take it back with: chown -R %2 &apos;%3&apos;; otherwise remove it</source>
+        <translation>O registro para desfazer pertence a outro usuário (%1), por isso não é usado; se for seu, recupere-o com: chown -R %2 &apos;%3&apos;; caso contrário, remova-o</translation>
+    </message>
+    <message>
+        <source>Others may write to the undo journal, so it is not used; check what it holds, then close it with: chmod go-w &apos;%1&apos;</source>
+        <translation>Outros podem gravar no registro para desfazer, por isso não é usado; verifique o que ele contém e depois feche-o com: chmod go-w &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>Its old content is no longer in the undo journal</source>
+        <translation>Seu conteúdo anterior não está mais no registro para desfazer</translation>
+    </message>
+    <message>
+        <source>%1: its folder was replaced or moved since the run; left as it is</source>
+        <translation>%1: sua pasta foi substituída ou movida desde a execução; deixado como está</translation>
+    </message>
+    <message>
+        <source>%1: changed by the later run %2; left as it is until that run is undone</source>
+        <translation>%1: alterado pela execução posterior %2; deixado como está até que essa execução seja desfeita</translation>
     </message>
 </context>
 <context>

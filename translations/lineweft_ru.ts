@@ -149,12 +149,28 @@
         <translation>Запуск отменён.</translation>
     </message>
     <message>
-        <source>This run replaces %1 of files; the undo journal keeps at most %2. Go on? Files beyond that cannot be undone.</source>
-        <translation>Этот запуск заменяет %1 файлов; журнал отмены хранит не более %2. Продолжить? Файлы сверх этого нельзя будет вернуть.</translation>
-    </message>
-    <message>
         <source>The undo journal cannot be kept (%1). Run all the same? This run cannot be undone.</source>
         <translation>Журнал отмены вести невозможно (%1). Всё равно запустить? Этот запуск нельзя будет отменить.</translation>
+    </message>
+    <message>
+        <source>This run is still writing. Undo it once it has ended.</source>
+        <translation>Этот запуск ещё записывает файлы. Отмените его, когда он закончится.</translation>
+    </message>
+    <message>
+        <source>This run is no longer there to undo.</source>
+        <translation>Этого запуска больше нет, отменять нечего.</translation>
+    </message>
+    <message>
+        <source>This run replaces %1 of files; the undo journal keeps at most %2. Files beyond that cannot be undone.</source>
+        <translation>Этот запуск заменяет файлы объёмом %1; журнал отмены хранит не более %2. Файлы сверх этого отменить будет нельзя.</translation>
+    </message>
+    <message>
+        <source>To make room, the undo journal drops its oldest runs, which can then no longer be undone: %1.</source>
+        <translation>Чтобы освободить место, журнал отмены удаляет самые старые запуски, которые потом нельзя будет отменить: %1.</translation>
+    </message>
+    <message>
+        <source>Go on?</source>
+        <translation>Продолжить?</translation>
     </message>
 </context>
 <context>
@@ -562,22 +578,6 @@ failures are still printed</source>
         <translation>после каждой ошибки указать, где программа её встретила</translation>
     </message>
     <message>
-        <source>put back every file of the last run that is not undone
-yet, or of run RUN (as --runs names it), where it still
-holds what the run wrote; then exit</source>
-        <translation>вернуть каждый файл последнего ещё не отменённого
-запуска или запуска RUN (как его называет --runs), если
-в нём всё ещё то, что записал запуск; затем выйти</translation>
-    </message>
-    <message>
-        <source>list the runs of the undo journal, one a line: its id,
-time, mode, files changed, and &quot;undone&quot; once it is;
-then exit</source>
-        <translation>вывести запуски журнала отмены, по одному в строке:
-id, время, режим, изменённые файлы и &quot;undone&quot;, если
-он отменён; затем выйти</translation>
-    </message>
-    <message>
         <source>show this text and exit</source>
         <translation>показать этот текст и выйти</translation>
     </message>
@@ -642,6 +642,34 @@ id, время, режим, изменённые файлы и &quot;undone&quot
         <translation>этот запуск заменяет %1 файлов; журнал отмены хранит не более %2; файлы сверх этого нельзя будет вернуть</translation>
     </message>
     <message>
+        <source>put back every file of the last run not undone, even in
+part, or of run RUN (as --runs names it, again for the
+files a first undo left), where it still holds what the
+run wrote; then exit</source>
+        <translation>вернуть каждый файл последнего запуска, не отменённого
+даже частично, или запуска RUN (как его называет --runs,
+снова для файлов, оставленных первой отменой), если файл
+всё ещё содержит записанное запуском; затем выйти</translation>
+    </message>
+    <message>
+        <source>list the runs of the undo journal, one a line: its id,
+time, mode, files changed, and &quot;undone&quot; once it is
+(&quot;partly undone (N left)&quot; while files stay to put
+back); then exit</source>
+        <translation>вывести запуски из журнала отмены, по одному в строке:
+id, время, режим, изменённые файлы и &quot;undone&quot; после
+отмены (&quot;partly undone (N left)&quot;, пока остаются
+файлы); затем выйти</translation>
+    </message>
+    <message>
+        <source>run &apos;%1&apos; is still writing; undo it once it has ended</source>
+        <translation>запуск &apos;%1&apos; ещё записывает файлы; отмените его, когда он закончится</translation>
+    </message>
+    <message>
+        <source>to make room, the undo journal drops the oldest runs, which can no longer be undone: %1</source>
+        <translation>чтобы освободить место, журнал отмены удаляет самые старые запуски, которые потом нельзя будет отменить: %1</translation>
+    </message>
+    <message>
         <source>Reads every FILE, every file that a --folder DIR --ext EXT pair finds and
 every file that a --files-from list names, and writes it with the lines
 inserted into the output folder under its own name, as &quot;Start Inserting&quot;
@@ -685,6 +713,12 @@ change)</source>
 (--check: также файл, который не удалось прочитать)</translation>
     </message>
     <message>
+        <source>instead of --output: change each file where it stands,
+in whatever folder (a whole tree at once)</source>
+        <translation>вместо --output: изменять каждый файл там, где он лежит,
+в любой папке (целое дерево за раз)</translation>
+    </message>
+    <message>
         <source>insert only where the lines are missing: a file where
 they already stand where the mode puts them is left as
 it is (&quot;already there&quot;); only the kind of line break
@@ -718,12 +752,6 @@ file have its lines?</source>
 изменился бы, 0, если ни один, 2 при ошибке вызова или
 чтения; без --output файлы проверяются на месте. С
 --once: у каждого ли файла есть его строки?</translation>
-    </message>
-    <message>
-        <source>instead of --output: change each file where it stands,
-in whatever folder (a whole tree at once)</source>
-        <translation>вместо --output: изменять каждый файл там, где он лежит,
-в любой папке (целое дерево за раз)</translation>
     </message>
     <message>
         <source>&apos;--in-place&apos; and &apos;--output&apos; cannot both be given</source>
@@ -817,6 +845,30 @@ in whatever folder (a whole tree at once)</source>
     <message>
         <source>%1 files</source>
         <translation>%1 файлов</translation>
+    </message>
+    <message>
+        <source>The undo journal must be a folder of its own, not a link or a file; remove it and Lineweft makes it anew</source>
+        <translation>Журнал отмены должен быть отдельной папкой, а не ссылкой или файлом; удалите его, и Lineweft создаст его заново</translation>
+    </message>
+    <message>
+        <source>The undo journal belongs to another user (%1), so it is not used; if it is yours, take it back with: chown -R %2 &apos;%3&apos;; otherwise remove it</source>
+        <translation>Журнал отмены принадлежит другому пользователю (%1), поэтому не используется; если он ваш, верните его командой: chown -R %2 &apos;%3&apos;; иначе удалите его</translation>
+    </message>
+    <message>
+        <source>Others may write to the undo journal, so it is not used; check what it holds, then close it with: chmod go-w &apos;%1&apos;</source>
+        <translation>Другие могут записывать в журнал отмены, поэтому он не используется; проверьте его содержимое, затем закройте его командой: chmod go-w &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>Its old content is no longer in the undo journal</source>
+        <translation>Его прежнего содержимого больше нет в журнале отмены</translation>
+    </message>
+    <message>
+        <source>%1: its folder was replaced or moved since the run; left as it is</source>
+        <translation>%1: его папка была заменена или перемещена после запуска; оставлен как есть</translation>
+    </message>
+    <message>
+        <source>%1: changed by the later run %2; left as it is until that run is undone</source>
+        <translation>%1: изменён более поздним запуском %2; оставлен как есть, пока тот запуск не отменён</translation>
     </message>
 </context>
 <context>

@@ -149,12 +149,28 @@
         <translation>运行已撤销。</translation>
     </message>
     <message>
-        <source>This run replaces %1 of files; the undo journal keeps at most %2. Go on? Files beyond that cannot be undone.</source>
-        <translation>本次运行将替换 %1 的文件；撤销日志最多保留 %2。是否继续？超出部分的文件将无法撤销。</translation>
-    </message>
-    <message>
         <source>The undo journal cannot be kept (%1). Run all the same? This run cannot be undone.</source>
         <translation>无法保留撤销日志（%1）。仍要运行吗？本次运行将无法撤销。</translation>
+    </message>
+    <message>
+        <source>This run is still writing. Undo it once it has ended.</source>
+        <translation>此次运行仍在写入。请在它结束后再撤销。</translation>
+    </message>
+    <message>
+        <source>This run is no longer there to undo.</source>
+        <translation>此次运行已不在，无法撤销。</translation>
+    </message>
+    <message>
+        <source>This run replaces %1 of files; the undo journal keeps at most %2. Files beyond that cannot be undone.</source>
+        <translation>此次运行将替换 %1 的文件；撤销日志最多保留 %2。超出部分的文件将无法撤销。</translation>
+    </message>
+    <message>
+        <source>To make room, the undo journal drops its oldest runs, which can then no longer be undone: %1.</source>
+        <translation>为腾出空间，撤销日志将丢弃最早的几次运行，之后它们将无法撤销：%1。</translation>
+    </message>
+    <message>
+        <source>Go on?</source>
+        <translation>是否继续？</translation>
     </message>
 </context>
 <context>
@@ -562,22 +578,6 @@ failures are still printed</source>
         <translation>在每个失败之后注明程序遇到它的位置</translation>
     </message>
     <message>
-        <source>put back every file of the last run that is not undone
-yet, or of run RUN (as --runs names it), where it still
-holds what the run wrote; then exit</source>
-        <translation>恢复上次尚未撤销的运行（或 --runs 列出的运行 RUN）
-的每个文件，前提是该文件仍保存着该运行写入的内容；
-然后退出</translation>
-    </message>
-    <message>
-        <source>list the runs of the undo journal, one a line: its id,
-time, mode, files changed, and &quot;undone&quot; once it is;
-then exit</source>
-        <translation>列出撤销日志中的运行，每行一个：其 id、时间、模式、
-更改的文件数，已撤销的标有 &quot;undone&quot;；
-然后退出</translation>
-    </message>
-    <message>
         <source>show this text and exit</source>
         <translation>显示此文本并退出</translation>
     </message>
@@ -642,6 +642,32 @@ then exit</source>
         <translation>本次运行将替换 %1 的文件；撤销日志最多保留 %2；超出部分的文件将无法撤销</translation>
     </message>
     <message>
+        <source>put back every file of the last run not undone, even in
+part, or of run RUN (as --runs names it, again for the
+files a first undo left), where it still holds what the
+run wrote; then exit</source>
+        <translation>还原最近一次（连部分也）未撤销的运行，或运行 RUN
+（按 --runs 所示名称，也可再次处理首次撤销留下的文件）
+的每个文件，只要它仍保持运行所写的内容；然后退出</translation>
+    </message>
+    <message>
+        <source>list the runs of the undo journal, one a line: its id,
+time, mode, files changed, and &quot;undone&quot; once it is
+(&quot;partly undone (N left)&quot; while files stay to put
+back); then exit</source>
+        <translation>列出撤销日志中的运行，每行一个：其 id、时间、模式、
+更改的文件数，已撤销则为 &quot;undone&quot;（仍有文件待还原时为
+&quot;partly undone (N left)&quot;）；然后退出</translation>
+    </message>
+    <message>
+        <source>run &apos;%1&apos; is still writing; undo it once it has ended</source>
+        <translation>运行 &apos;%1&apos; 仍在写入；请在它结束后再撤销</translation>
+    </message>
+    <message>
+        <source>to make room, the undo journal drops the oldest runs, which can no longer be undone: %1</source>
+        <translation>为腾出空间，撤销日志将丢弃最早的几次运行，之后它们将无法撤销：%1</translation>
+    </message>
+    <message>
         <source>Reads every FILE, every file that a --folder DIR --ext EXT pair finds and
 every file that a --files-from list names, and writes it with the lines
 inserted into the output folder under its own name, as &quot;Start Inserting&quot;
@@ -683,6 +709,12 @@ change)</source>
 （--check：也包括无法读取的文件）</translation>
     </message>
     <message>
+        <source>instead of --output: change each file where it stands,
+in whatever folder (a whole tree at once)</source>
+        <translation>代替 --output：就地修改每个文件，无论它在哪个文件夹
+（一次处理整棵目录树）</translation>
+    </message>
+    <message>
         <source>insert only where the lines are missing: a file where
 they already stand where the mode puts them is left as
 it is (&quot;already there&quot;); only the kind of line break
@@ -712,12 +744,6 @@ file have its lines?</source>
 时退出码为 1，没有则为 0，用法或读取错误时为 2；未给出
 --output 时就地检查文件。配合 --once：每个文件都有这些
 行吗？</translation>
-    </message>
-    <message>
-        <source>instead of --output: change each file where it stands,
-in whatever folder (a whole tree at once)</source>
-        <translation>代替 --output：就地修改每个文件，无论它在哪个文件夹
-（一次处理整棵目录树）</translation>
     </message>
     <message>
         <source>&apos;--in-place&apos; and &apos;--output&apos; cannot both be given</source>
@@ -811,6 +837,30 @@ in whatever folder (a whole tree at once)</source>
     <message>
         <source>%1 files</source>
         <translation>%1 个文件</translation>
+    </message>
+    <message>
+        <source>The undo journal must be a folder of its own, not a link or a file; remove it and Lineweft makes it anew</source>
+        <translation>撤销日志必须是独立的文件夹，而不是链接或文件；删除它后 Lineweft 会重新创建</translation>
+    </message>
+    <message>
+        <source>The undo journal belongs to another user (%1), so it is not used; if it is yours, take it back with: chown -R %2 &apos;%3&apos;; otherwise remove it</source>
+        <translation>撤销日志属于另一个用户（%1），因此不会使用；如果它是您的，请用以下命令收回：chown -R %2 &apos;%3&apos;；否则请删除它</translation>
+    </message>
+    <message>
+        <source>Others may write to the undo journal, so it is not used; check what it holds, then close it with: chmod go-w &apos;%1&apos;</source>
+        <translation>其他人可以写入撤销日志，因此不会使用；请检查其内容，然后用以下命令关闭写权限：chmod go-w &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>Its old content is no longer in the undo journal</source>
+        <translation>其旧内容已不在撤销日志中</translation>
+    </message>
+    <message>
+        <source>%1: its folder was replaced or moved since the run; left as it is</source>
+        <translation>%1：其文件夹在运行后被替换或移动；保持原样</translation>
+    </message>
+    <message>
+        <source>%1: changed by the later run %2; left as it is until that run is undone</source>
+        <translation>%1：已被之后的运行 %2 更改；在撤销那次运行之前保持原样</translation>
     </message>
 </context>
 <context>

@@ -287,16 +287,18 @@ constexpr OptionRow kRows[] = {
              parse.options.undoRun = value;
          },
      .text =
-         QT_TRANSLATE_NOOP("lw::cli", "put back every file of the last run that is not undone\n"
-                                      "yet, or of run RUN (as --runs names it), where it still\n"
-                                      "holds what the run wrote; then exit"),
+         QT_TRANSLATE_NOOP("lw::cli", "put back every file of the last run not undone, even in\n"
+                                      "part, or of run RUN (as --runs names it, again for the\n"
+                                      "files a first undo left), where it still holds what the\n"
+                                      "run wrote; then exit"),
      .synopsis = Synopsis::OtherForm},
     {.name = "--runs",
      .handle = [](OptionParse& parse,
                   const QString&) { parse.options.action = CommandLineOptions::Action::ListRuns; },
      .text = QT_TRANSLATE_NOOP("lw::cli", "list the runs of the undo journal, one a line: its id,\n"
-                                          "time, mode, files changed, and \"undone\" once it is;\n"
-                                          "then exit"),
+                                          "time, mode, files changed, and \"undone\" once it is\n"
+                                          "(\"partly undone (N left)\" while files stay to put\n"
+                                          "back); then exit"),
      .synopsis = Synopsis::OtherForm},
     {.name = "--help",
      .alias = "-h",

@@ -4,7 +4,6 @@
 #include "journal/Undo.h"
 
 #include <QCoreApplication>
-#include <QFileInfo>
 #include <QLocale>
 #include <QTextStream>
 
@@ -21,6 +20,10 @@ QString Size(qint64 bytes) {
 } // namespace
 
 int ListJournalRuns(CommandLineConsole& console) {
+    if (const auto untrusted = lw::journal::UntrustedJournal()) {
+        console.err << kProgram << ": " << untrusted->description() << Qt::endl;
+        return kExitBadInput;
+    }
     for (const lw::journal::RunInfo& run : lw::journal::ListRuns()) {
         console.out << run.id << "  "
                     << run.time.toLocalTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"))
@@ -29,6 +32,8 @@ int ListJournalRuns(CommandLineConsole& console) {
                                        : QStringLiteral("%1 files").arg(run.files));
         if (run.undone)
             console.out << "  undone";
+        else if (run.left > 0)
+            console.out << "  partly undone (" << run.left << " left)";
         console.out << '\n';
     }
     console.out.flush();
@@ -38,6 +43,10 @@ int ListJournalRuns(CommandLineConsole& console) {
 int UndoJournalRun(const QString& id, CommandLineConsole& console) {
     QString run = id;
     if (run.isEmpty()) {
+        if (const auto untrusted = lw::journal::UntrustedJournal()) {
+            console.err << kProgram << ": " << untrusted->description() << Qt::endl;
+            return kExitBadInput;
+        }
         const auto last = lw::journal::LastRunToUndo();
         if (!last) {
             console.err << kProgram << ": "
@@ -61,6 +70,16 @@ int UndoJournalRun(const QString& id, CommandLineConsole& console) {
                     << QCoreApplication::translate("lw::cli", "run '%1' is undone already").arg(run)
                     << Qt::endl;
         return kExitBadInput;
+    case lw::journal::UndoResult::State::StillRunning:
+        console.err << kProgram << ": "
+                    << QCoreApplication::translate(
+                           "lw::cli", "run '%1' is still writing; undo it once it has ended")
+                           .arg(run)
+                    << Qt::endl;
+        return kExitBadInput;
+    case lw::journal::UndoResult::State::Refused:
+        console.err << kProgram << ": " << result.refusal->description() << Qt::endl;
+        return kExitBadInput;
     case lw::journal::UndoResult::State::Done:
         break;
     }
@@ -78,8 +97,9 @@ std::unique_ptr<lw::journal::RunJournal> JournalForRun(const CommandLineOptions&
     // With no rows the run's own check says what is wrong.
     if (options.dryRun || options.check || options.noUndo || rows.isEmpty())
         return nullptr;
-    if (const auto failure = lw::journal::PrepareJournalFolder()) {
-        console.err << kProgram << ": " << failure->description() << Qt::endl
+    const lw::journal::JournalStart start = lw::journal::PlanJournal(options.outputFolder, rows);
+    if (start.cannotKeep) {
+        console.err << kProgram << ": " << start.cannotKeep->description() << Qt::endl
                     << kProgram << ": "
                     << QCoreApplication::translate(
                            "lw::cli", "the undo journal cannot be kept; nothing was written "
@@ -88,24 +108,26 @@ std::unique_ptr<lw::journal::RunJournal> JournalForRun(const CommandLineOptions&
         cannotKeep = true;
         return nullptr;
     }
-    const lw::journal::Limits limits = lw::journal::StoredLimits();
-    qint64 needed = 0;
-    if (options.inPlace) {
-        // Every listed file is replaced where it stands.
-        for (const QString& row : rows)
-            if (const QFileInfo info(row); info.isFile())
-                needed += info.size();
-    } else {
-        needed = lw::journal::BytesToReplace(options.outputFolder, rows);
-    }
-    if (needed > limits.bytes)
+    const lw::journal::JournalPlan& plan = start.plan;
+    if (plan.beyondBudget)
         console.err << kProgram << ": "
                     << QCoreApplication::translate(
                            "lw::cli", "this run replaces %1 of files; the undo journal keeps "
                                       "at most %2; files beyond that cannot be undone")
-                           .arg(Size(needed), Size(limits.bytes))
+                           .arg(Size(plan.needed), Size(plan.limits.bytes))
                     << Qt::endl;
-    return std::make_unique<lw::journal::RunJournal>(options.mode, needed, limits);
+    if (!plan.dropped.empty()) {
+        QStringList ids;
+        for (const lw::journal::RunInfo& dropped : plan.dropped)
+            ids << dropped.id;
+        console.err << kProgram << ": "
+                    << QCoreApplication::translate(
+                           "lw::cli", "to make room, the undo journal drops the oldest runs, "
+                                      "which can no longer be undone: %1")
+                           .arg(ids.join(QStringLiteral(", ")))
+                    << Qt::endl;
+    }
+    return std::make_unique<lw::journal::RunJournal>(options.mode, plan.needed, plan.limits);
 }
 
 } // namespace lw::cli

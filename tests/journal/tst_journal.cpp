@@ -6,20 +6,24 @@
 #include "TestFiles.h"
 #include "journal/Journal.h"
 #include "journal/Undo.h"
+#include "output/Faults.h"
+#include "output/OutputFolder.h"
 
+#include <QDirIterator>
 #include <QProcess>
 #include <QTest>
 
+#include <functional>
+
 #include <csignal>
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 using namespace lw::journal;
-using lw::output::OutputEntry;
-using lw::output::OutputFolder;
+using lw::output::KillPoint;
 using lw::output::RunKeeper;
-using lw::output::WrittenContent;
 
 namespace {
 
@@ -31,42 +35,79 @@ public:
     RunKeeper* runKeeper() override { return keeper ? keeper : journal.get(); }
 };
 
-// Ends the process by SIGKILL once row `at` is on record, before its file
-// is replaced.
-class KillAtRow : public RunKeeper {
-public:
-    KillAtRow(RunJournal& journal, int at) : journal_(journal), at_(at) {}
-    void beforeNewName(const OutputFolder& f, const QString& n, const WrittenContent& c) override {
-        journal_.beforeNewName(f, n, c);
-        check();
+// A tree as a person would compare it: each entry's kind, bytes or link
+// text, permission bits, names and modification time; every entry counts, a
+// stray temporary name of ours included.
+QMap<QString, QString> Snapshot(const QString& root) {
+    QMap<QString, QString> tree;
+    QMap<quint64, QStringList> names;
+    QDirIterator it(root, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                    QDirIterator::Subdirectories);
+    QMap<QString, quint64> inodes;
+    while (it.hasNext()) {
+        const QString path = it.next();
+        const QString relative = QDir(root).relativeFilePath(path);
+        const struct stat st = StatOf(path);
+        if (S_ISDIR(st.st_mode)) {
+            tree[relative] = QStringLiteral("folder");
+            continue;
+        }
+        if (S_ISLNK(st.st_mode)) {
+            tree[relative] = QStringLiteral("link -> ") + QFile::symLinkTarget(path);
+            continue;
+        }
+        tree[relative] = QStringLiteral("file %1 mode %2 links %3 mtime %4.%5")
+                             .arg(QString::fromLatin1(ReadBytes(path).toHex()))
+                             .arg(st.st_mode & 07777, 0, 8)
+                             .arg(st.st_nlink)
+                             .arg(st.st_mtim.tv_sec)
+                             .arg(st.st_mtim.tv_nsec);
+        names[st.st_ino] << relative;
+        inodes[relative] = st.st_ino;
     }
-    void beforeReplace(const OutputFolder& f, const QString& n, OutputEntry::Kind k,
-                       const WrittenContent& c) override {
-        journal_.beforeReplace(f, n, k, c);
-        check();
-    }
-    bool beforeOverwrite(const OutputFolder& f, const QString& n, const QString& b,
-                         const WrittenContent& c) override {
-        const bool taken = journal_.beforeOverwrite(f, n, b, c);
-        check();
-        return taken;
-    }
-    void written(const OutputFolder& f, const QString& n) override { journal_.written(f, n); }
+    for (auto at = inodes.cbegin(); at != inodes.cend(); ++at)
+        tree[at.key()] += QStringLiteral(" same as ") + names[at.value()].join(u',');
+    return tree;
+}
 
-private:
-    void check() {
-        if (journal_.rows() == at_)
-            ::raise(SIGKILL);
+void SetTime(const QString& path, time_t seconds) {
+    const struct timespec times[2] = {{seconds, 0}, {seconds, 0}};
+    ::utimensat(AT_FDCWD, QFile::encodeName(path).constData(), times, AT_SYMLINK_NOFOLLOW);
+}
+
+// Runs `work` in a child process and answers how it ended: by a kill (137)
+// or on its own (its status).
+int InChild(const std::function<void()>& work) {
+    const pid_t child = ::fork();
+    if (child == 0) {
+        work();
+        ::_exit(0);
     }
-    RunJournal& journal_;
-    int at_;
-};
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+}
+
+int RunBatchCommand(const QStringList& arguments, QString* output = nullptr) {
+    QProcess process;
+    process.setProcessChannelMode(QProcess::MergedChannels);
+    process.start(QStringLiteral(LINEWEFT_BATCH_EXE), arguments);
+    if (!process.waitForFinished(60000))
+        return -1;
+    if (output)
+        *output = QString::fromUtf8(process.readAll());
+    return process.exitCode();
+}
+
+enum class Kind { New, PlainWithSecondName, TwoNamesInPlace, Link };
 
 enum class Case { SeparateFolder, InPlace, EditedAfter, NewProcess, Killed, Budget };
 
 } // namespace
 
 Q_DECLARE_METATYPE(Case)
+Q_DECLARE_METATYPE(Kind)
+Q_DECLARE_METATYPE(KillPoint)
 
 class TestJournal : public QObject {
     Q_OBJECT
@@ -75,12 +116,19 @@ private Q_SLOTS:
     void cleanup() { SetJournalFolder(QString()); }
     void undo_data();
     void undo();
+    void killed_data();
+    void killed();
+    void twoRunsAtOnce();
+    void undoWhileRunning();
+    void untrustedJournal_data();
+    void untrustedJournal();
+    void folderReplacedByLink();
+    void droppedRunsAreSaid();
 
 private:
     QString path(const QString& relative) const { return dir_->filePath(relative); }
     // A run after "needle" of `files` into `output`, in this process.
-    void run(const QStringList& files, const QString& output, Limits limits = {},
-             RunKeeper* (*wrap)(RunJournal&) = nullptr) {
+    void run(const QStringList& files, const QString& output, Limits limits = {}) {
         JournalHost host;
         host.rows = files;
         host.currentMode = lw::engine::InsertionMode::AfterX;
@@ -89,8 +137,6 @@ private:
         host.output = output;
         host.journal =
             std::make_unique<RunJournal>(host.currentMode, BytesToReplace(output, files), limits);
-        std::unique_ptr<RunKeeper> wrapped(wrap ? wrap(*host.journal) : nullptr);
-        host.keeper = wrapped.get();
         bool running = false;
         lw::batch::RunBatch(host, running);
     }
@@ -171,16 +217,13 @@ void TestJournal::undo() {
     case Case::Killed: {
         WriteBytes(out + QStringLiteral("/b.txt"), "old b\n");
         WriteBytes(out + QStringLiteral("/c.txt"), "old c\n");
-        const pid_t child = ::fork();
-        QVERIFY(child >= 0);
-        if (child == 0) {
-            run(ab + QStringList{src + QStringLiteral("/c.txt")}, out, {},
-                [](RunJournal& journal) -> RunKeeper* { return new KillAtRow(journal, 2); });
-            ::_exit(0);
-        }
-        int status = 0;
-        QCOMPARE(::waitpid(child, &status, 0), child);
-        QVERIFY(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL);
+        // Killed once the second row is on record, before its file is
+        // replaced.
+        QCOMPARE(InChild([&] {
+                     lw::output::ArmKill(KillPoint::RowWritten, 1);
+                     run(ab + QStringList{src + QStringLiteral("/c.txt")}, out);
+                 }),
+                 137);
         QCOMPARE(ReadBytes(out + QStringLiteral("/a.txt")), QByteArray("a needleL\n"));
         QCOMPARE(ReadBytes(out + QStringLiteral("/b.txt")), QByteArray("old b\n"));
         break;
@@ -219,8 +262,11 @@ void TestJournal::undo() {
             QCOMPARE(DescribeUndoRow(result.rows.back()),
                      out + QStringLiteral("/b.txt: changed since the run; left as it is"));
     }
-    // Once only.
-    QCOMPARE(UndoRun(last->id).state, UndoResult::State::AlreadyUndone);
+    // Once only; a file changed since stays to be tried again.
+    if (which == Case::EditedAfter)
+        QCOMPARE(FindRun(last->id)->left, 1);
+    else
+        QCOMPARE(UndoRun(last->id).state, UndoResult::State::AlreadyUndone);
 
     switch (which) {
     case Case::SeparateFolder:
@@ -254,6 +300,248 @@ void TestJournal::undo() {
     }
     // Nothing of the journal is left beside the outputs.
     QCOMPARE(EntriesIn(out).filter(QStringLiteral(".lw")), QStringList());
+}
+
+void TestJournal::killed_data() {
+    QTest::addColumn<Kind>("kind");
+    QTest::addColumn<KillPoint>("point");
+    const std::pair<Kind, const char*> kinds[] = {
+        {Kind::New, "a new file"},
+        {Kind::PlainWithSecondName, "a file with a second name replaced"},
+        {Kind::TwoNamesInPlace, "a file with two names written over in place"},
+        {Kind::Link, "a link replaced"},
+    };
+    const std::pair<KillPoint, const char*> points[] = {
+        {KillPoint::RowWritten, "row written"},
+        {KillPoint::BackupMade, "backup made"},
+        {KillPoint::OverwriteHalfDone, "overwrite half done"},
+        {KillPoint::NameTaken, "name taken"},
+        {KillPoint::DescriptionWritten, "description written"},
+        {KillPoint::UndoBegun, "undo begun"},
+        {KillPoint::UndoHalfDone, "undo half done"},
+        {KillPoint::UndoRowDone, "undo row done"},
+    };
+    for (const auto& [kind, kindName] : kinds)
+        for (const auto& [point, pointName] : points)
+            QTest::addRow("%s, killed at %s", kindName, pointName) << kind << point;
+}
+
+void TestJournal::killed() {
+    QFETCH(Kind, kind);
+    QFETCH(KillPoint, point);
+    const QString tree = path(QStringLiteral("tree"));
+    const QString src = tree + QStringLiteral("/src");
+    const QString out = tree + QStringLiteral("/out");
+    QString listed = src + QStringLiteral("/a.txt");
+    QString output = out;
+    WriteBytes(listed, "one needle\ntwo needle\nthree\n");
+    QDir().mkpath(out);
+    const QByteArray outA = QFile::encodeName(out + QStringLiteral("/a.txt"));
+    switch (kind) {
+    case Kind::New:
+        break;
+    case Kind::PlainWithSecondName:
+        WriteBytes(out + QStringLiteral("/a.txt"), "old a\n");
+        QVERIFY(::chmod(outA.constData(), 0640) == 0);
+        QDir().mkpath(out + QStringLiteral("/keep"));
+        QVERIFY(::link(outA.constData(),
+                       QFile::encodeName(out + QStringLiteral("/keep/alias.txt")).constData()) ==
+                0);
+        break;
+    case Kind::TwoNamesInPlace:
+        QVERIFY(::chmod(QFile::encodeName(listed).constData(), 0600) == 0);
+        QVERIFY(::link(QFile::encodeName(listed).constData(),
+                       QFile::encodeName(src + QStringLiteral("/other-name.txt")).constData()) ==
+                0);
+        output = src;
+        break;
+    case Kind::Link:
+        WriteBytes(tree + QStringLiteral("/elsewhere/target.txt"), "target\n");
+        QVERIFY(::symlink("../elsewhere/target.txt", outA.constData()) == 0);
+        break;
+    }
+    QDirIterator all(tree, QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot,
+                     QDirIterator::Subdirectories);
+    while (all.hasNext())
+        SetTime(all.next(), 1000000000);
+    const QMap<QString, QString> before = Snapshot(tree);
+
+    const bool inUndo = point == KillPoint::UndoBegun || point == KillPoint::UndoHalfDone ||
+                        point == KillPoint::UndoRowDone;
+    if (!inUndo) {
+        const int status = InChild([&] {
+            lw::output::ArmKill(point);
+            run({listed}, output);
+        });
+        QVERIFY2(status == 137 || status == 0, qPrintable(QString::number(status)));
+    } else {
+        run({listed}, output);
+        const auto last = LastRunToUndo();
+        QVERIFY(last);
+        const int status = InChild([&] {
+            lw::output::ArmKill(point);
+            UndoRun(last->id);
+        });
+        QVERIFY2(status == 137 || status == 0, qPrintable(QString::number(status)));
+    }
+    // Put back by a new process, as a person would after the kill.
+    QString said;
+    const int status = RunBatchCommand({QStringLiteral("--undo")}, &said);
+    QVERIFY2(status == 0 || (status == 2 && said.contains(QStringLiteral("no run left"))),
+             qPrintable(said));
+    const QMap<QString, QString> after = Snapshot(tree);
+    for (auto it = before.cbegin(); it != before.cend(); ++it)
+        QCOMPARE(after.value(it.key(), QStringLiteral("<missing>")), it.value());
+    QCOMPARE(after.keys(), before.keys());
+}
+
+void TestJournal::twoRunsAtOnce() {
+    const QString src = path(QStringLiteral("src"));
+    QByteArray text;
+    for (int line = 0; line < 4000; ++line)
+        text += "a line with a needle in it\n";
+    QStringList files;
+    for (int i = 0; i < 6; ++i) {
+        const QString file = src + QStringLiteral("/f%1.txt").arg(i);
+        WriteBytes(file, text);
+        QVERIFY(::link(QFile::encodeName(file).constData(),
+                       QFile::encodeName(src + QStringLiteral("/g%1.txt").arg(i)).constData()) ==
+                0);
+        files << file;
+    }
+    const auto runWith = [&](const QString& lines) {
+        auto* process = new QProcess(this);
+        process->start(
+            QStringLiteral(LINEWEFT_BATCH_EXE),
+            QStringList{"--mode", "after", "--x", "needle", "--lines", lines, "--output", src} +
+                files);
+        return process;
+    };
+    QProcess* a = runWith(QStringLiteral("A"));
+    QProcess* b = runWith(QStringLiteral("B"));
+    QVERIFY(a->waitForFinished(60000));
+    QVERIFY(b->waitForFinished(60000));
+    const auto with = [&](const char* inserted) {
+        return QByteArray(text).replace("needle", QByteArray("needle") + inserted);
+    };
+    const QList<QByteArray> possible{text, with("A"), with("B"), with("BA"), with("AB")};
+    for (int i = 0; i < 6; ++i) {
+        const QString f = src + QStringLiteral("/f%1.txt").arg(i);
+        const QString g = src + QStringLiteral("/g%1.txt").arg(i);
+        QVERIFY2(possible.contains(ReadBytes(f)), qPrintable(f));
+        QCOMPARE(StatOf(f).st_ino, StatOf(g).st_ino);
+        QCOMPARE(StatOf(f).st_nlink, nlink_t(2));
+    }
+    // Undone in any order, and again where a run left files to the other:
+    // every file is as it was.
+    for (int round = 0; round < 3; ++round)
+        for (const RunInfo& info : ListRuns())
+            if (!info.undone)
+                UndoRun(info.id);
+    for (const RunInfo& info : ListRuns()) {
+        QStringList said;
+        if (!info.undone)
+            for (const UndoRow& row : UndoRun(info.id).rows)
+                said << DescribeUndoRow(row);
+        QVERIFY2(info.undone, qPrintable(info.id + said.join(u'\n')));
+    }
+    for (int i = 0; i < 6; ++i)
+        QCOMPARE(ReadBytes(src + QStringLiteral("/g%1.txt").arg(i)), text);
+    QCOMPARE(EntriesIn(src).filter(QStringLiteral(".lw")), QStringList());
+}
+
+void TestJournal::undoWhileRunning() {
+    RunJournal journal(lw::engine::InsertionMode::AfterX, 0);
+    const lw::output::OutputFolder out(path(QStringLiteral("out")));
+    journal.beforeTemporaryName(out, QStringLiteral(".lwnot-made"));
+    QCOMPARE(UndoRun(journal.id()).state, UndoResult::State::StillRunning);
+    QString said;
+    QCOMPARE(RunBatchCommand({QStringLiteral("--undo"), journal.id()}, &said), 2);
+    QVERIFY2(said.contains(QStringLiteral("still writing")), qPrintable(said));
+    journal.finish();
+    QCOMPARE(UndoRun(journal.id()).state, UndoResult::State::Done);
+}
+
+void TestJournal::untrustedJournal_data() {
+    QTest::addColumn<QString>("which"); // the folder made untrustworthy
+    QTest::addColumn<bool>("otherOwner");
+    QTest::newRow("journal writable by others") << QStringLiteral("journal") << false;
+    QTest::newRow("run folder writable by others") << QStringLiteral("run") << false;
+    QTest::newRow("journal of another user") << QStringLiteral("journal") << true;
+}
+
+void TestJournal::untrustedJournal() {
+    QFETCH(QString, which);
+    QFETCH(bool, otherOwner);
+    if (otherOwner && ::geteuid() != 0)
+        QSKIP("only root can give a folder to another user");
+    const QString out = path(QStringLiteral("out"));
+    run({path(QStringLiteral("src/a.txt"))}, out);
+    const QString id = LastRunToUndo()->id;
+    const QString folder = which == QLatin1String("run") ? RunFolder(id) : JournalFolder();
+    const QByteArray name = QFile::encodeName(folder);
+    if (otherOwner)
+        QVERIFY(::chown(name.constData(), 65534, 65534) == 0);
+    else
+        QVERIFY(::chmod(name.constData(), 0777) == 0);
+
+    const UndoResult result = UndoRun(id);
+    QCOMPARE(result.state, UndoResult::State::Refused);
+    QVERIFY(result.refusal->description().contains(folder));
+    QCOMPARE(ReadBytes(out + QStringLiteral("/a.txt")), QByteArray("a needleL\n"));
+    if (which == QLatin1String("journal")) {
+        QVERIFY(PrepareJournalFolder());
+        QString said;
+        QCOMPARE(RunBatchCommand({QStringLiteral("--undo")}, &said), 2);
+        QVERIFY2(said.contains(folder), qPrintable(said));
+        QCOMPARE(RunBatchCommand({"--mode", "first", "--lines", "L", "--output", out,
+                                  path(QStringLiteral("src/b.txt"))},
+                                 &said),
+                 2);
+        QCOMPARE(ReadBytes(out + QStringLiteral("/b.txt")), QByteArray("<missing>"));
+        // Never made one's own by a chmod or chown behind the user's back.
+        const struct stat st = StatOf(folder);
+        QCOMPARE(st.st_uid, otherOwner ? uid_t(65534) : ::geteuid());
+    }
+}
+
+void TestJournal::folderReplacedByLink() {
+    const QString out = path(QStringLiteral("out"));
+    run({path(QStringLiteral("src/a.txt")), path(QStringLiteral("src/b.txt"))}, out);
+    const QString id = LastRunToUndo()->id;
+    // The folder moves away, and a link to another folder with the same
+    // names and contents takes its place.
+    QVERIFY(QDir().rename(out, path(QStringLiteral("moved"))));
+    WriteBytes(path(QStringLiteral("decoy/a.txt")), "a needleL\n");
+    WriteBytes(path(QStringLiteral("decoy/b.txt")), "b needleL\n");
+    QVERIFY(::symlink(QFile::encodeName(path(QStringLiteral("decoy"))).constData(),
+                      QFile::encodeName(out).constData()) == 0);
+    const QMap<QString, QString> decoy = Snapshot(path(QStringLiteral("decoy")));
+    const UndoResult result = UndoRun(id);
+    QCOMPARE(UndoSummaryLine(result.rows), QStringLiteral("2 files: 2 left as it is"));
+    QCOMPARE(result.rows.front().status, UndoStatus::FolderMoved);
+    QCOMPARE(Snapshot(path(QStringLiteral("decoy"))), decoy);
+    QCOMPARE(ReadBytes(path(QStringLiteral("moved/a.txt"))), QByteArray("a needleL\n"));
+    // Not undone: it can be tried again once the folder is back.
+    QCOMPARE(FindRun(id)->left, 2);
+    QVERIFY(QFile::remove(out));
+    QVERIFY(QDir().rename(path(QStringLiteral("moved")), out));
+    QCOMPARE(UndoSummaryLine(UndoRun(id).rows), QStringLiteral("2 files: 1 put back, 1 removed"));
+    QVERIFY(FindRun(id)->undone);
+}
+
+void TestJournal::droppedRunsAreSaid() {
+    const QString out = path(QStringLiteral("out"));
+    const Limits two{2, qint64(1) << 30};
+    run({path(QStringLiteral("src/a.txt"))}, out, two);
+    const QString first = LastRunToUndo()->id;
+    QVERIFY(PlanJournal(out, {path(QStringLiteral("src/b.txt"))}, two).plan.dropped.empty());
+    run({path(QStringLiteral("src/b.txt"))}, out, two);
+    const JournalStart start = PlanJournal(out, {path(QStringLiteral("src/c.txt"))}, two);
+    QCOMPARE(start.plan.dropped.size(), std::size_t(1));
+    QCOMPARE(start.plan.dropped.front().id, first);
+    // The default keeps a hundred.
+    QCOMPARE(Limits().runs, 100);
 }
 
 QTEST_GUILESS_MAIN(TestJournal)

@@ -1,5 +1,5 @@
 // The undo journal's file operations on Windows: CreateHardLinkW,
-// MoveFileExW, FlushFileBuffers; the folder is the user's own by where it
+// MoveFileExW, FlushFileBuffers, LockFileEx; the folder is the user's own by where it
 // lies (the local application data).
 
 #include "journal/JournalPlatform.h"
@@ -49,9 +49,13 @@ std::optional<Stamp> StampOf(const QString& path) {
     // Windows keeps no time of the entry's own change here; the write time
     // stands for both.
     stamp.changed = stamp.modified;
+    stamp.accessed = Ticks(info.ftLastAccessTime);
+    stamp.links = qint64(info.nNumberOfLinks);
+    stamp.link = info.dwFileAttributes & FILE_ATTRIBUTE_REPARSE_POINT;
     stamp.regular =
         !(info.dwFileAttributes &
           (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_REPARSE_POINT | FILE_ATTRIBUTE_DEVICE));
+    stamp.mode = (info.dwFileAttributes & FILE_ATTRIBUTE_READONLY) ? 0444u : 0644u;
     return stamp;
 }
 
@@ -69,8 +73,86 @@ int SetMode(const QString&, unsigned) {
     return 0;
 }
 
-int MoveFile(const QString& from, const QString& to) {
-    return ::MoveFileExW(Wide(from).c_str(), Wide(to).c_str(), 0) ? 0 : int(::GetLastError());
+namespace {
+
+QString At(const output::OutputFolder& folder, const QString& name) {
+    const QString& path = folder.path();
+    return path.endsWith(QLatin1Char('/')) || path.endsWith(QLatin1Char('\\'))
+               ? path + name
+               : path + QLatin1Char('/') + name;
+}
+
+int LastError(bool ok) {
+    return ok ? 0 : int(::GetLastError());
+}
+
+FILETIME FileTime(qint64 nanoseconds) {
+    const quint64 ticks = quint64(nanoseconds / 100);
+    FILETIME time{};
+    time.dwLowDateTime = DWORD(ticks & 0xFFFFFFFFu);
+    time.dwHighDateTime = DWORD(ticks >> 32);
+    return time;
+}
+
+} // namespace
+
+std::optional<Stamp> StampAt(const output::OutputFolder& folder, const QString& name) {
+    return StampOf(At(folder, name));
+}
+
+int RemoveAt(const output::OutputFolder& folder, const QString& name) {
+    return LastError(::DeleteFileW(Wide(At(folder, name)).c_str()));
+}
+
+int RenameBetween(const output::OutputFolder& from, const QString& fromName,
+                  const output::OutputFolder& to, const QString& toName) {
+    return LastError(::MoveFileExW(Wide(At(from, fromName)).c_str(), Wide(At(to, toName)).c_str(),
+                                   MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH));
+}
+
+int ReadLinkAt(const output::OutputFolder&, const QString&, QByteArray&) {
+    // Links are not made again here: their kind (junction, symbolic) is not
+    // kept.
+    return int(ERROR_NOT_SUPPORTED);
+}
+
+int MakeLinkAt(const output::OutputFolder&, const QString&, const QByteArray&) {
+    return int(ERROR_NOT_SUPPORTED);
+}
+
+int SetModeAt(const output::OutputFolder&, const QString&, unsigned) {
+    return 0;
+}
+
+int SetOwnerAt(const output::OutputFolder&, const QString&, unsigned, unsigned) {
+    return 0;
+}
+
+int SetTimesAt(const output::OutputFolder& folder, const QString& name, qint64 accessed,
+               qint64 modified) {
+    const HANDLE handle =
+        ::CreateFileW(Wide(At(folder, name)).c_str(), FILE_WRITE_ATTRIBUTES,
+                      FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                      OPEN_EXISTING, FILE_FLAG_OPEN_REPARSE_POINT, nullptr);
+    if (handle == INVALID_HANDLE_VALUE)
+        return int(::GetLastError());
+    const FILETIME access = FileTime(accessed), write = FileTime(modified);
+    const bool ok = ::SetFileTime(handle, nullptr, &access, &write);
+    const int error = LastError(ok);
+    ::CloseHandle(handle);
+    return error;
+}
+
+bool HoldFile(QFile& file, bool wait) {
+    const auto handle = reinterpret_cast<HANDLE>(::_get_osfhandle(file.handle()));
+    OVERLAPPED at{};
+    return ::LockFileEx(handle, LOCKFILE_EXCLUSIVE_LOCK | (wait ? 0 : LOCKFILE_FAIL_IMMEDIATELY), 0,
+                        1, 0, &at);
+}
+
+std::optional<report::Failure> UntrustedFolder(const QString&) {
+    // The local application data folder is the user's own by where it lies.
+    return std::nullopt;
 }
 
 int SyncFile(QFile& file) {

@@ -17,28 +17,37 @@
 namespace lw::journal {
 
 enum class UndoStatus {
-    PutBack,        // the old content is back
+    PutBack,        // what stood there is back
     Removed,        // new in that run, and removed
     AsBefore,       // the run never got to replace it: nothing to do
     ChangedSince,   // changed since the run; left as it is
-    OldContentLost, // no old content kept (no room, or a link stood there)
+    OldContentLost, // no old content kept (no room for it)
     Failed,         // see failure
+    FolderMoved,    // its folder was replaced or moved since the run
+    ChangedLater,   // a later run, not undone, wrote it since (laterRun)
 };
 
 struct UndoRow {
     QString output;
     UndoStatus status = UndoStatus::Failed;
     std::optional<report::Failure> failure;
+    QString laterRun;
 };
 
 struct UndoResult {
-    enum class State { Done, NoSuchRun, AlreadyUndone };
+    enum class State { Done, NoSuchRun, AlreadyUndone, StillRunning, Refused };
     State state = State::Done;
     std::vector<UndoRow> rows;
+    // Refused: why the journal is not believed.
+    std::optional<report::Failure> refusal;
 };
 
-// Undoes run `id` and marks it undone; a run is undone once.
+// Undoes run `id` as far as it can: each file that is back as it stood (or
+// never changed) is done with; the others stay to be tried again by a later
+// undo of the same run. A run all of whose files are done is undone.
 UndoResult UndoRun(const QString& id);
+// True for the statuses that leave a file to be tried again.
+bool StaysToUndo(UndoStatus status);
 
 // "PATH: put back as it was" and the like; a failure in its own words.
 QString DescribeUndoRow(const UndoRow& row);

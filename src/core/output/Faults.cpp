@@ -1,6 +1,7 @@
 #include "output/Faults.h"
 
 #include <atomic>
+#include <cstdlib>
 
 namespace lw::output {
 
@@ -46,6 +47,27 @@ int TakeFault(Fault fault) {
         return 0;
     }
     return error;
+}
+
+namespace {
+
+std::atomic<int> g_killAt{-1};
+std::atomic<int> g_killAfter{0};
+
+} // namespace
+
+void ArmKill(KillPoint point, int after) {
+    g_killAfter.store(after);
+    g_killAt.store(int(point));
+}
+
+void KillPointReached(KillPoint point) {
+    if (g_killAt.load(std::memory_order_relaxed) != int(point))
+        return;
+    if (g_killAfter.fetch_sub(1) > 0)
+        return;
+    // As a kill: no destructor, no buffer flushed, no file removed.
+    std::_Exit(137);
 }
 
 } // namespace lw::output

@@ -27,4 +27,21 @@ bool AnyFaultInjected();
 // For the platform's file code: the error the step fails with now, or 0.
 int TakeFault(Fault fault);
 
+// The moments at which a kill would leave the most behind, so that tests
+// can end a process there as SIGKILL would: at once, with no clean-up.
+enum class KillPoint {
+    RowWritten,         // a row of the undo journal is on disk
+    BackupMade,         // the old content is kept in the journal
+    OverwriteHalfDone,  // half of the new content is written over the file
+    NameTaken,          // the new file has taken its place
+    DescriptionWritten, // the journal has what the new file is
+    UndoBegun,          // undo noted that it begins on a file
+    UndoHalfDone,       // half of the old content is written back over it
+    UndoRowDone,        // the file is put back
+};
+// The process ends at `point`, the time it is reached after the first
+// `after`.
+void ArmKill(KillPoint point, int after = 0);
+void KillPointReached(KillPoint point);
+
 } // namespace lw::output

@@ -17,6 +17,7 @@
 #include <cerrno>
 #include <csignal>
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -41,6 +42,26 @@ QString InFolder(const QString& folder, const QString& name) {
 
 FileIdentity IdentityOf(const struct stat& st) {
     return {quint64(st.st_dev), quint64(st.st_ino)};
+}
+
+qint64 Nanoseconds(const struct timespec& time) {
+    return qint64(time.tv_sec) * 1000000000 + time.tv_nsec;
+}
+
+struct timespec TimeOf(qint64 nanoseconds) {
+    struct timespec time {};
+    time.tv_sec = time_t(nanoseconds / 1000000000);
+    time.tv_nsec = long(nanoseconds % 1000000000);
+    return time;
+}
+
+// An exclusive hold on the open file against other processes that ask for
+// one, as every run and undo does before it writes a file in place.
+int Hold(int fd) {
+    while (::flock(fd, LOCK_EX) != 0)
+        if (errno != EINTR)
+            return errno;
+    return 0;
 }
 
 int Fd(std::intptr_t handle) {
@@ -197,12 +218,24 @@ SourceFile::SourceFile(const QString& path) : path_(path) {
     links_ = qint64(st.st_nlink);
     owner_ = unsigned(st.st_uid);
     group_ = unsigned(st.st_gid);
+    modified_ = Nanoseconds(st.st_mtim);
+    changed_ = Nanoseconds(st.st_ctim);
+    accessed_ = Nanoseconds(st.st_atim);
     if (size_ > qint64(1) << 20)
         ::posix_fadvise(fd, 0, 0, POSIX_FADV_SEQUENTIAL);
 }
 
 SourceFile::~SourceFile() {
     CloseQuietly(handle_);
+}
+
+bool SourceFile::holdUnchanged() const {
+    const int fd = Fd(handle_);
+    struct stat st {};
+    if (Hold(fd) != 0 || ::fstat(fd, &st) != 0)
+        return false;
+    return qint64(st.st_size) == size_ && Nanoseconds(st.st_mtim) == modified_ &&
+           Nanoseconds(st.st_ctim) == changed_ && qint64(st.st_nlink) == links_;
 }
 
 qsizetype SourceFile::readAt(qint64 offset, char* into, qsizetype max) const {
@@ -277,8 +310,9 @@ bool IsFolderOf(const QString& sourcePath, const OutputFolder& folder) {
            IdentityOf(st) == folder.identity();
 }
 
-NewFile::NewFile(const OutputFolder& folder, const QString& shownPath, unsigned permissions)
-    : folder_(folder), shownPath_(shownPath) {
+NewFile::NewFile(const OutputFolder& folder, const QString& shownPath, unsigned permissions,
+                 const std::function<void(const QString& name)>& beforeTemporaryName)
+    : folder_(folder), shownPath_(shownPath), beforeTemporaryName_(beforeTemporaryName) {
     IgnoreFileSizeSignal();
     const mode_t mode = mode_t(permissions & 0777u);
     const int dir = Fd(folder.handle());
@@ -298,6 +332,8 @@ NewFile::NewFile(const OutputFolder& folder, const QString& shownPath, unsigned 
     // File systems without unnamed files: a short temporary name.
     for (int attempt = 0; attempt < 100; ++attempt) {
         const QByteArray name = TemporaryName();
+        if (beforeTemporaryName_)
+            beforeTemporaryName_(QFile::decodeName(name));
         const int fd = ::openat(dir, name.constData(),
                                 O_CREAT | O_EXCL | O_RDWR | O_NOFOLLOW | O_CLOEXEC, mode);
         if (fd >= 0) {
@@ -351,6 +387,37 @@ std::optional<FileIdentity> NewFile::identity() const {
     return IdentityOf(st);
 }
 
+std::optional<NewFileStamp> NewFile::stamp() const {
+    struct stat st {};
+    if (::fstat(Fd(handle_), &st) != 0)
+        return std::nullopt;
+    return NewFileStamp{IdentityOf(st), qint64(st.st_size), Nanoseconds(st.st_mtim),
+                        unsigned(st.st_mode) & 07777u};
+}
+
+QString NewFile::temporaryNameForReplace() {
+    if (!tempName_.isEmpty())
+        return QFile::decodeName(tempName_);
+    if (linkName_.isEmpty())
+        linkName_ = TemporaryName();
+    return QFile::decodeName(linkName_);
+}
+
+void NewFile::setPermissions(unsigned mode) {
+    if (::fchmod(Fd(handle_), mode_t(mode & 07777u)) != 0)
+        throw SystemFailure(shownPath_, errno);
+}
+
+bool NewFile::setOwner(unsigned owner, unsigned group) {
+    return ::fchown(Fd(handle_), uid_t(owner), gid_t(group)) == 0;
+}
+
+void NewFile::setTimes(qint64 accessed, qint64 modified) {
+    const struct timespec times[2] = {TimeOf(accessed), TimeOf(modified)};
+    if (::futimens(Fd(handle_), times) != 0)
+        throw SystemFailure(shownPath_, errno);
+}
+
 void NewFile::restart() {
     if (::ftruncate(Fd(handle_), 0) != 0 || ::lseek(Fd(handle_), 0, SEEK_SET) != 0)
         throw SystemFailure(shownPath_, errno);
@@ -400,11 +467,14 @@ void NewFile::replace(const QString& name) {
         return;
     }
     // Linux has no link that replaces: a link to a temporary name, then a
-    // rename over the output name in one step.
+    // rename over the output name in one step. A name told beforehand is the
+    // only one tried: whoever was told would not know another.
     for (int attempt = 0; attempt < 100; ++attempt) {
-        const QByteArray temporary = TemporaryName();
+        const QByteArray temporary = linkName_.isEmpty() ? TemporaryName() : linkName_;
+        if (linkName_.isEmpty() && beforeTemporaryName_)
+            beforeTemporaryName_(QFile::decodeName(temporary));
         int error = LinkUnnamed(Fd(handle_), dir, temporary);
-        if (error == EEXIST)
+        if (error == EEXIST && linkName_.isEmpty())
             continue;
         if (error != 0)
             throw SystemFailure(shownPath_, error);
@@ -434,70 +504,100 @@ void NewFile::replaceInPlace(const QString& name, const SourceFile& source) {
     replace(name);
 }
 
-void NewFile::overwrite(const QString& name, const SourceFile& source,
-                        const std::function<bool(const QString& backupName)>& keepBackup) {
-    const int dir = Fd(folder_.handle());
-    // The old content, flushed, beside the file until the new one is on disk.
-    QByteArray backupName;
-    int backup = -1;
-    for (int attempt = 0; attempt < 100 && backup < 0; ++attempt) {
-        backupName = TemporaryName();
-        backup = ::openat(dir, backupName.constData(),
-                          O_CREAT | O_EXCL | O_RDWR | O_NOFOLLOW | O_CLOEXEC, S_IRUSR | S_IWUSR);
-        if (backup < 0 && errno != EEXIST)
-            throw SystemFailure(shownPath_, errno);
-    }
-    if (backup < 0)
-        throw SystemFailure(shownPath_, EEXIST);
-    bool backupTaken = false;
-    const auto dropBackup = [&] {
-        CloseQuietly(backup);
-        // A backup taken away is no longer here to drop.
-        if (!backupTaken)
-            ::unlinkat(dir, backupName.constData(), 0);
-    };
-    const int sourceFd = Fd(source.handle());
-    if (CopyRange(sourceFd, 0, backup, source.size()) != source.size() ||
-        ::fdatasync(backup) != 0) {
-        const int error = errno;
-        dropBackup();
-        throw SystemFailure(shownPath_, error);
-    }
+namespace {
 
+// Writes `length` bytes of `from` over the open file `target` from its start
+// and cuts it there, on disk when it answers true; errno is set otherwise.
+bool FillFrom(int target, int from, qint64 length, Fault step, KillPoint halfway) {
+    if (Faulted(step) || ::lseek(target, 0, SEEK_SET) != 0)
+        return false;
+    const qint64 half = length / 2;
+    if (CopyRange(from, 0, target, half) != half)
+        return false;
+    KillPointReached(halfway);
+    return CopyRange(from, half, target, length - half) == length - half &&
+           ::ftruncate(target, length) == 0 && ::fdatasync(target) == 0;
+}
+
+// The file at `name` in `dir`, opened for writing without following a link
+// and without blocking on a pipe; -1 with the failure thrown by the caller.
+int OpenListedForWriting(int dir, const QString& name, const FileIdentity& identity,
+                         const QString& shownPath) {
     int target = ::openat(dir, Encoded(name).constData(),
                           O_WRONLY | O_NOFOLLOW | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
     struct stat st {};
     if (target < 0 || ::fstat(target, &st) != 0) {
         const int error = errno;
         CloseQuietly(target);
-        dropBackup();
-        throw SystemFailure(shownPath_, error);
+        throw SystemFailure(shownPath, error);
     }
-    if (!S_ISREG(st.st_mode) || IdentityOf(st) != source.identity()) {
+    if (!S_ISREG(st.st_mode) || IdentityOf(st) != identity) {
         CloseQuietly(target);
-        dropBackup();
-        throw ChangedMeanwhile(shownPath_);
+        throw ChangedMeanwhile(shownPath);
     }
-    if (keepBackup) {
-        try {
-            backupTaken = keepBackup(QFile::decodeName(backupName));
-        } catch (...) {
+    return target;
+}
+
+} // namespace
+
+void NewFile::overwrite(const QString& name, const SourceFile& source,
+                        const std::function<QString()>& keepOldContent) {
+    const int dir = Fd(folder_.handle());
+    int target = OpenListedForWriting(dir, name, source.identity(), shownPath_);
+    // The old content, flushed, where it can be had again until the new one
+    // is on disk: kept elsewhere, or beside the file for as long as that.
+    QByteArray backupName;
+    int backup = -1;
+    const auto dropBackup = [&] {
+        CloseQuietly(backup);
+        if (!backupName.isEmpty())
+            ::unlinkat(dir, backupName.constData(), 0);
+    };
+    try {
+        const QString kept = keepOldContent ? keepOldContent() : QString();
+        if (!kept.isEmpty()) {
+            backup = ::open(Encoded(kept).constData(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
+            if (backup < 0)
+                throw SystemFailure(kept, errno);
+        }
+    } catch (...) {
+        CloseQuietly(target);
+        throw;
+    }
+    KillPointReached(KillPoint::BackupMade);
+    if (backup < 0) {
+        for (int attempt = 0; attempt < 100 && backup < 0; ++attempt) {
+            backupName = TemporaryName();
+            backup =
+                ::openat(dir, backupName.constData(),
+                         O_CREAT | O_EXCL | O_RDWR | O_NOFOLLOW | O_CLOEXEC, S_IRUSR | S_IWUSR);
+            if (backup < 0 && errno != EEXIST) {
+                const int error = errno;
+                backupName.clear();
+                CloseQuietly(target);
+                throw SystemFailure(shownPath_, error);
+            }
+        }
+        if (backup < 0) {
+            backupName.clear();
+            CloseQuietly(target);
+            throw SystemFailure(shownPath_, EEXIST);
+        }
+        if (CopyRange(Fd(source.handle()), 0, backup, source.size()) != source.size() ||
+            ::fdatasync(backup) != 0) {
+            const int error = errno;
             CloseQuietly(target);
             dropBackup();
-            throw;
+            throw SystemFailure(shownPath_, error);
         }
     }
-    const auto fill = [&](Fault step, int from, qint64 length) {
-        return !Faulted(step) && ::lseek(target, 0, SEEK_SET) == 0 &&
-               CopyRange(from, 0, target, length) == length && ::ftruncate(target, length) == 0 &&
-               ::fdatasync(target) == 0;
-    };
-    if (!fill(Fault::Overwrite, Fd(handle_), size_)) {
+    if (!FillFrom(target, Fd(handle_), size_, Fault::Overwrite, KillPoint::OverwriteHalfDone)) {
         const int error = errno;
         // Put the old content back; keep the copy beside it if even that fails.
-        const bool restored = fill(Fault::Restore, backup, source.size());
+        const bool restored =
+            FillFrom(target, backup, source.size(), Fault::Restore, KillPoint::UndoHalfDone);
         CloseQuietly(target);
-        if (restored) {
+        if (restored || backupName.isEmpty()) {
             dropBackup();
             throw SystemFailure(shownPath_, error);
         }
@@ -512,6 +612,21 @@ void NewFile::overwrite(const QString& name, const SourceFile& source,
     CloseQuietly(target);
     dropBackup();
     committed_ = true;
+}
+
+void WriteOver(const OutputFolder& folder, const QString& name, const FileIdentity& identity,
+               const SourceFile& content, const QString& shownPath) {
+    int target = OpenListedForWriting(Fd(folder.handle()), name, identity, shownPath);
+    if (const int error = Hold(target)) {
+        CloseQuietly(target);
+        throw SystemFailure(shownPath, error);
+    }
+    const bool written = FillFrom(target, Fd(content.handle()), content.size(), Fault::Restore,
+                                  KillPoint::UndoHalfDone);
+    const int error = errno;
+    CloseQuietly(target);
+    if (!written)
+        throw SystemFailure(shownPath, error);
 }
 
 } // namespace lw::output

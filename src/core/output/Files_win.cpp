@@ -176,6 +176,19 @@ qint64 CopyRange(HANDLE from, qint64 offset, HANDLE to, qint64 length) {
     return done;
 }
 
+// 100-nanosecond steps since 1601, as nanoseconds.
+qint64 Ticks(const FILETIME& time) {
+    return qint64((quint64(time.dwHighDateTime) << 32) | time.dwLowDateTime) * 100;
+}
+
+FILETIME FileTime(qint64 nanoseconds) {
+    const quint64 ticks = quint64(nanoseconds / 100);
+    FILETIME time{};
+    time.dwLowDateTime = DWORD(ticks & 0xFFFFFFFFu);
+    time.dwHighDateTime = DWORD(ticks >> 32);
+    return time;
+}
+
 bool Rewind(HANDLE handle) {
     LARGE_INTEGER zero{};
     return ::SetFilePointerEx(handle, zero, nullptr, FILE_BEGIN) != 0;
@@ -218,6 +231,19 @@ SourceFile::SourceFile(const QString& path) : path_(path) {
     links_ = qint64(info.nNumberOfLinks);
     // Windows keeps a read-only flag, not permission bits.
     permissions_ = (info.dwFileAttributes & FILE_ATTRIBUTE_READONLY) ? 0444u : 0644u;
+    modified_ = Ticks(info.ftLastWriteTime);
+    changed_ = modified_;
+    accessed_ = Ticks(info.ftLastAccessTime);
+}
+
+bool SourceFile::holdUnchanged() const {
+    // Windows' own sharing rules stand for the hold: a lock here would keep
+    // this very run from writing the file through its second handle.
+    BY_HANDLE_FILE_INFORMATION info{};
+    if (!InformationOf(H(handle_), info))
+        return false;
+    return qint64((quint64(info.nFileSizeHigh) << 32) | quint64(info.nFileSizeLow)) == size_ &&
+           Ticks(info.ftLastWriteTime) == modified_ && qint64(info.nNumberOfLinks) == links_;
 }
 
 SourceFile::~SourceFile() {
@@ -297,13 +323,16 @@ bool IsFolderOf(const QString& sourcePath, const OutputFolder& folder) {
     return !parent.isEmpty() && IdentityOfPath(parent, identity) && identity == folder.identity();
 }
 
-NewFile::NewFile(const OutputFolder& folder, const QString& shownPath, unsigned permissions)
-    : folder_(folder), shownPath_(shownPath) {
+NewFile::NewFile(const OutputFolder& folder, const QString& shownPath, unsigned permissions,
+                 const std::function<void(const QString& name)>& beforeTemporaryName)
+    : folder_(folder), shownPath_(shownPath), beforeTemporaryName_(beforeTemporaryName) {
     Q_UNUSED(permissions); // a new file on Windows takes the folder's permissions
     // Windows makes no file without a name.
     folder.noteNoNamelessFiles();
     for (int attempt = 0; attempt < 100; ++attempt) {
         const QString name = TemporaryName();
+        if (beforeTemporaryName_)
+            beforeTemporaryName_(name);
         const HANDLE handle =
             ::CreateFileW(Wide(InFolder(folder.path(), name)).c_str(), GENERIC_READ | GENERIC_WRITE,
                           FILE_SHARE_READ, nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr);
@@ -346,6 +375,37 @@ std::optional<FileIdentity> NewFile::identity() const {
     if (!InformationOf(H(handle_), info))
         return std::nullopt;
     return IdentityOf(info);
+}
+
+std::optional<NewFileStamp> NewFile::stamp() const {
+    BY_HANDLE_FILE_INFORMATION info{};
+    if (!InformationOf(H(handle_), info))
+        return std::nullopt;
+    return NewFileStamp{IdentityOf(info),
+                        qint64((quint64(info.nFileSizeHigh) << 32) | info.nFileSizeLow),
+                        Ticks(info.ftLastWriteTime),
+                        (info.dwFileAttributes & FILE_ATTRIBUTE_READONLY) ? 0444u : 0644u};
+}
+
+QString NewFile::temporaryNameForReplace() {
+    return QString::fromLatin1(tempName_);
+}
+
+void NewFile::setPermissions(unsigned mode) {
+    // Only the read-only flag, and that once the file has its name.
+    Q_UNUSED(mode);
+}
+
+bool NewFile::setOwner(unsigned owner, unsigned group) {
+    Q_UNUSED(owner);
+    Q_UNUSED(group);
+    return false;
+}
+
+void NewFile::setTimes(qint64 accessed, qint64 modified) {
+    const FILETIME access = FileTime(accessed), write = FileTime(modified);
+    if (!::SetFileTime(H(handle_), nullptr, &access, &write))
+        throw LastFailure(shownPath_);
 }
 
 void NewFile::restart() {
@@ -398,73 +458,96 @@ void NewFile::replaceInPlace(const QString& name, const SourceFile& source) {
     replace(name);
 }
 
-void NewFile::overwrite(const QString& name, const SourceFile& source,
-                        const std::function<bool(const QString& backupName)>& keepBackup) {
-    // The old content, flushed, beside the file until the new one is on disk.
-    QString backupName;
-    HANDLE backup = INVALID_HANDLE_VALUE;
-    for (int attempt = 0; attempt < 100 && backup == INVALID_HANDLE_VALUE; ++attempt) {
-        backupName = TemporaryName();
-        // Shared for reading and renaming only: the undo journal may take
-        // it away while it is open.
-        backup = ::CreateFileW(Wide(InFolder(folder_.path(), backupName)).c_str(),
-                               GENERIC_READ | GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_DELETE,
-                               nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr);
-        if (backup == INVALID_HANDLE_VALUE && ::GetLastError() != ERROR_FILE_EXISTS)
-            throw LastFailure(shownPath_);
-    }
-    if (backup == INVALID_HANDLE_VALUE)
-        throw SystemFailure(shownPath_, EEXIST);
-    const std::wstring backupPath = Wide(InFolder(folder_.path(), backupName));
-    bool backupTaken = false;
-    const auto dropBackup = [&] {
-        ::CloseHandle(backup);
-        // A backup taken away is no longer here to drop.
-        if (!backupTaken)
-            ::DeleteFileW(backupPath.c_str());
-    };
-    if (CopyRange(H(source.handle()), 0, backup, source.size()) != source.size() ||
-        !::FlushFileBuffers(backup)) {
-        const Failure failure = LastFailure(shownPath_);
-        dropBackup();
-        throw failure;
-    }
+namespace {
 
-    const HANDLE target =
-        ::CreateFileW(Wide(InFolder(folder_.path(), name)).c_str(), GENERIC_WRITE,
-                      FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
-                      OPEN_EXISTING, FILE_FLAG_OPEN_REPARSE_POINT, nullptr);
-    if (target == INVALID_HANDLE_VALUE) {
-        const Failure failure = LastFailure(shownPath_);
-        dropBackup();
-        throw failure;
-    }
+HANDLE OpenListedForWriting(const QString& path, const FileIdentity& identity,
+                            const QString& shownPath) {
+    const HANDLE target = ::CreateFileW(
+        Wide(path).c_str(), GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+        nullptr, OPEN_EXISTING, FILE_FLAG_OPEN_REPARSE_POINT, nullptr);
+    if (target == INVALID_HANDLE_VALUE)
+        throw LastFailure(shownPath);
     BY_HANDLE_FILE_INFORMATION info{};
-    if (!InformationOf(target, info) || IdentityOf(info) != source.identity() ||
+    if (!InformationOf(target, info) || IdentityOf(info) != identity ||
         (info.dwFileAttributes & FILE_ATTRIBUTE_REPARSE_POINT)) {
         ::CloseHandle(target);
-        dropBackup();
-        throw ChangedMeanwhile(shownPath_);
+        throw ChangedMeanwhile(shownPath);
     }
-    if (keepBackup) {
-        try {
-            backupTaken = keepBackup(backupName);
-        } catch (...) {
+    return target;
+}
+
+bool FillFrom(HANDLE target, HANDLE from, qint64 length, Fault step, KillPoint halfway) {
+    if (Faulted(step) || !Rewind(target))
+        return false;
+    const qint64 half = length / 2;
+    if (CopyRange(from, 0, target, half) != half)
+        return false;
+    KillPointReached(halfway);
+    return CopyRange(from, half, target, length - half) == length - half &&
+           ::SetEndOfFile(target) && ::FlushFileBuffers(target);
+}
+
+} // namespace
+
+void NewFile::overwrite(const QString& name, const SourceFile& source,
+                        const std::function<QString()>& keepOldContent) {
+    const HANDLE target =
+        OpenListedForWriting(InFolder(folder_.path(), name), source.identity(), shownPath_);
+    QString backupName;
+    HANDLE backup = INVALID_HANDLE_VALUE;
+    const auto dropBackup = [&] {
+        if (backup != INVALID_HANDLE_VALUE)
+            ::CloseHandle(backup);
+        if (!backupName.isEmpty())
+            ::DeleteFileW(Wide(InFolder(folder_.path(), backupName)).c_str());
+    };
+    try {
+        const QString kept = keepOldContent ? keepOldContent() : QString();
+        if (!kept.isEmpty()) {
+            backup = ::CreateFileW(Wide(kept).c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr,
+                                   OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+            if (backup == INVALID_HANDLE_VALUE)
+                throw LastFailure(kept);
+        }
+    } catch (...) {
+        ::CloseHandle(target);
+        throw;
+    }
+    KillPointReached(KillPoint::BackupMade);
+    if (backup == INVALID_HANDLE_VALUE) {
+        // The old content, flushed, beside the file until the new one is on disk.
+        for (int attempt = 0; attempt < 100 && backup == INVALID_HANDLE_VALUE; ++attempt) {
+            backupName = TemporaryName();
+            backup = ::CreateFileW(Wide(InFolder(folder_.path(), backupName)).c_str(),
+                                   GENERIC_READ | GENERIC_WRITE, FILE_SHARE_READ, nullptr,
+                                   CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr);
+            if (backup == INVALID_HANDLE_VALUE && ::GetLastError() != ERROR_FILE_EXISTS) {
+                const Failure failure = LastFailure(shownPath_);
+                backupName.clear();
+                ::CloseHandle(target);
+                throw failure;
+            }
+        }
+        if (backup == INVALID_HANDLE_VALUE) {
+            backupName.clear();
+            ::CloseHandle(target);
+            throw SystemFailure(shownPath_, EEXIST);
+        }
+        if (CopyRange(H(source.handle()), 0, backup, source.size()) != source.size() ||
+            !::FlushFileBuffers(backup)) {
+            const Failure failure = LastFailure(shownPath_);
             ::CloseHandle(target);
             dropBackup();
-            throw;
+            throw failure;
         }
     }
-    const auto fill = [&](Fault step, HANDLE from, qint64 length) {
-        return !Faulted(step) && Rewind(target) && CopyRange(from, 0, target, length) == length &&
-               ::SetEndOfFile(target) && ::FlushFileBuffers(target);
-    };
-    if (!fill(Fault::Overwrite, H(handle_), size_)) {
+    if (!FillFrom(target, H(handle_), size_, Fault::Overwrite, KillPoint::OverwriteHalfDone)) {
         const DWORD error = ::GetLastError();
         // Put the old content back; keep the copy beside it if even that fails.
-        const bool restored = fill(Fault::Restore, backup, source.size());
+        const bool restored =
+            FillFrom(target, backup, source.size(), Fault::Restore, KillPoint::UndoHalfDone);
         ::CloseHandle(target);
-        if (restored) {
+        if (restored || backupName.isEmpty()) {
             dropBackup();
             throw WindowsFailure(shownPath_, error);
         }
@@ -477,6 +560,17 @@ void NewFile::overwrite(const QString& name, const SourceFile& source,
     ::CloseHandle(target);
     dropBackup();
     committed_ = true;
+}
+
+void WriteOver(const OutputFolder& folder, const QString& name, const FileIdentity& identity,
+               const SourceFile& content, const QString& shownPath) {
+    const HANDLE target = OpenListedForWriting(InFolder(folder.path(), name), identity, shownPath);
+    const bool written = FillFrom(target, H(content.handle()), content.size(), Fault::Restore,
+                                  KillPoint::UndoHalfDone);
+    const DWORD error = ::GetLastError();
+    ::CloseHandle(target);
+    if (!written)
+        throw WindowsFailure(shownPath, error);
 }
 
 } // namespace lw::output

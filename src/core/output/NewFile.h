@@ -19,11 +19,24 @@
 
 namespace lw::output {
 
+// What the system says of a new file before it takes its name: enough to
+// know it again later as the file a run wrote.
+struct NewFileStamp {
+    FileIdentity identity;
+    qint64 size = 0;
+    qint64 modified = 0; // nanoseconds
+    unsigned mode = 0;   // the permission bits
+};
+
 class NewFile {
 public:
     // The system applies the file-creation mask to `permissions`. Throws
-    // report::Failure naming `shownPath`, as every member does.
-    NewFile(const OutputFolder& folder, const QString& shownPath, unsigned permissions);
+    // report::Failure naming `shownPath`, as every member does. Where the
+    // file must have a name while it is written, `beforeTemporaryName` is
+    // told each name before a file takes it, so that the name can be
+    // cleared away by someone who knows it should the process be killed.
+    NewFile(const OutputFolder& folder, const QString& shownPath, unsigned permissions,
+            const std::function<void(const QString& name)>& beforeTemporaryName = {});
     ~NewFile();
     NewFile(const NewFile&) = delete;
     NewFile& operator=(const NewFile&) = delete;
@@ -39,6 +52,17 @@ public:
     std::optional<FileIdentity> identity() const;
     // True when the file has a short temporary name rather than none.
     bool hasTemporaryName() const { return !tempName_.isEmpty(); }
+    // What the system says of the file now; none when it will not say.
+    std::optional<NewFileStamp> stamp() const;
+    // The temporary name that replace() passes the file through (fixed from
+    // now on), or that it has already.
+    QString temporaryNameForReplace();
+
+    void setPermissions(unsigned mode);
+    // False when this user may not give the file that owner.
+    bool setOwner(unsigned owner, unsigned group);
+    // Nanoseconds; the file's times once it takes its name.
+    void setTimes(qint64 accessed, qint64 modified);
 
     // Nothing stood at `name`: the file takes it.
     void takeNewName(const QString& name);
@@ -53,13 +77,13 @@ public:
     // the new content is on disk.
     void replaceInPlace(const QString& name, const SourceFile& source);
     // Writes the new content over the listed file, which keeps every hard
-    // link and its owner, with a flushed copy of the old content beside it
-    // until the new one is on disk; the old content is put back if writing
-    // fails, and kept beside it if even that fails. `keepBackup` is told the
-    // backup's name in the folder before the listed file is touched; true
-    // when it took the backup away, which then stays where it was taken.
+    // link and its owner. Its old content must be on disk first:
+    // `keepOldContent` is asked for a flushed copy kept elsewhere (its path;
+    // empty where it keeps none), and where there is none a copy is made
+    // beside the file until the new content is on disk. The old content is
+    // put back if writing fails, and kept beside it if even that fails.
     void overwrite(const QString& name, const SourceFile& source,
-                   const std::function<bool(const QString& backupName)>& keepBackup = {});
+                   const std::function<QString()>& keepOldContent = {});
 
 private:
     const OutputFolder& folder_;
@@ -68,6 +92,15 @@ private:
     bool committed_ = false;
     std::intptr_t handle_ = -1;
     QByteArray tempName_; // empty while the file has no name
+    QByteArray linkName_; // the name replace() passes an unnamed file through
+    std::function<void(const QString&)> beforeTemporaryName_;
 };
+
+// Writes the bytes of `content` over the file at `name` in `folder`, which
+// must be the file `identity`, a link not followed: it keeps its hard links
+// and owner. Holds the file against other runs while it writes. Not safe
+// from a kill on its own: the caller keeps `content` until it is done.
+void WriteOver(const OutputFolder& folder, const QString& name, const FileIdentity& identity,
+               const SourceFile& content, const QString& shownPath);
 
 } // namespace lw::output

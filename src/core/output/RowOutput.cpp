@@ -1,6 +1,7 @@
 #include "output/RowOutput.h"
 
 #include "journal/ContentHash.h"
+#include "output/Faults.h"
 #include "output/FileFailures.h"
 #include "output/NewFile.h"
 #include "output/WritePlan.h"
@@ -105,7 +106,11 @@ public:
           shownPath_(shownPath), facts_(facts),
           // Permissions as the listed file's, less the file-creation mask
           // that the system applies, and writable by its owner.
-          file_(folder, shownPath, (source.permissions() & 0777u) | 0200u) {}
+          file_(folder, shownPath, (source.permissions() & 0777u) | 0200u,
+                [this](const QString& temporary) {
+                    if (RunKeeper* keeper = outputs_.keeper())
+                        keeper->beforeTemporaryName(folder_, temporary);
+                }) {}
 
     void write(const char* data, qsizetype size) override {
         file_.write(data, size);
@@ -153,9 +158,23 @@ public:
             facts.ownerKept = facts.sourceHasOneName && file_.takeOwnerOf(source_);
         const WritePlan plan = PlanWrite(facts);
         RunKeeper* keeper = outputs_.keeper();
-        WrittenContent content{file_.size(), std::nullopt};
+        // The listed file changed in place is held against other runs, and
+        // must still be what was read: two runs at once never mix.
+        if (facts.inPlace && plan.way != WriteWay::LeaveAsItIs && plan.way != WriteWay::Refused &&
+            !source_.holdUnchanged())
+            throw ChangedMeanwhile(shownPath_);
+        if (plan.way == WriteWay::ReplaceByRename && facts.inPlace)
+            file_.setPermissions(source_.permissions());
+        WrittenContent content{file_.size(), std::nullopt, std::nullopt};
         if (!copied_)
             content.hash = hash_.value();
+        if (keeper) {
+            if (plan.way == WriteWay::OverwriteWithBackup)
+                content.made =
+                    NewFileStamp{source_.identity(), file_.size(), 0, source_.permissions()};
+            else
+                content.made = file_.stamp();
+        }
         switch (plan.way) {
         case WriteWay::Refused:
             throw RefusalFailure(plan.refusal, shownPath_);
@@ -168,7 +187,8 @@ public:
             break;
         case WriteWay::ReplaceByRename:
             if (keeper)
-                keeper->beforeReplace(folder_, name_, facts.standing, content);
+                keeper->beforeReplace(folder_, name_, facts.standing, content,
+                                      file_.temporaryNameForReplace());
             if (facts.inPlace)
                 file_.replaceInPlace(name_, source_);
             else
@@ -176,15 +196,18 @@ public:
             break;
         case WriteWay::OverwriteWithBackup:
             if (keeper)
-                file_.overwrite(name_, source_, [&](const QString& backupName) {
-                    return keeper->beforeOverwrite(folder_, name_, backupName, content);
+                file_.overwrite(name_, source_, [&] {
+                    return keeper->beforeOverwrite(folder_, name_, source_, content);
                 });
             else
                 file_.overwrite(name_, source_);
             break;
         }
-        if (keeper && copied_ && plan.way != WriteWay::LeaveAsItIs)
-            keeper->written(folder_, name_);
+        if (plan.way != WriteWay::LeaveAsItIs) {
+            KillPointReached(KillPoint::NameTaken);
+            if (keeper)
+                keeper->written(folder_, name_);
+        }
         // What now stands at the name: the new file, where it took the name
         // itself; looked at otherwise.
         std::optional<FileIdentity> identity;

@@ -40,6 +40,16 @@ public:
     qint64 links() const { return links_; }
     unsigned owner() const { return owner_; }
     unsigned group() const { return group_; }
+    // When its content and its entry last changed, as it was opened
+    // (nanoseconds).
+    qint64 modified() const { return modified_; }
+    qint64 accessed() const { return accessed_; }
+
+    // For a file about to be changed in place: holds it against other runs
+    // that would write it, until it is closed, and tells whether it is still
+    // as it was opened (nothing written to it, no name added or taken
+    // since). Where the system keeps no such hold, only the telling.
+    bool holdUnchanged() const;
 
     // Up to `max` bytes from `offset`; 0 at the end. Throws report::Failure.
     qsizetype readAt(qint64 offset, char* into, qsizetype max) const;
@@ -56,6 +66,9 @@ private:
     qint64 links_ = 1;
     unsigned owner_ = 0;
     unsigned group_ = 0;
+    qint64 modified_ = 0;
+    qint64 changed_ = 0;
+    qint64 accessed_ = 0;
     std::intptr_t handle_ = -1;
 };
 

@@ -109,14 +109,14 @@ public:
             return true;
         // A journal that cannot be kept would fail every row: the user
         // chooses between a run that cannot be undone and none.
-        if (const auto failure = lw::journal::PrepareJournalFolder())
-            return RunWithoutJournal(form_.dialogs(), *failure);
-        const lw::journal::Limits limits = lw::journal::StoredLimits();
-        const qint64 needed = lw::journal::BytesToReplace(outputFolder(), listedFiles());
-        if (needed > limits.bytes &&
-            !AgreeToRunBeyondJournal(form_.dialogs(), needed, limits.bytes))
+        const lw::journal::JournalStart start =
+            lw::journal::PlanJournal(outputFolder(), listedFiles());
+        if (start.cannotKeep)
+            return RunWithoutJournal(form_.dialogs(), *start.cannotKeep);
+        if (!AgreeToJournalPlan(form_.dialogs(), start.plan))
             return false;
-        journal_ = std::make_unique<lw::journal::RunJournal>(mode(), needed, limits);
+        journal_ =
+            std::make_unique<lw::journal::RunJournal>(mode(), start.plan.needed, start.plan.limits);
         return true;
     }
     lw::output::RunKeeper* runKeeper() override { return journal_.get(); }

@@ -1,5 +1,6 @@
 #include "app/UndoOffer.h"
 
+#include "journal/Journal.h"
 #include "journal/Undo.h"
 #include "report/Locations.h"
 
@@ -42,6 +43,22 @@ void UndoWithQuestion(Dialogs& dialogs, const QString& id, int files) {
     lw::journal::UndoResult result;
     if (!guard.step(100, [&] { result = lw::journal::UndoRun(id); }))
         return;
+    switch (result.state) {
+    case lw::journal::UndoResult::State::Done:
+        break;
+    case lw::journal::UndoResult::State::StillRunning:
+        dialogs.message(QCoreApplication::translate(
+            "lw::app", "This run is still writing. Undo it once it has ended."));
+        return;
+    case lw::journal::UndoResult::State::Refused:
+        dialogs.message(result.refusal->description());
+        return;
+    case lw::journal::UndoResult::State::NoSuchRun:
+    case lw::journal::UndoResult::State::AlreadyUndone:
+        dialogs.message(
+            QCoreApplication::translate("lw::app", "This run is no longer there to undo."));
+        return;
+    }
     QStringList lines;
     for (const lw::journal::UndoRow& row : result.rows)
         lines << lw::journal::DescribeUndoRow(row);
@@ -51,11 +68,27 @@ void UndoWithQuestion(Dialogs& dialogs, const QString& id, int files) {
                                    lines.join(QLatin1Char('\n')));
 }
 
-bool AgreeToRunBeyondJournal(Dialogs& dialogs, qint64 needed, qint64 budget) {
-    return dialogs.askYesNo(QCoreApplication::translate(
-                                "lw::app", "This run replaces %1 of files; the undo journal keeps "
-                                           "at most %2. Go on? Files beyond that cannot be undone.")
-                                .arg(Size(needed), Size(budget)));
+bool AgreeToJournalPlan(Dialogs& dialogs, const lw::journal::JournalPlan& plan) {
+    QStringList said;
+    if (plan.beyondBudget)
+        said << QCoreApplication::translate("lw::app",
+                                            "This run replaces %1 of files; the undo journal keeps "
+                                            "at most %2. Files beyond that cannot be undone.")
+                    .arg(Size(plan.needed), Size(plan.limits.bytes));
+    if (!plan.dropped.empty()) {
+        QStringList runs;
+        for (const lw::journal::RunInfo& run : plan.dropped)
+            runs << QLocale::c().toString(run.time.toLocalTime(),
+                                          QStringLiteral("d MMM yyyy HH:mm"));
+        said << QCoreApplication::translate("lw::app",
+                                            "To make room, the undo journal drops its oldest runs, "
+                                            "which can then no longer be undone: %1.")
+                    .arg(runs.join(QStringLiteral(", ")));
+    }
+    if (said.isEmpty())
+        return true;
+    said << QCoreApplication::translate("lw::app", "Go on?");
+    return dialogs.askYesNo(said.join(QLatin1Char(' ')));
 }
 
 bool RunWithoutJournal(Dialogs& dialogs, const lw::report::Failure& failure) {

@@ -25,7 +25,10 @@ void UndoWithQuestion(Dialogs& dialogs, const QString& id, int files);
 
 // Before a run whose old content will not all fit in the journal: whether
 // to go on all the same.
-bool AgreeToRunBeyondJournal(Dialogs& dialogs, qint64 needed, qint64 budget);
+// Asks once whether to go on where the run's old content will not all fit
+// in the undo journal, or where it pushes older runs out; true where there
+// is nothing to ask.
+bool AgreeToJournalPlan(Dialogs& dialogs, const lw::journal::JournalPlan& plan);
 
 // Before a run whose journal cannot be kept at all (`failure`): whether to
 // run without one, which cannot be undone.
