@@ -7,6 +7,7 @@
 #   bench/bigfile.sh [--build DIR] [--base DIR] [--runs N]
 #                    [--modes "after before first last"] FILE OUTDIR
 #
+# A mode may carry "+word" and "+case" ("after-line+word"): --word and --case.
 # FILE: a text file (compare.sh --data-only makes one); OUTDIR: a scratch
 # folder, emptied and synced before every run (not timed). --base DIR times
 # another build's lineweft-batch too, in the same rounds ("base after", ...),
@@ -25,12 +26,12 @@ while [ $# -gt 0 ]; do
     --base) base=$2; shift 2 ;;
     --runs) runs=$2; shift 2 ;;
     --modes) modes=$2; shift 2 ;;
-    -h|--help) sed -n '2,14p' "$0"; exit 0 ;;
+    -h|--help) sed -n '2,16p' "$0"; exit 0 ;;
     -*) echo "unknown option $1" >&2; exit 2 ;;
     *) break ;;
   esac
 done
-[ $# -eq 2 ] || { sed -n '2,14p' "$0" >&2; exit 2; }
+[ $# -eq 2 ] || { sed -n '2,16p' "$0" >&2; exit 2; }
 file=$1
 out=$2
 batch="$build/bin/lineweft-batch"
@@ -61,7 +62,12 @@ run() {
     floor) timed "cp + sync" copy_sync; return ;;
     base:*) program=$base/bin/lineweft-batch mode=${1#base:} ;;
   esac
-  timed "${1/:/ }" "$program" --quiet --mode "$mode" --x needle \
+  # "after-line+word+case": the mode, then --word and --case.
+  local flags=()
+  case "$mode" in *+word*) flags+=(--word) ;; esac
+  case "$mode" in *+case*) flags+=(--case) ;; esac
+  mode=${mode%%+*}
+  timed "${1/:/ }" "$program" --quiet --mode "$mode" "${flags[@]}" --x needle \
     --lines 'inserted line one[newline]inserted line two' --output "$out/run" "$file"
 }
 
@@ -79,11 +85,11 @@ done
 
 median() { sort -g "$1" | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
 floor=$(median "$times/cp + sync")
-printf '%-12s %9s %7s   %s\n' "command" "median s" "x floor" "all runs"
+printf '%-22s %9s %7s   %s\n' "command" "median s" "x floor" "all runs"
 shown=("cp + sync" $modes)
 [ -z "$base" ] || for mode in $modes; do shown+=("base $mode"); done
 for name in "${shown[@]}"; do
   m=$(median "$times/$name")
-  printf '%-12s %9.3f %7.2f   %s\n' "$name" "$m" "$(awk -v a="$m" -v b="$floor" 'BEGIN { print a / b }')" \
+  printf '%-22s %9.3f %7.2f   %s\n' "$name" "$m" "$(awk -v a="$m" -v b="$floor" 'BEGIN { print a / b }')" \
     "$(tr '\n' ' ' <"$times/$name")"
 done

@@ -12,10 +12,14 @@
 #   --runs N      timed runs of every command (default 5)
 #   --keep        keep the generated data
 #   --data-only   generate the data, keep it and stop (for profiling)
+#   --match-only  only the big file's after X beside the line modes, whole
+#                 words and exact case (no huge file, no small files)
 #
 # The big jobs run on a file with X in one line of fifty, and after X also on
 # one with X in every line. The small files run through lineweft-batch and
-# through the window's own batch (bench_window, offscreen).
+# through the window's own batch (bench_window, offscreen). The big file also
+# runs in the line modes and with whole words and exact case, side by side
+# with after X.
 #
 # The data goes to a new folder inside DATA_FOLDER, removed at the end. Every
 # run starts with its output folder emptied and the disks synced (not timed);
@@ -31,6 +35,7 @@ files=20000
 runs=5
 keep=0
 data_only=0
+match_only=0
 while [ $# -gt 0 ]; do
   case "$1" in
     --build) build=$2; shift 2 ;;
@@ -40,12 +45,13 @@ while [ $# -gt 0 ]; do
     --runs) runs=$2; shift 2 ;;
     --keep) keep=1; shift ;;
     --data-only) keep=1; data_only=1; shift ;;
-    -h|--help) sed -n '2,24p' "$0"; exit 0 ;;
+    --match-only) match_only=1; huge_mib=0; files=0; shift ;;
+    -h|--help) sed -n '2,27p' "$0"; exit 0 ;;
     -*) echo "unknown option $1" >&2; exit 2 ;;
     *) break ;;
   esac
 done
-[ $# -eq 1 ] || { sed -n '2,24p' "$0" >&2; exit 2; }
+[ $# -eq 1 ] || { sed -n '2,27p' "$0" >&2; exit 2; }
 [ -d "$1" ] || { echo "$1: no such folder" >&2; exit 2; }
 
 batch="$build/bin/lineweft-batch"
@@ -229,7 +235,34 @@ ref="$data/ref"
 # copy_all DIR: the command that copies every small .txt file into DIR.
 copy_all() { echo "find '$small' -type f -name '*.txt' -exec cp -t '$1' {} +"; }
 
+# The big file: after X beside the modes and the matching that must keep its
+# pace, each against a reference of its own.
+match_jobs() {
+  local name args ref_of
+  measure "big match" lineweft-batch "$out/lw" \
+    "'$batch' --mode after --lines '$lines_typed' --x needle --output '$out/lw' '$big'" \
+    same "$ref/after.txt" "$out/lw/big.txt"
+  for name in "after-line" "before-line" "after --word" "after --case" "after-line --word" \
+              "after-line --word --case"; do
+    args="--mode $name"
+    case "$name" in
+      "after --word") ref_of=after ;;
+      "after --case") ref_of=after-case ;;
+      "after-line --word") ref_of=after-line ;;
+      "after-line --word --case") ref_of=after-line-case ;;
+      *) ref_of=$name ;;
+    esac
+    measure "big match" "$name" "$out/lw" \
+      "'$batch' $args --lines '$lines_typed' --x needle --output '$out/lw' '$big'" \
+      same "$ref/$ref_of.txt" "$out/lw/big.txt"
+  done
+}
+
 all_jobs() {
+  if [ "$match_only" = 1 ]; then
+    match_jobs
+    return
+  fi
   # 1. The big file, four jobs, and the floor of copying it.
   local job
   for job in after before first last; do
@@ -247,6 +280,7 @@ all_jobs() {
       "cp '$big' '$out/perl/' && perl -pi -e '${perl_script[$job]}' '$out/perl/big.txt'" \
       same "$ref/$job.txt" "$out/perl/big.txt"
   done
+  match_jobs
   measure "big floor" "cat > copy" "$out/cat" "cat '$big' > '$out/cat/big.txt'" \
     same "$big" "$out/cat/big.txt"
   measure "big floor" "cp" "$out/cp" "cp '$big' '$out/cp/'" same "$big" "$out/cp/big.txt"
@@ -302,6 +336,11 @@ echo "making the references ..." >&2
 mkdir -p "$ref"
 sed "s/needle/&\\r\\n$lines_crlf/Ig" "$big" >"$ref/after.txt"
 sed "s/needle/$lines_crlf\r\n&/Ig" "$big" >"$ref/before.txt"
+# The needles stand between spaces: as whole words they are all the same.
+sed "s/needle/&\\r\\n$lines_crlf/g" "$big" >"$ref/after-case.txt"
+sed "/needle/Is/\$/\\n$lines_crlf\\r/" "$big" >"$ref/after-line.txt"
+sed "/needle/s/\$/\\n$lines_crlf\\r/" "$big" >"$ref/after-line-case.txt"
+sed "/needle/Is/^/$lines_crlf\\r\\n/" "$big" >"$ref/before-line.txt"
 sed "s/needle/&\\r\\n$lines_crlf/Ig" "$every" >"$ref/every.txt"
 [ "$huge_mib" -gt 0 ] && sed "s/needle/&\\r\\n$lines_crlf/Ig" "$huge" >"$ref/huge.txt"
 { printf '%b\r\n' "$lines_crlf"; cat "$big"; } >"$ref/first.txt"
@@ -357,6 +396,11 @@ paste "$results" "$data/peaks" | perl -e '
   }
   my $lw = "lineweft-batch";
   print "\ntargets:\n";
+  for my $n ("after-line", "before-line", "after --word", "after-line --word", "after --case") {
+    printf "  big %-17s / after X, side by side = %.2f (at most %s)\n",
+      $n, $t{"big match/$n"} / $t{"big match/$lw"}, $n =~ /case/ ? "1.00" : "1.10";
+  }
+  exit 0 unless exists $t{"big floor/cp + sync"};
   for my $job ("after", "before") {
     printf "  big %-6s  lineweft-batch / (cp + sed -i)  = %.2f (at most 0.33)\n",
       $job, $t{"big $job/$lw"} / $t{"big $job/cp + sed -i"};

@@ -172,6 +172,18 @@
         <source>Go on?</source>
         <translation>Fortfahren?</translation>
     </message>
+    <message>
+        <source>Insert &apos;Lines To Insert&apos; after each line holding &apos;X&apos;</source>
+        <translation>&apos;Einzufügende Zeilen&apos; nach jeder Zeile mit &apos;X&apos; einfügen</translation>
+    </message>
+    <message>
+        <source>Insert &apos;Lines To Insert&apos; before each line holding &apos;X&apos;</source>
+        <translation>&apos;Einzufügende Zeilen&apos; vor jeder Zeile mit &apos;X&apos; einfügen</translation>
+    </message>
+    <message>
+        <source>Nothing was written: %1</source>
+        <translation>Nichts wurde geschrieben: %1</translation>
+    </message>
 </context>
 <context>
     <name>lw::app::Form1</name>
@@ -240,6 +252,26 @@ Veröffentlicht unter der %2-Lizenz.</translation>
     <message>
         <source>(* for all files, txt for all txt files, doc for all doc files, etc.)</source>
         <translation>(* für alle Dateien, txt für alle txt-Dateien, doc für alle doc-Dateien usw.)</translation>
+    </message>
+    <message>
+        <source>Write Each Result Beside Its File</source>
+        <translation>Jedes Ergebnis neben seine Datei schreiben</translation>
+    </message>
+    <message>
+        <source>Keep Sub-Folders</source>
+        <translation>Unterordner beibehalten</translation>
+    </message>
+    <message>
+        <source>Match Whole Words</source>
+        <translation>Nur ganze Wörter</translation>
+    </message>
+    <message>
+        <source>Match Case</source>
+        <translation>Groß-/Kleinschreibung beachten</translation>
+    </message>
+    <message>
+        <source>Each result beside its file</source>
+        <translation>Jedes Ergebnis neben seiner Datei</translation>
     </message>
     <message>
         <source>Only Where Missing</source>
@@ -363,6 +395,62 @@ Veröffentlicht unter der %2-Lizenz.</translation>
     <message>
         <source>Showing the first %1 insertions; %2 more not shown.</source>
         <translation>Die ersten %1 Einfügungen werden gezeigt; %2 weitere nicht.</translation>
+    </message>
+    <message>
+        <source>after each X</source>
+        <translation>nach jedem X</translation>
+    </message>
+    <message>
+        <source>before each X</source>
+        <translation>vor jedem X</translation>
+    </message>
+    <message>
+        <source>as the first line of each file</source>
+        <translation>als erste Zeile jeder Datei</translation>
+    </message>
+    <message>
+        <source>as the last line of each file</source>
+        <translation>als letzte Zeile jeder Datei</translation>
+    </message>
+    <message>
+        <source>after each line holding X</source>
+        <translation>nach jeder Zeile mit X</translation>
+    </message>
+    <message>
+        <source>before each line holding X</source>
+        <translation>vor jeder Zeile mit X</translation>
+    </message>
+    <message>
+        <source>X as a whole word, in its exact letter case</source>
+        <translation>X als ganzes Wort, in genau dieser Schreibung</translation>
+    </message>
+    <message>
+        <source>X as a whole word, in any letter case</source>
+        <translation>X als ganzes Wort, in beliebiger Groß-/Kleinschreibung</translation>
+    </message>
+    <message>
+        <source>X anywhere, in its exact letter case</source>
+        <translation>X überall, in genau dieser Schreibung</translation>
+    </message>
+    <message>
+        <source>X anywhere, in any letter case</source>
+        <translation>X überall, in beliebiger Groß-/Kleinschreibung</translation>
+    </message>
+    <message>
+        <source>Mode: %1.</source>
+        <translation>Modus: %1.</translation>
+    </message>
+    <message>
+        <source>Mode: %1; %2.</source>
+        <translation>Modus: %1; %2.</translation>
+    </message>
+    <message>
+        <source>A link that leads out of the scanned folder, to %1; left as it is</source>
+        <translation>Ein Link, der aus dem durchsuchten Ordner hinausführt, nach %1; unverändert gelassen</translation>
+    </message>
+    <message>
+        <source>&quot;Only Where Missing&quot; does not go with the modes that insert whole lines after or before each line holding X. Turn it off in the file list&apos;s menu, or choose another mode.</source>
+        <translation>„Nur wo es fehlt“ passt nicht zu den Modi, die ganze Zeilen nach oder vor jeder Zeile mit X einfügen. Schalten Sie es im Menü der Dateiliste aus, oder wählen Sie einen anderen Modus.</translation>
     </message>
     <message>
         <source>Already there, left as it was: %1 -&gt; %2 (%3)</source>
@@ -682,6 +770,97 @@ beenden</translation>
         <translation>um Platz zu schaffen, verwirft das Rückgängig-Journal die ältesten Läufe, die dann nicht mehr rückgängig gemacht werden können: %1</translation>
     </message>
     <message>
+        <source>no files to work on (name files, a --folder or a --files-from list)</source>
+        <translation>keine Dateien zu bearbeiten (nennen Sie Dateien, einen --folder oder eine --files-from-Liste)</translation>
+    </message>
+    <message>
+        <source>--output is missing (or --in-place writes each result beside its file)</source>
+        <translation>--output fehlt (oder --in-place schreibt jedes Ergebnis neben seine Datei)</translation>
+    </message>
+    <message>
+        <source>--output %1: %2</source>
+        <translation>--output %1: %2</translation>
+    </message>
+    <message>
+        <source>not a folder</source>
+        <translation>kein Ordner</translation>
+    </message>
+    <message>
+        <source>no such folder</source>
+        <translation>kein solcher Ordner</translation>
+    </message>
+    <message>
+        <source>--lines is missing or empty</source>
+        <translation>--lines fehlt oder ist leer</translation>
+    </message>
+    <message>
+        <source>--x is missing or blank; the after and before modes search for it</source>
+        <translation>--x fehlt oder ist leer; die Modi after und before suchen danach</translation>
+    </message>
+    <message>
+        <source>%1: %2; nothing was written</source>
+        <translation>%1: %2; nichts wurde geschrieben</translation>
+    </message>
+    <message>
+        <source>SIGTERM stopped the run in the same way</source>
+        <translation>SIGTERM hat den Lauf auf dieselbe Weise angehalten</translation>
+    </message>
+    <message>
+        <source>write each result in its listed file&apos;s own folder,
+for files in any folders (no --output); a listed
+link stays a link, and where it leads is changed</source>
+        <translation>jedes Ergebnis in den Ordner seiner Datei schreiben,
+für Dateien in beliebigen Ordnern (kein --output); ein
+Link bleibt ein Link, geändert wird, wohin er führt</translation>
+    </message>
+    <message>
+        <source>keep each result&apos;s path below the scanned --folder
+(or the listed files&apos; common folder) inside the
+output folder, making its sub-folders as needed</source>
+        <translation>den Pfad jedes Ergebnisses unterhalb des durchsuchten
+--folder (oder des gemeinsamen Ordners der Dateien) im
+Ausgabeordner beibehalten und Unterordner nach Bedarf anlegen</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; takes no option of a run and no file</source>
+        <translation>&apos;%1&apos; nimmt keine Option eines Laufs und keine Datei</translation>
+    </message>
+    <message>
+        <source>&apos;--lines&apos; and &apos;--lines-file&apos; cannot both give the lines</source>
+        <translation>&apos;--lines&apos; und &apos;--lines-file&apos; können nicht beide die Zeilen angeben</translation>
+    </message>
+    <message>
+        <source>&apos;--mode %1&apos; searches for no X: leave out &apos;--x&apos; and &apos;--x-file&apos;</source>
+        <translation>&apos;--mode %1&apos; sucht kein X: lassen Sie &apos;--x&apos; und &apos;--x-file&apos; weg</translation>
+    </message>
+    <message>
+        <source>&apos;--in-place&apos; writes each result beside its file: leave out &apos;--output&apos;</source>
+        <translation>&apos;--in-place&apos; schreibt jedes Ergebnis neben seine Datei: lassen Sie &apos;--output&apos; weg</translation>
+    </message>
+    <message>
+        <source>insert as whole lines after each line holding X</source>
+        <translation>als ganze Zeilen nach jeder Zeile mit X einfügen</translation>
+    </message>
+    <message>
+        <source>insert as whole lines before each line holding X</source>
+        <translation>als ganze Zeilen vor jeder Zeile mit X einfügen</translation>
+    </message>
+    <message>
+        <source>match X only as a whole word: not where a letter, digit
+or _ stands just before or after it</source>
+        <translation>X nur als ganzes Wort finden: nicht, wo direkt davor
+oder danach ein Buchstabe, eine Ziffer oder _ steht</translation>
+    </message>
+    <message>
+        <source>match X in its letter case only, exactly as typed</source>
+        <translation>X nur in genau der eingegebenen Groß-/Kleinschreibung
+finden</translation>
+    </message>
+    <message>
+        <source>&apos;--in-place&apos; and &apos;--keep-tree&apos; cannot go together</source>
+        <translation>&apos;--in-place&apos; und &apos;--keep-tree&apos; passen nicht zusammen</translation>
+    </message>
+    <message>
         <source>Reads every FILE, every file that a --folder DIR --ext EXT pair finds and
 every file that a --files-from list names, and writes it with the lines
 inserted into the output folder under its own name, as &quot;Start Inserting&quot;
@@ -727,12 +906,6 @@ wurden verarbeitet
 (--check: auch eine Datei, die nicht gelesen werden konnte)</translation>
     </message>
     <message>
-        <source>instead of --output: change each file where it stands,
-in whatever folder (a whole tree at once)</source>
-        <translation>statt --output: jede Datei dort ändern, wo sie steht,
-in welchem Ordner auch immer (ein ganzer Baum auf einmal)</translation>
-    </message>
-    <message>
         <source>insert only where the lines are missing: a file where
 they already stand where the mode puts them is left as
 it is (&quot;already there&quot;); only the kind of line break
@@ -769,8 +942,8 @@ geprüft, wo sie stehen. Mit --once: hat jede Datei ihre
 Zeilen?</translation>
     </message>
     <message>
-        <source>&apos;--in-place&apos; and &apos;--output&apos; cannot both be given</source>
-        <translation>&apos;--in-place&apos; und &apos;--output&apos; können nicht beide angegeben werden</translation>
+        <source>&apos;--once&apos; does not go with &apos;--mode %1&apos;, which puts whole lines after or before each line holding X</source>
+        <translation>&apos;--once&apos; passt nicht zu &apos;--mode %1&apos;, der ganze Zeilen nach oder vor jeder Zeile mit X einfügt</translation>
     </message>
 </context>
 <context>
@@ -805,6 +978,10 @@ Zeilen?</translation>
     <message>
         <source>The name is not valid UTF-8, so no file can be opened by it here (its odd bytes are shown as \xNN); it was left out</source>
         <translation>Der Name ist kein gültiges UTF-8, daher kann hier keine Datei unter ihm geöffnet werden (seine ungültigen Bytes werden als \xNN gezeigt); er wurde ausgelassen</translation>
+    </message>
+    <message>
+        <source>A link that leads nowhere (to %1); it was left out</source>
+        <translation>Ein Link, der ins Leere führt (nach %1); ausgelassen</translation>
     </message>
 </context>
 <context>

@@ -172,6 +172,18 @@
         <source>Go on?</source>
         <translation>¿Continuar?</translation>
     </message>
+    <message>
+        <source>Insert &apos;Lines To Insert&apos; after each line holding &apos;X&apos;</source>
+        <translation>Insertar &apos;Líneas a insertar&apos; después de cada línea con &apos;X&apos;</translation>
+    </message>
+    <message>
+        <source>Insert &apos;Lines To Insert&apos; before each line holding &apos;X&apos;</source>
+        <translation>Insertar &apos;Líneas a insertar&apos; antes de cada línea con &apos;X&apos;</translation>
+    </message>
+    <message>
+        <source>Nothing was written: %1</source>
+        <translation>No se escribió nada: %1</translation>
+    </message>
 </context>
 <context>
     <name>lw::app::Form1</name>
@@ -241,6 +253,26 @@ Publicado bajo la licencia %2.</translation>
     <message>
         <source>(* for all files, txt for all txt files, doc for all doc files, etc.)</source>
         <translation>(* para todos los archivos, txt para todos los archivos txt, doc para todos los archivos doc, etc.)</translation>
+    </message>
+    <message>
+        <source>Write Each Result Beside Its File</source>
+        <translation>Escribir cada resultado junto a su archivo</translation>
+    </message>
+    <message>
+        <source>Keep Sub-Folders</source>
+        <translation>Conservar subcarpetas</translation>
+    </message>
+    <message>
+        <source>Match Whole Words</source>
+        <translation>Solo palabras completas</translation>
+    </message>
+    <message>
+        <source>Match Case</source>
+        <translation>Distinguir mayúsculas y minúsculas</translation>
+    </message>
+    <message>
+        <source>Each result beside its file</source>
+        <translation>Cada resultado junto a su archivo</translation>
     </message>
     <message>
         <source>Only Where Missing</source>
@@ -364,6 +396,62 @@ Publicado bajo la licencia %2.</translation>
     <message>
         <source>Showing the first %1 insertions; %2 more not shown.</source>
         <translation>Se muestran las primeras %1 inserciones; otras %2 no se muestran.</translation>
+    </message>
+    <message>
+        <source>after each X</source>
+        <translation>después de cada X</translation>
+    </message>
+    <message>
+        <source>before each X</source>
+        <translation>antes de cada X</translation>
+    </message>
+    <message>
+        <source>as the first line of each file</source>
+        <translation>como primera línea de cada archivo</translation>
+    </message>
+    <message>
+        <source>as the last line of each file</source>
+        <translation>como última línea de cada archivo</translation>
+    </message>
+    <message>
+        <source>after each line holding X</source>
+        <translation>después de cada línea con X</translation>
+    </message>
+    <message>
+        <source>before each line holding X</source>
+        <translation>antes de cada línea con X</translation>
+    </message>
+    <message>
+        <source>X as a whole word, in its exact letter case</source>
+        <translation>X como palabra completa, con sus mayúsculas exactas</translation>
+    </message>
+    <message>
+        <source>X as a whole word, in any letter case</source>
+        <translation>X como palabra completa, sin distinguir mayúsculas</translation>
+    </message>
+    <message>
+        <source>X anywhere, in its exact letter case</source>
+        <translation>X en cualquier parte, con sus mayúsculas exactas</translation>
+    </message>
+    <message>
+        <source>X anywhere, in any letter case</source>
+        <translation>X en cualquier parte, sin distinguir mayúsculas</translation>
+    </message>
+    <message>
+        <source>Mode: %1.</source>
+        <translation>Modo: %1.</translation>
+    </message>
+    <message>
+        <source>Mode: %1; %2.</source>
+        <translation>Modo: %1; %2.</translation>
+    </message>
+    <message>
+        <source>A link that leads out of the scanned folder, to %1; left as it is</source>
+        <translation>Un enlace que sale de la carpeta recorrida, hacia %1; se deja como está</translation>
+    </message>
+    <message>
+        <source>&quot;Only Where Missing&quot; does not go with the modes that insert whole lines after or before each line holding X. Turn it off in the file list&apos;s menu, or choose another mode.</source>
+        <translation>«Solo donde falten» no va con los modos que insertan líneas completas después o antes de cada línea con X. Desactívelo en el menú de la lista de archivos, o elija otro modo.</translation>
     </message>
     <message>
         <source>Already there, left as it was: %1 -&gt; %2 (%3)</source>
@@ -675,6 +763,96 @@ mientras queden archivos); luego salir</translation>
         <translation>para hacer sitio, el registro para deshacer descarta las ejecuciones más antiguas, que ya no se podrán deshacer: %1</translation>
     </message>
     <message>
+        <source>no files to work on (name files, a --folder or a --files-from list)</source>
+        <translation>no hay archivos con los que trabajar (indique archivos, un --folder o una lista --files-from)</translation>
+    </message>
+    <message>
+        <source>--output is missing (or --in-place writes each result beside its file)</source>
+        <translation>falta --output (o --in-place escribe cada resultado junto a su archivo)</translation>
+    </message>
+    <message>
+        <source>--output %1: %2</source>
+        <translation>--output %1: %2</translation>
+    </message>
+    <message>
+        <source>not a folder</source>
+        <translation>no es una carpeta</translation>
+    </message>
+    <message>
+        <source>no such folder</source>
+        <translation>no existe la carpeta</translation>
+    </message>
+    <message>
+        <source>--lines is missing or empty</source>
+        <translation>--lines falta o está vacío</translation>
+    </message>
+    <message>
+        <source>--x is missing or blank; the after and before modes search for it</source>
+        <translation>--x falta o está en blanco; los modos after y before lo buscan</translation>
+    </message>
+    <message>
+        <source>%1: %2; nothing was written</source>
+        <translation>%1: %2; no se escribió nada</translation>
+    </message>
+    <message>
+        <source>SIGTERM stopped the run in the same way</source>
+        <translation>SIGTERM detuvo la ejecución de la misma manera</translation>
+    </message>
+    <message>
+        <source>write each result in its listed file&apos;s own folder,
+for files in any folders (no --output); a listed
+link stays a link, and where it leads is changed</source>
+        <translation>escribir cada resultado en la carpeta de su archivo,
+para archivos en cualquier carpeta (sin --output); un
+enlace sigue siendo enlace y se cambia su destino</translation>
+    </message>
+    <message>
+        <source>keep each result&apos;s path below the scanned --folder
+(or the listed files&apos; common folder) inside the
+output folder, making its sub-folders as needed</source>
+        <translation>conservar la ruta de cada resultado bajo el --folder
+recorrido (o la carpeta común de los archivos) dentro de la
+carpeta de salida, creando las subcarpetas necesarias</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; takes no option of a run and no file</source>
+        <translation>&apos;%1&apos; no admite opciones de una ejecución ni archivos</translation>
+    </message>
+    <message>
+        <source>&apos;--lines&apos; and &apos;--lines-file&apos; cannot both give the lines</source>
+        <translation>&apos;--lines&apos; y &apos;--lines-file&apos; no pueden dar ambos las líneas</translation>
+    </message>
+    <message>
+        <source>&apos;--mode %1&apos; searches for no X: leave out &apos;--x&apos; and &apos;--x-file&apos;</source>
+        <translation>&apos;--mode %1&apos; no busca ninguna X: omita &apos;--x&apos; y &apos;--x-file&apos;</translation>
+    </message>
+    <message>
+        <source>&apos;--in-place&apos; writes each result beside its file: leave out &apos;--output&apos;</source>
+        <translation>&apos;--in-place&apos; escribe cada resultado junto a su archivo: omita &apos;--output&apos;</translation>
+    </message>
+    <message>
+        <source>insert as whole lines after each line holding X</source>
+        <translation>insertar como líneas completas después de cada línea con X</translation>
+    </message>
+    <message>
+        <source>insert as whole lines before each line holding X</source>
+        <translation>insertar como líneas completas antes de cada línea con X</translation>
+    </message>
+    <message>
+        <source>match X only as a whole word: not where a letter, digit
+or _ stands just before or after it</source>
+        <translation>buscar X solo como palabra completa: no donde justo antes
+o después haya una letra, una cifra o _</translation>
+    </message>
+    <message>
+        <source>match X in its letter case only, exactly as typed</source>
+        <translation>buscar X solo con sus mayúsculas y minúsculas exactas</translation>
+    </message>
+    <message>
+        <source>&apos;--in-place&apos; and &apos;--keep-tree&apos; cannot go together</source>
+        <translation>&apos;--in-place&apos; y &apos;--keep-tree&apos; no pueden ir juntos</translation>
+    </message>
+    <message>
         <source>Reads every FILE, every file that a --folder DIR --ext EXT pair finds and
 every file that a --files-from list names, and writes it with the lines
 inserted into the output folder under its own name, as &quot;Start Inserting&quot;
@@ -719,12 +897,6 @@ procesaron
 (--check: también un archivo que no se pudo leer)</translation>
     </message>
     <message>
-        <source>instead of --output: change each file where it stands,
-in whatever folder (a whole tree at once)</source>
-        <translation>en lugar de --output: cambiar cada archivo donde está,
-en cualquier carpeta (todo un árbol de una vez)</translation>
-    </message>
-    <message>
         <source>insert only where the lines are missing: a file where
 they already stand where the mode puts them is left as
 it is (&quot;already there&quot;); only the kind of line break
@@ -760,8 +932,8 @@ archivos se comprueban donde están. Con --once: ¿tiene
 cada archivo sus líneas?</translation>
     </message>
     <message>
-        <source>&apos;--in-place&apos; and &apos;--output&apos; cannot both be given</source>
-        <translation>&apos;--in-place&apos; y &apos;--output&apos; no pueden darse a la vez</translation>
+        <source>&apos;--once&apos; does not go with &apos;--mode %1&apos;, which puts whole lines after or before each line holding X</source>
+        <translation>&apos;--once&apos; no va con &apos;--mode %1&apos;, que pone líneas completas después o antes de cada línea con X</translation>
     </message>
 </context>
 <context>
@@ -796,6 +968,10 @@ cada archivo sus líneas?</translation>
     <message>
         <source>The name is not valid UTF-8, so no file can be opened by it here (its odd bytes are shown as \xNN); it was left out</source>
         <translation>El nombre no es UTF-8 válido, por lo que aquí no se puede abrir ningún archivo con él (sus bytes extraños se muestran como \xNN); se omitió</translation>
+    </message>
+    <message>
+        <source>A link that leads nowhere (to %1); it was left out</source>
+        <translation>Un enlace que no lleva a ninguna parte (a %1); se omitió</translation>
     </message>
 </context>
 <context>

@@ -172,6 +172,18 @@
         <source>Go on?</source>
         <translation>Continuer ?</translation>
     </message>
+    <message>
+        <source>Insert &apos;Lines To Insert&apos; after each line holding &apos;X&apos;</source>
+        <translation>Insérer &apos;Lignes à insérer&apos; après chaque ligne contenant &apos;X&apos;</translation>
+    </message>
+    <message>
+        <source>Insert &apos;Lines To Insert&apos; before each line holding &apos;X&apos;</source>
+        <translation>Insérer &apos;Lignes à insérer&apos; avant chaque ligne contenant &apos;X&apos;</translation>
+    </message>
+    <message>
+        <source>Nothing was written: %1</source>
+        <translation>Rien n’a été écrit : %1</translation>
+    </message>
 </context>
 <context>
     <name>lw::app::Form1</name>
@@ -241,6 +253,26 @@ Publié sous la licence %2.</translation>
     <message>
         <source>(* for all files, txt for all txt files, doc for all doc files, etc.)</source>
         <translation>(* pour tous les fichiers, txt pour tous les fichiers txt, doc pour tous les fichiers doc, etc.)</translation>
+    </message>
+    <message>
+        <source>Write Each Result Beside Its File</source>
+        <translation>Écrire chaque résultat à côté de son fichier</translation>
+    </message>
+    <message>
+        <source>Keep Sub-Folders</source>
+        <translation>Conserver les sous-dossiers</translation>
+    </message>
+    <message>
+        <source>Match Whole Words</source>
+        <translation>Mots entiers uniquement</translation>
+    </message>
+    <message>
+        <source>Match Case</source>
+        <translation>Respecter la casse</translation>
+    </message>
+    <message>
+        <source>Each result beside its file</source>
+        <translation>Chaque résultat à côté de son fichier</translation>
     </message>
     <message>
         <source>Only Where Missing</source>
@@ -364,6 +396,62 @@ Publié sous la licence %2.</translation>
     <message>
         <source>Showing the first %1 insertions; %2 more not shown.</source>
         <translation>Affichage des %1 premières insertions ; %2 autres non affichées.</translation>
+    </message>
+    <message>
+        <source>after each X</source>
+        <translation>après chaque X</translation>
+    </message>
+    <message>
+        <source>before each X</source>
+        <translation>avant chaque X</translation>
+    </message>
+    <message>
+        <source>as the first line of each file</source>
+        <translation>en première ligne de chaque fichier</translation>
+    </message>
+    <message>
+        <source>as the last line of each file</source>
+        <translation>en dernière ligne de chaque fichier</translation>
+    </message>
+    <message>
+        <source>after each line holding X</source>
+        <translation>après chaque ligne contenant X</translation>
+    </message>
+    <message>
+        <source>before each line holding X</source>
+        <translation>avant chaque ligne contenant X</translation>
+    </message>
+    <message>
+        <source>X as a whole word, in its exact letter case</source>
+        <translation>X en mot entier, en respectant la casse</translation>
+    </message>
+    <message>
+        <source>X as a whole word, in any letter case</source>
+        <translation>X en mot entier, sans tenir compte de la casse</translation>
+    </message>
+    <message>
+        <source>X anywhere, in its exact letter case</source>
+        <translation>X n&apos;importe où, en respectant la casse</translation>
+    </message>
+    <message>
+        <source>X anywhere, in any letter case</source>
+        <translation>X n&apos;importe où, sans tenir compte de la casse</translation>
+    </message>
+    <message>
+        <source>Mode: %1.</source>
+        <translation>Mode : %1.</translation>
+    </message>
+    <message>
+        <source>Mode: %1; %2.</source>
+        <translation>Mode : %1 ; %2.</translation>
+    </message>
+    <message>
+        <source>A link that leads out of the scanned folder, to %1; left as it is</source>
+        <translation>Un lien qui mène hors du dossier parcouru, vers %1 ; laissé tel quel</translation>
+    </message>
+    <message>
+        <source>&quot;Only Where Missing&quot; does not go with the modes that insert whole lines after or before each line holding X. Turn it off in the file list&apos;s menu, or choose another mode.</source>
+        <translation>« Seulement là où elles manquent » ne va pas avec les modes qui insèrent des lignes entières après ou avant chaque ligne contenant X. Désactivez-le dans le menu de la liste des fichiers, ou choisissez un autre mode.</translation>
     </message>
     <message>
         <source>Already there, left as it was: %1 -&gt; %2 (%3)</source>
@@ -679,6 +767,96 @@ tant qu’il reste des fichiers) ; puis quitter</translation>
         <translation>pour faire de la place, le journal d’annulation abandonne les plus anciennes exécutions, qui ne pourront plus être défaites : %1</translation>
     </message>
     <message>
+        <source>no files to work on (name files, a --folder or a --files-from list)</source>
+        <translation>aucun fichier à traiter (nommez des fichiers, un --folder ou une liste --files-from)</translation>
+    </message>
+    <message>
+        <source>--output is missing (or --in-place writes each result beside its file)</source>
+        <translation>--output manque (ou --in-place écrit chaque résultat à côté de son fichier)</translation>
+    </message>
+    <message>
+        <source>--output %1: %2</source>
+        <translation>--output %1 : %2</translation>
+    </message>
+    <message>
+        <source>not a folder</source>
+        <translation>ce n’est pas un dossier</translation>
+    </message>
+    <message>
+        <source>no such folder</source>
+        <translation>dossier introuvable</translation>
+    </message>
+    <message>
+        <source>--lines is missing or empty</source>
+        <translation>--lines manque ou est vide</translation>
+    </message>
+    <message>
+        <source>--x is missing or blank; the after and before modes search for it</source>
+        <translation>--x manque ou est vide ; les modes after et before le cherchent</translation>
+    </message>
+    <message>
+        <source>%1: %2; nothing was written</source>
+        <translation>%1 : %2 ; rien n’a été écrit</translation>
+    </message>
+    <message>
+        <source>SIGTERM stopped the run in the same way</source>
+        <translation>SIGTERM a arrêté l’exécution de la même façon</translation>
+    </message>
+    <message>
+        <source>write each result in its listed file&apos;s own folder,
+for files in any folders (no --output); a listed
+link stays a link, and where it leads is changed</source>
+        <translation>écrire chaque résultat dans le dossier de son fichier,
+pour des fichiers dans n’importe quels dossiers (sans
+--output) ; un lien reste un lien, sa cible est modifiée</translation>
+    </message>
+    <message>
+        <source>keep each result&apos;s path below the scanned --folder
+(or the listed files&apos; common folder) inside the
+output folder, making its sub-folders as needed</source>
+        <translation>garder le chemin de chaque résultat sous le --folder
+parcouru (ou le dossier commun des fichiers) dans le
+dossier de sortie, en créant les sous-dossiers nécessaires</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; takes no option of a run and no file</source>
+        <translation>&apos;%1&apos; ne prend ni option d’exécution ni fichier</translation>
+    </message>
+    <message>
+        <source>&apos;--lines&apos; and &apos;--lines-file&apos; cannot both give the lines</source>
+        <translation>&apos;--lines&apos; et &apos;--lines-file&apos; ne peuvent pas donner tous deux les lignes</translation>
+    </message>
+    <message>
+        <source>&apos;--mode %1&apos; searches for no X: leave out &apos;--x&apos; and &apos;--x-file&apos;</source>
+        <translation>&apos;--mode %1&apos; ne cherche aucun X : omettez &apos;--x&apos; et &apos;--x-file&apos;</translation>
+    </message>
+    <message>
+        <source>&apos;--in-place&apos; writes each result beside its file: leave out &apos;--output&apos;</source>
+        <translation>&apos;--in-place&apos; écrit chaque résultat à côté de son fichier : omettez &apos;--output&apos;</translation>
+    </message>
+    <message>
+        <source>insert as whole lines after each line holding X</source>
+        <translation>insérer en lignes entières après chaque ligne contenant X</translation>
+    </message>
+    <message>
+        <source>insert as whole lines before each line holding X</source>
+        <translation>insérer en lignes entières avant chaque ligne contenant X</translation>
+    </message>
+    <message>
+        <source>match X only as a whole word: not where a letter, digit
+or _ stands just before or after it</source>
+        <translation>ne trouver X qu&apos;en mot entier : pas là où une lettre, un
+chiffre ou _ le précède ou le suit immédiatement</translation>
+    </message>
+    <message>
+        <source>match X in its letter case only, exactly as typed</source>
+        <translation>ne trouver X que dans sa casse, exactement comme saisi</translation>
+    </message>
+    <message>
+        <source>&apos;--in-place&apos; and &apos;--keep-tree&apos; cannot go together</source>
+        <translation>&apos;--in-place&apos; et &apos;--keep-tree&apos; ne vont pas ensemble</translation>
+    </message>
+    <message>
         <source>Reads every FILE, every file that a --folder DIR --ext EXT pair finds and
 every file that a --files-from list names, and writes it with the lines
 inserted into the output folder under its own name, as &quot;Start Inserting&quot;
@@ -724,12 +902,6 @@ change)</source>
 (--check : aussi un fichier qui n&apos;a pas pu être lu)</translation>
     </message>
     <message>
-        <source>instead of --output: change each file where it stands,
-in whatever folder (a whole tree at once)</source>
-        <translation>au lieu de --output : modifier chaque fichier là où il
-se trouve, dans n&apos;importe quel dossier (tout un arbre d&apos;un coup)</translation>
-    </message>
-    <message>
         <source>insert only where the lines are missing: a file where
 they already stand where the mode puts them is left as
 it is (&quot;already there&quot;); only the kind of line break
@@ -766,8 +938,8 @@ où ils sont. Avec --once : chaque fichier a-t-il ses
 lignes ?</translation>
     </message>
     <message>
-        <source>&apos;--in-place&apos; and &apos;--output&apos; cannot both be given</source>
-        <translation>&apos;--in-place&apos; et &apos;--output&apos; ne peuvent pas être donnés ensemble</translation>
+        <source>&apos;--once&apos; does not go with &apos;--mode %1&apos;, which puts whole lines after or before each line holding X</source>
+        <translation>&apos;--once&apos; ne va pas avec &apos;--mode %1&apos;, qui met des lignes entières après ou avant chaque ligne contenant X</translation>
     </message>
 </context>
 <context>
@@ -802,6 +974,10 @@ lignes ?</translation>
     <message>
         <source>The name is not valid UTF-8, so no file can be opened by it here (its odd bytes are shown as \xNN); it was left out</source>
         <translation>Le nom n&apos;est pas en UTF-8 valide, aucun fichier ne peut donc être ouvert par ce nom ici (ses octets invalides sont affichés en \xNN) ; il a été omis</translation>
+    </message>
+    <message>
+        <source>A link that leads nowhere (to %1); it was left out</source>
+        <translation>Un lien qui ne mène nulle part (vers %1) ; il a été laissé de côté</translation>
     </message>
 </context>
 <context>

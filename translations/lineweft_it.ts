@@ -172,6 +172,18 @@
         <source>Go on?</source>
         <translation>Continuare?</translation>
     </message>
+    <message>
+        <source>Insert &apos;Lines To Insert&apos; after each line holding &apos;X&apos;</source>
+        <translation>Inserisci &apos;Righe da inserire&apos; dopo ogni riga con &apos;X&apos;</translation>
+    </message>
+    <message>
+        <source>Insert &apos;Lines To Insert&apos; before each line holding &apos;X&apos;</source>
+        <translation>Inserisci &apos;Righe da inserire&apos; prima di ogni riga con &apos;X&apos;</translation>
+    </message>
+    <message>
+        <source>Nothing was written: %1</source>
+        <translation>Non è stato scritto nulla: %1</translation>
+    </message>
 </context>
 <context>
     <name>lw::app::Form1</name>
@@ -240,6 +252,26 @@ Rilasciato con licenza %2.</translation>
     <message>
         <source>(* for all files, txt for all txt files, doc for all doc files, etc.)</source>
         <translation>(* per tutti i file, txt per tutti i file txt, doc per tutti i file doc, ecc.)</translation>
+    </message>
+    <message>
+        <source>Write Each Result Beside Its File</source>
+        <translation>Scrivi ogni risultato accanto al suo file</translation>
+    </message>
+    <message>
+        <source>Keep Sub-Folders</source>
+        <translation>Mantieni le sottocartelle</translation>
+    </message>
+    <message>
+        <source>Match Whole Words</source>
+        <translation>Solo parole intere</translation>
+    </message>
+    <message>
+        <source>Match Case</source>
+        <translation>Maiuscole/minuscole</translation>
+    </message>
+    <message>
+        <source>Each result beside its file</source>
+        <translation>Ogni risultato accanto al suo file</translation>
     </message>
     <message>
         <source>Only Where Missing</source>
@@ -363,6 +395,62 @@ Rilasciato con licenza %2.</translation>
     <message>
         <source>Showing the first %1 insertions; %2 more not shown.</source>
         <translation>Vengono mostrati i primi %1 inserimenti; altri %2 non mostrati.</translation>
+    </message>
+    <message>
+        <source>after each X</source>
+        <translation>dopo ogni X</translation>
+    </message>
+    <message>
+        <source>before each X</source>
+        <translation>prima di ogni X</translation>
+    </message>
+    <message>
+        <source>as the first line of each file</source>
+        <translation>come prima riga di ogni file</translation>
+    </message>
+    <message>
+        <source>as the last line of each file</source>
+        <translation>come ultima riga di ogni file</translation>
+    </message>
+    <message>
+        <source>after each line holding X</source>
+        <translation>dopo ogni riga con X</translation>
+    </message>
+    <message>
+        <source>before each line holding X</source>
+        <translation>prima di ogni riga con X</translation>
+    </message>
+    <message>
+        <source>X as a whole word, in its exact letter case</source>
+        <translation>X come parola intera, con le maiuscole esatte</translation>
+    </message>
+    <message>
+        <source>X as a whole word, in any letter case</source>
+        <translation>X come parola intera, senza distinguere maiuscole</translation>
+    </message>
+    <message>
+        <source>X anywhere, in its exact letter case</source>
+        <translation>X ovunque, con le maiuscole esatte</translation>
+    </message>
+    <message>
+        <source>X anywhere, in any letter case</source>
+        <translation>X ovunque, senza distinguere maiuscole</translation>
+    </message>
+    <message>
+        <source>Mode: %1.</source>
+        <translation>Modalità: %1.</translation>
+    </message>
+    <message>
+        <source>Mode: %1; %2.</source>
+        <translation>Modalità: %1; %2.</translation>
+    </message>
+    <message>
+        <source>A link that leads out of the scanned folder, to %1; left as it is</source>
+        <translation>Un collegamento che porta fuori dalla cartella esaminata, verso %1; lasciato com’è</translation>
+    </message>
+    <message>
+        <source>&quot;Only Where Missing&quot; does not go with the modes that insert whole lines after or before each line holding X. Turn it off in the file list&apos;s menu, or choose another mode.</source>
+        <translation>«Solo dove mancano» non va con le modalità che inseriscono righe intere dopo o prima di ogni riga con X. Disattivalo nel menu dell&apos;elenco dei file, o scegli un&apos;altra modalità.</translation>
     </message>
     <message>
         <source>Already there, left as it was: %1 -&gt; %2 (%3)</source>
@@ -671,6 +759,96 @@ restano file); poi uscire</translation>
         <translation>per fare spazio, il registro di annullamento scarta le esecuzioni più vecchie, che non potranno più essere annullate: %1</translation>
     </message>
     <message>
+        <source>no files to work on (name files, a --folder or a --files-from list)</source>
+        <translation>nessun file su cui lavorare (indica dei file, una --folder o un elenco --files-from)</translation>
+    </message>
+    <message>
+        <source>--output is missing (or --in-place writes each result beside its file)</source>
+        <translation>manca --output (oppure --in-place scrive ogni risultato accanto al suo file)</translation>
+    </message>
+    <message>
+        <source>--output %1: %2</source>
+        <translation>--output %1: %2</translation>
+    </message>
+    <message>
+        <source>not a folder</source>
+        <translation>non è una cartella</translation>
+    </message>
+    <message>
+        <source>no such folder</source>
+        <translation>cartella inesistente</translation>
+    </message>
+    <message>
+        <source>--lines is missing or empty</source>
+        <translation>--lines manca o è vuoto</translation>
+    </message>
+    <message>
+        <source>--x is missing or blank; the after and before modes search for it</source>
+        <translation>--x manca o è vuoto; le modalità after e before lo cercano</translation>
+    </message>
+    <message>
+        <source>%1: %2; nothing was written</source>
+        <translation>%1: %2; non è stato scritto nulla</translation>
+    </message>
+    <message>
+        <source>SIGTERM stopped the run in the same way</source>
+        <translation>SIGTERM ha fermato l’esecuzione allo stesso modo</translation>
+    </message>
+    <message>
+        <source>write each result in its listed file&apos;s own folder,
+for files in any folders (no --output); a listed
+link stays a link, and where it leads is changed</source>
+        <translation>scrivere ogni risultato nella cartella del suo file,
+per file in qualsiasi cartella (senza --output); un
+collegamento resta tale, cambia il file a cui porta</translation>
+    </message>
+    <message>
+        <source>keep each result&apos;s path below the scanned --folder
+(or the listed files&apos; common folder) inside the
+output folder, making its sub-folders as needed</source>
+        <translation>mantenere il percorso di ogni risultato sotto la
+--folder esaminata (o la cartella comune dei file) nella
+cartella di destinazione, creando le sottocartelle necessarie</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; takes no option of a run and no file</source>
+        <translation>&apos;%1&apos; non accetta opzioni di un’esecuzione né file</translation>
+    </message>
+    <message>
+        <source>&apos;--lines&apos; and &apos;--lines-file&apos; cannot both give the lines</source>
+        <translation>&apos;--lines&apos; e &apos;--lines-file&apos; non possono dare entrambi le righe</translation>
+    </message>
+    <message>
+        <source>&apos;--mode %1&apos; searches for no X: leave out &apos;--x&apos; and &apos;--x-file&apos;</source>
+        <translation>&apos;--mode %1&apos; non cerca alcuna X: ometti &apos;--x&apos; e &apos;--x-file&apos;</translation>
+    </message>
+    <message>
+        <source>&apos;--in-place&apos; writes each result beside its file: leave out &apos;--output&apos;</source>
+        <translation>&apos;--in-place&apos; scrive ogni risultato accanto al suo file: ometti &apos;--output&apos;</translation>
+    </message>
+    <message>
+        <source>insert as whole lines after each line holding X</source>
+        <translation>inserire come righe intere dopo ogni riga con X</translation>
+    </message>
+    <message>
+        <source>insert as whole lines before each line holding X</source>
+        <translation>inserire come righe intere prima di ogni riga con X</translation>
+    </message>
+    <message>
+        <source>match X only as a whole word: not where a letter, digit
+or _ stands just before or after it</source>
+        <translation>trovare X solo come parola intera: non dove una lettera,
+una cifra o _ sta subito prima o subito dopo</translation>
+    </message>
+    <message>
+        <source>match X in its letter case only, exactly as typed</source>
+        <translation>trovare X solo con le maiuscole e minuscole digitate</translation>
+    </message>
+    <message>
+        <source>&apos;--in-place&apos; and &apos;--keep-tree&apos; cannot go together</source>
+        <translation>&apos;--in-place&apos; e &apos;--keep-tree&apos; non possono andare insieme</translation>
+    </message>
+    <message>
         <source>Reads every FILE, every file that a --folder DIR --ext EXT pair finds and
 every file that a --files-from list names, and writes it with the lines
 inserted into the output folder under its own name, as &quot;Start Inserting&quot;
@@ -714,12 +892,6 @@ change)</source>
 (--check: anche un file che non si è potuto leggere)</translation>
     </message>
     <message>
-        <source>instead of --output: change each file where it stands,
-in whatever folder (a whole tree at once)</source>
-        <translation>invece di --output: modificare ogni file dove si trova,
-in qualunque cartella (un intero albero in una volta)</translation>
-    </message>
-    <message>
         <source>insert only where the lines are missing: a file where
 they already stand where the mode puts them is left as
 it is (&quot;already there&quot;); only the kind of line break
@@ -753,8 +925,8 @@ lettura; senza --output i file sono controllati dove
 sono. Con --once: ogni file ha le sue righe?</translation>
     </message>
     <message>
-        <source>&apos;--in-place&apos; and &apos;--output&apos; cannot both be given</source>
-        <translation>&apos;--in-place&apos; e &apos;--output&apos; non possono essere dati insieme</translation>
+        <source>&apos;--once&apos; does not go with &apos;--mode %1&apos;, which puts whole lines after or before each line holding X</source>
+        <translation>&apos;--once&apos; non va con &apos;--mode %1&apos;, che mette righe intere dopo o prima di ogni riga con X</translation>
     </message>
 </context>
 <context>
@@ -789,6 +961,10 @@ sono. Con --once: ogni file ha le sue righe?</translation>
     <message>
         <source>The name is not valid UTF-8, so no file can be opened by it here (its odd bytes are shown as \xNN); it was left out</source>
         <translation>Il nome non è UTF-8 valido, quindi qui non si può aprire alcun file con esso (i byte anomali sono mostrati come \xNN); è stato omesso</translation>
+    </message>
+    <message>
+        <source>A link that leads nowhere (to %1); it was left out</source>
+        <translation>Un collegamento che non porta da nessuna parte (a %1); è stato escluso</translation>
     </message>
 </context>
 <context>

@@ -172,6 +172,18 @@
         <source>Go on?</source>
         <translation>続行しますか?</translation>
     </message>
+    <message>
+        <source>Insert &apos;Lines To Insert&apos; after each line holding &apos;X&apos;</source>
+        <translation>&apos;X&apos; を含む各行の後に &apos;挿入する行&apos; を挿入</translation>
+    </message>
+    <message>
+        <source>Insert &apos;Lines To Insert&apos; before each line holding &apos;X&apos;</source>
+        <translation>&apos;X&apos; を含む各行の前に &apos;挿入する行&apos; を挿入</translation>
+    </message>
+    <message>
+        <source>Nothing was written: %1</source>
+        <translation>何も書き込みませんでした: %1</translation>
+    </message>
 </context>
 <context>
     <name>lw::app::Form1</name>
@@ -240,6 +252,26 @@ Copyright (c) 2026 The Lineweft developers
     <message>
         <source>(* for all files, txt for all txt files, doc for all doc files, etc.)</source>
         <translation>(* はすべてのファイル、txt はすべての txt ファイル、doc はすべての doc ファイル、など)</translation>
+    </message>
+    <message>
+        <source>Write Each Result Beside Its File</source>
+        <translation>各結果を元のファイルの場所に書き込む</translation>
+    </message>
+    <message>
+        <source>Keep Sub-Folders</source>
+        <translation>サブフォルダーを保つ</translation>
+    </message>
+    <message>
+        <source>Match Whole Words</source>
+        <translation>単語単位で検索</translation>
+    </message>
+    <message>
+        <source>Match Case</source>
+        <translation>大文字と小文字を区別</translation>
+    </message>
+    <message>
+        <source>Each result beside its file</source>
+        <translation>各結果は元のファイルの場所へ</translation>
     </message>
     <message>
         <source>Only Where Missing</source>
@@ -363,6 +395,62 @@ Copyright (c) 2026 The Lineweft developers
     <message>
         <source>Showing the first %1 insertions; %2 more not shown.</source>
         <translation>最初の %1 か所の挿入を表示しています。残りの %2 か所は表示されていません。</translation>
+    </message>
+    <message>
+        <source>after each X</source>
+        <translation>各 X の後</translation>
+    </message>
+    <message>
+        <source>before each X</source>
+        <translation>各 X の前</translation>
+    </message>
+    <message>
+        <source>as the first line of each file</source>
+        <translation>各ファイルの先頭行として</translation>
+    </message>
+    <message>
+        <source>as the last line of each file</source>
+        <translation>各ファイルの最終行として</translation>
+    </message>
+    <message>
+        <source>after each line holding X</source>
+        <translation>X を含む各行の後</translation>
+    </message>
+    <message>
+        <source>before each line holding X</source>
+        <translation>X を含む各行の前</translation>
+    </message>
+    <message>
+        <source>X as a whole word, in its exact letter case</source>
+        <translation>X を単語単位で、大文字と小文字を区別</translation>
+    </message>
+    <message>
+        <source>X as a whole word, in any letter case</source>
+        <translation>X を単語単位で、大文字と小文字を区別しない</translation>
+    </message>
+    <message>
+        <source>X anywhere, in its exact letter case</source>
+        <translation>X をどこでも、大文字と小文字を区別</translation>
+    </message>
+    <message>
+        <source>X anywhere, in any letter case</source>
+        <translation>X をどこでも、大文字と小文字を区別しない</translation>
+    </message>
+    <message>
+        <source>Mode: %1.</source>
+        <translation>モード: %1。</translation>
+    </message>
+    <message>
+        <source>Mode: %1; %2.</source>
+        <translation>モード: %1、%2。</translation>
+    </message>
+    <message>
+        <source>A link that leads out of the scanned folder, to %1; left as it is</source>
+        <translation>走査したフォルダーの外 (%1) を指すリンクのため、そのままにしました</translation>
+    </message>
+    <message>
+        <source>&quot;Only Where Missing&quot; does not go with the modes that insert whole lines after or before each line holding X. Turn it off in the file list&apos;s menu, or choose another mode.</source>
+        <translation>「欠けている所だけ」は、X を含む各行の後または前に行全体を挿入するモードとは併用できません。ファイル一覧のメニューでオフにするか、別のモードを選んでください。</translation>
     </message>
     <message>
         <source>Already there, left as it was: %1 -&gt; %2 (%3)</source>
@@ -670,6 +758,96 @@ id、時刻、モード、変更ファイル数、元に戻し済み
         <translation>空きを作るため、元に戻すための記録から最も古い実行を削除します。それらはもう元に戻せません: %1</translation>
     </message>
     <message>
+        <source>no files to work on (name files, a --folder or a --files-from list)</source>
+        <translation>処理するファイルがありません (ファイル、--folder、または --files-from の一覧を指定してください)</translation>
+    </message>
+    <message>
+        <source>--output is missing (or --in-place writes each result beside its file)</source>
+        <translation>--output がありません (--in-place なら各結果を元のファイルの場所に書き込みます)</translation>
+    </message>
+    <message>
+        <source>--output %1: %2</source>
+        <translation>--output %1: %2</translation>
+    </message>
+    <message>
+        <source>not a folder</source>
+        <translation>フォルダーではありません</translation>
+    </message>
+    <message>
+        <source>no such folder</source>
+        <translation>そのようなフォルダーはありません</translation>
+    </message>
+    <message>
+        <source>--lines is missing or empty</source>
+        <translation>--lines がないか空です</translation>
+    </message>
+    <message>
+        <source>--x is missing or blank; the after and before modes search for it</source>
+        <translation>--x がないか空白です。after と before のモードはこれを検索します</translation>
+    </message>
+    <message>
+        <source>%1: %2; nothing was written</source>
+        <translation>%1: %2。何も書き込みませんでした</translation>
+    </message>
+    <message>
+        <source>SIGTERM stopped the run in the same way</source>
+        <translation>SIGTERM が同じように実行を止めた</translation>
+    </message>
+    <message>
+        <source>write each result in its listed file&apos;s own folder,
+for files in any folders (no --output); a listed
+link stays a link, and where it leads is changed</source>
+        <translation>各結果を一覧のファイル自身のフォルダーに書き込む
+(どのフォルダーのファイルでも。--output なし)。リンクは
+リンクのまま、リンク先が変更される</translation>
+    </message>
+    <message>
+        <source>keep each result&apos;s path below the scanned --folder
+(or the listed files&apos; common folder) inside the
+output folder, making its sub-folders as needed</source>
+        <translation>走査した --folder (または一覧のファイルの共通フォルダー)
+からの各結果のパスを出力フォルダー内に保ち、必要な
+サブフォルダーを作る</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; takes no option of a run and no file</source>
+        <translation>&apos;%1&apos; には実行のオプションもファイルも指定できません</translation>
+    </message>
+    <message>
+        <source>&apos;--lines&apos; and &apos;--lines-file&apos; cannot both give the lines</source>
+        <translation>&apos;--lines&apos; と &apos;--lines-file&apos; の両方で行を指定することはできません</translation>
+    </message>
+    <message>
+        <source>&apos;--mode %1&apos; searches for no X: leave out &apos;--x&apos; and &apos;--x-file&apos;</source>
+        <translation>&apos;--mode %1&apos; は X を検索しません: &apos;--x&apos; と &apos;--x-file&apos; を外してください</translation>
+    </message>
+    <message>
+        <source>&apos;--in-place&apos; writes each result beside its file: leave out &apos;--output&apos;</source>
+        <translation>&apos;--in-place&apos; は各結果を元のファイルの場所に書き込みます: &apos;--output&apos; を外してください</translation>
+    </message>
+    <message>
+        <source>insert as whole lines after each line holding X</source>
+        <translation>X を含む各行の後に行全体として挿入</translation>
+    </message>
+    <message>
+        <source>insert as whole lines before each line holding X</source>
+        <translation>X を含む各行の前に行全体として挿入</translation>
+    </message>
+    <message>
+        <source>match X only as a whole word: not where a letter, digit
+or _ stands just before or after it</source>
+        <translation>X を単語単位でのみ検索: 直前または直後に文字、数字、_ が
+ある箇所は除く</translation>
+    </message>
+    <message>
+        <source>match X in its letter case only, exactly as typed</source>
+        <translation>X を入力どおりの大文字と小文字でのみ検索</translation>
+    </message>
+    <message>
+        <source>&apos;--in-place&apos; and &apos;--keep-tree&apos; cannot go together</source>
+        <translation>&apos;--in-place&apos; と &apos;--keep-tree&apos; は同時に使えません</translation>
+    </message>
+    <message>
         <source>Reads every FILE, every file that a --folder DIR --ext EXT pair finds and
 every file that a --files-from list names, and writes it with the lines
 inserted into the output folder under its own name, as &quot;Start Inserting&quot;
@@ -713,12 +891,6 @@ change)</source>
 (--check: 読めなかったファイルも含む)</translation>
     </message>
     <message>
-        <source>instead of --output: change each file where it stands,
-in whatever folder (a whole tree at once)</source>
-        <translation>--output の代わりに: 各ファイルをその場で変更する。
-どのフォルダーにあってもよい（ツリー全体を一度に）</translation>
-    </message>
-    <message>
         <source>insert only where the lines are missing: a file where
 they already stand where the mode puts them is left as
 it is (&quot;already there&quot;); only the kind of line break
@@ -752,8 +924,8 @@ file have its lines?</source>
 行があるか？</translation>
     </message>
     <message>
-        <source>&apos;--in-place&apos; and &apos;--output&apos; cannot both be given</source>
-        <translation>&apos;--in-place&apos; と &apos;--output&apos; は同時に指定できません</translation>
+        <source>&apos;--once&apos; does not go with &apos;--mode %1&apos;, which puts whole lines after or before each line holding X</source>
+        <translation>&apos;--once&apos; は &apos;--mode %1&apos; (X を含む各行の後または前に行全体を入れる) とは併用できません</translation>
     </message>
 </context>
 <context>
@@ -788,6 +960,10 @@ file have its lines?</source>
     <message>
         <source>The name is not valid UTF-8, so no file can be opened by it here (its odd bytes are shown as \xNN); it was left out</source>
         <translation>名前が正しい UTF-8 ではないため、ここではその名前でファイルを開けません (不正なバイトは \xNN と表示されます)。除外しました</translation>
+    </message>
+    <message>
+        <source>A link that leads nowhere (to %1); it was left out</source>
+        <translation>どこも指していないリンク (%1) のため、除外しました</translation>
     </message>
 </context>
 <context>

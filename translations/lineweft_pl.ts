@@ -172,6 +172,18 @@
         <source>Go on?</source>
         <translation>Kontynuować?</translation>
     </message>
+    <message>
+        <source>Insert &apos;Lines To Insert&apos; after each line holding &apos;X&apos;</source>
+        <translation>Wstaw &apos;Wiersze do wstawienia&apos; po każdym wierszu z &apos;X&apos;</translation>
+    </message>
+    <message>
+        <source>Insert &apos;Lines To Insert&apos; before each line holding &apos;X&apos;</source>
+        <translation>Wstaw &apos;Wiersze do wstawienia&apos; przed każdym wierszem z &apos;X&apos;</translation>
+    </message>
+    <message>
+        <source>Nothing was written: %1</source>
+        <translation>Nic nie zostało zapisane: %1</translation>
+    </message>
 </context>
 <context>
     <name>lw::app::Form1</name>
@@ -240,6 +252,26 @@ Udostępniono na licencji %2.</translation>
     <message>
         <source>(* for all files, txt for all txt files, doc for all doc files, etc.)</source>
         <translation>(* dla wszystkich plików, txt dla wszystkich plików txt, doc dla wszystkich plików doc itd.)</translation>
+    </message>
+    <message>
+        <source>Write Each Result Beside Its File</source>
+        <translation>Zapisuj każdy wynik obok jego pliku</translation>
+    </message>
+    <message>
+        <source>Keep Sub-Folders</source>
+        <translation>Zachowaj podfoldery</translation>
+    </message>
+    <message>
+        <source>Match Whole Words</source>
+        <translation>Tylko całe wyrazy</translation>
+    </message>
+    <message>
+        <source>Match Case</source>
+        <translation>Uwzględniaj wielkość liter</translation>
+    </message>
+    <message>
+        <source>Each result beside its file</source>
+        <translation>Każdy wynik obok swojego pliku</translation>
     </message>
     <message>
         <source>Only Where Missing</source>
@@ -363,6 +395,62 @@ Udostępniono na licencji %2.</translation>
     <message>
         <source>Showing the first %1 insertions; %2 more not shown.</source>
         <translation>Pokazano pierwsze %1 wstawień; pozostałych %2 nie pokazano.</translation>
+    </message>
+    <message>
+        <source>after each X</source>
+        <translation>po każdym X</translation>
+    </message>
+    <message>
+        <source>before each X</source>
+        <translation>przed każdym X</translation>
+    </message>
+    <message>
+        <source>as the first line of each file</source>
+        <translation>jako pierwszy wiersz każdego pliku</translation>
+    </message>
+    <message>
+        <source>as the last line of each file</source>
+        <translation>jako ostatni wiersz każdego pliku</translation>
+    </message>
+    <message>
+        <source>after each line holding X</source>
+        <translation>po każdym wierszu z X</translation>
+    </message>
+    <message>
+        <source>before each line holding X</source>
+        <translation>przed każdym wierszem z X</translation>
+    </message>
+    <message>
+        <source>X as a whole word, in its exact letter case</source>
+        <translation>X jako cały wyraz, z dokładną wielkością liter</translation>
+    </message>
+    <message>
+        <source>X as a whole word, in any letter case</source>
+        <translation>X jako cały wyraz, bez rozróżniania wielkości liter</translation>
+    </message>
+    <message>
+        <source>X anywhere, in its exact letter case</source>
+        <translation>X w dowolnym miejscu, z dokładną wielkością liter</translation>
+    </message>
+    <message>
+        <source>X anywhere, in any letter case</source>
+        <translation>X w dowolnym miejscu, bez rozróżniania wielkości liter</translation>
+    </message>
+    <message>
+        <source>Mode: %1.</source>
+        <translation>Tryb: %1.</translation>
+    </message>
+    <message>
+        <source>Mode: %1; %2.</source>
+        <translation>Tryb: %1; %2.</translation>
+    </message>
+    <message>
+        <source>A link that leads out of the scanned folder, to %1; left as it is</source>
+        <translation>Dowiązanie prowadzące poza przeszukany folder, do %1; pozostawione bez zmian</translation>
+    </message>
+    <message>
+        <source>&quot;Only Where Missing&quot; does not go with the modes that insert whole lines after or before each line holding X. Turn it off in the file list&apos;s menu, or choose another mode.</source>
+        <translation>„Tylko tam, gdzie brakuje” nie działa z trybami, które wstawiają całe wiersze po lub przed każdym wierszem z X. Wyłącz je w menu listy plików albo wybierz inny tryb.</translation>
     </message>
     <message>
         <source>Already there, left as it was: %1 -&gt; %2 (%3)</source>
@@ -671,6 +759,96 @@ pliki); potem zakończyć</translation>
         <translation>aby zrobić miejsce, dziennik cofania usuwa najstarsze uruchomienia, których nie będzie już można cofnąć: %1</translation>
     </message>
     <message>
+        <source>no files to work on (name files, a --folder or a --files-from list)</source>
+        <translation>brak plików do przetworzenia (podaj pliki, --folder lub listę --files-from)</translation>
+    </message>
+    <message>
+        <source>--output is missing (or --in-place writes each result beside its file)</source>
+        <translation>brak --output (albo --in-place zapisuje każdy wynik obok jego pliku)</translation>
+    </message>
+    <message>
+        <source>--output %1: %2</source>
+        <translation>--output %1: %2</translation>
+    </message>
+    <message>
+        <source>not a folder</source>
+        <translation>to nie jest folder</translation>
+    </message>
+    <message>
+        <source>no such folder</source>
+        <translation>nie ma takiego folderu</translation>
+    </message>
+    <message>
+        <source>--lines is missing or empty</source>
+        <translation>brak --lines lub jest puste</translation>
+    </message>
+    <message>
+        <source>--x is missing or blank; the after and before modes search for it</source>
+        <translation>brak --x lub jest puste; tryby after i before go szukają</translation>
+    </message>
+    <message>
+        <source>%1: %2; nothing was written</source>
+        <translation>%1: %2; nic nie zostało zapisane</translation>
+    </message>
+    <message>
+        <source>SIGTERM stopped the run in the same way</source>
+        <translation>SIGTERM zatrzymał uruchomienie w ten sam sposób</translation>
+    </message>
+    <message>
+        <source>write each result in its listed file&apos;s own folder,
+for files in any folders (no --output); a listed
+link stays a link, and where it leads is changed</source>
+        <translation>zapisać każdy wynik w folderze jego pliku, dla plików
+w dowolnych folderach (bez --output); dowiązanie
+pozostaje dowiązaniem, zmienia się plik, do którego prowadzi</translation>
+    </message>
+    <message>
+        <source>keep each result&apos;s path below the scanned --folder
+(or the listed files&apos; common folder) inside the
+output folder, making its sub-folders as needed</source>
+        <translation>zachować ścieżkę każdego wyniku względem przeszukanego
+--folder (lub wspólnego folderu plików) w folderze
+wyjściowym, tworząc potrzebne podfoldery</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; takes no option of a run and no file</source>
+        <translation>&apos;%1&apos; nie przyjmuje opcji uruchomienia ani plików</translation>
+    </message>
+    <message>
+        <source>&apos;--lines&apos; and &apos;--lines-file&apos; cannot both give the lines</source>
+        <translation>&apos;--lines&apos; i &apos;--lines-file&apos; nie mogą jednocześnie podawać wierszy</translation>
+    </message>
+    <message>
+        <source>&apos;--mode %1&apos; searches for no X: leave out &apos;--x&apos; and &apos;--x-file&apos;</source>
+        <translation>&apos;--mode %1&apos; nie szuka X: pomiń &apos;--x&apos; i &apos;--x-file&apos;</translation>
+    </message>
+    <message>
+        <source>&apos;--in-place&apos; writes each result beside its file: leave out &apos;--output&apos;</source>
+        <translation>&apos;--in-place&apos; zapisuje każdy wynik obok jego pliku: pomiń &apos;--output&apos;</translation>
+    </message>
+    <message>
+        <source>insert as whole lines after each line holding X</source>
+        <translation>wstaw jako całe wiersze po każdym wierszu z X</translation>
+    </message>
+    <message>
+        <source>insert as whole lines before each line holding X</source>
+        <translation>wstaw jako całe wiersze przed każdym wierszem z X</translation>
+    </message>
+    <message>
+        <source>match X only as a whole word: not where a letter, digit
+or _ stands just before or after it</source>
+        <translation>szukaj X tylko jako całego wyrazu: nie tam, gdzie tuż
+przed nim lub po nim stoi litera, cyfra lub _</translation>
+    </message>
+    <message>
+        <source>match X in its letter case only, exactly as typed</source>
+        <translation>szukaj X tylko z wielkością liter dokładnie jak wpisano</translation>
+    </message>
+    <message>
+        <source>&apos;--in-place&apos; and &apos;--keep-tree&apos; cannot go together</source>
+        <translation>&apos;--in-place&apos; i &apos;--keep-tree&apos; nie mogą iść razem</translation>
+    </message>
+    <message>
         <source>Reads every FILE, every file that a --folder DIR --ext EXT pair finds and
 every file that a --files-from list names, and writes it with the lines
 inserted into the output folder under its own name, as &quot;Start Inserting&quot;
@@ -714,12 +892,6 @@ change)</source>
 (--check: także plik, którego nie dało się odczytać)</translation>
     </message>
     <message>
-        <source>instead of --output: change each file where it stands,
-in whatever folder (a whole tree at once)</source>
-        <translation>zamiast --output: zmień każdy plik tam, gdzie jest, w
-dowolnym folderze (całe drzewo naraz)</translation>
-    </message>
-    <message>
         <source>insert only where the lines are missing: a file where
 they already stand where the mode puts them is left as
 it is (&quot;already there&quot;); only the kind of line break
@@ -755,8 +927,8 @@ pliki są sprawdzane tam, gdzie są. Z --once: czy każdy
 plik ma swoje wiersze?</translation>
     </message>
     <message>
-        <source>&apos;--in-place&apos; and &apos;--output&apos; cannot both be given</source>
-        <translation>nie można podać jednocześnie &apos;--in-place&apos; i &apos;--output&apos;</translation>
+        <source>&apos;--once&apos; does not go with &apos;--mode %1&apos;, which puts whole lines after or before each line holding X</source>
+        <translation>&apos;--once&apos; nie działa z &apos;--mode %1&apos;, który wstawia całe wiersze po lub przed każdym wierszem z X</translation>
     </message>
 </context>
 <context>
@@ -791,6 +963,10 @@ plik ma swoje wiersze?</translation>
     <message>
         <source>The name is not valid UTF-8, so no file can be opened by it here (its odd bytes are shown as \xNN); it was left out</source>
         <translation>Nazwa nie jest poprawnym UTF-8, więc nie można tu otworzyć pliku o tej nazwie (nietypowe bajty pokazano jako \xNN); pominięto go</translation>
+    </message>
+    <message>
+        <source>A link that leads nowhere (to %1); it was left out</source>
+        <translation>Dowiązanie prowadzące donikąd (do %1); pominięte</translation>
     </message>
 </context>
 <context>

@@ -172,6 +172,18 @@
         <source>Go on?</source>
         <translation>Continuar?</translation>
     </message>
+    <message>
+        <source>Insert &apos;Lines To Insert&apos; after each line holding &apos;X&apos;</source>
+        <translation>Inserir &apos;Linhas a inserir&apos; após cada linha com &apos;X&apos;</translation>
+    </message>
+    <message>
+        <source>Insert &apos;Lines To Insert&apos; before each line holding &apos;X&apos;</source>
+        <translation>Inserir &apos;Linhas a inserir&apos; antes de cada linha com &apos;X&apos;</translation>
+    </message>
+    <message>
+        <source>Nothing was written: %1</source>
+        <translation>Nada foi gravado: %1</translation>
+    </message>
 </context>
 <context>
     <name>lw::app::Form1</name>
@@ -240,6 +252,26 @@ Distribuído sob a licença %2.</translation>
     <message>
         <source>(* for all files, txt for all txt files, doc for all doc files, etc.)</source>
         <translation>(* para todos os arquivos, txt para todos os arquivos txt, doc para todos os arquivos doc etc.)</translation>
+    </message>
+    <message>
+        <source>Write Each Result Beside Its File</source>
+        <translation>Gravar cada resultado ao lado de seu arquivo</translation>
+    </message>
+    <message>
+        <source>Keep Sub-Folders</source>
+        <translation>Manter subpastas</translation>
+    </message>
+    <message>
+        <source>Match Whole Words</source>
+        <translation>Somente palavras inteiras</translation>
+    </message>
+    <message>
+        <source>Match Case</source>
+        <translation>Diferenciar maiúsculas e minúsculas</translation>
+    </message>
+    <message>
+        <source>Each result beside its file</source>
+        <translation>Cada resultado ao lado de seu arquivo</translation>
     </message>
     <message>
         <source>Only Where Missing</source>
@@ -363,6 +395,62 @@ Distribuído sob a licença %2.</translation>
     <message>
         <source>Showing the first %1 insertions; %2 more not shown.</source>
         <translation>Mostrando as primeiras %1 inserções; mais %2 não mostradas.</translation>
+    </message>
+    <message>
+        <source>after each X</source>
+        <translation>após cada X</translation>
+    </message>
+    <message>
+        <source>before each X</source>
+        <translation>antes de cada X</translation>
+    </message>
+    <message>
+        <source>as the first line of each file</source>
+        <translation>como primeira linha de cada arquivo</translation>
+    </message>
+    <message>
+        <source>as the last line of each file</source>
+        <translation>como última linha de cada arquivo</translation>
+    </message>
+    <message>
+        <source>after each line holding X</source>
+        <translation>após cada linha com X</translation>
+    </message>
+    <message>
+        <source>before each line holding X</source>
+        <translation>antes de cada linha com X</translation>
+    </message>
+    <message>
+        <source>X as a whole word, in its exact letter case</source>
+        <translation>X como palavra inteira, com as maiúsculas exatas</translation>
+    </message>
+    <message>
+        <source>X as a whole word, in any letter case</source>
+        <translation>X como palavra inteira, sem diferenciar maiúsculas</translation>
+    </message>
+    <message>
+        <source>X anywhere, in its exact letter case</source>
+        <translation>X em qualquer lugar, com as maiúsculas exatas</translation>
+    </message>
+    <message>
+        <source>X anywhere, in any letter case</source>
+        <translation>X em qualquer lugar, sem diferenciar maiúsculas</translation>
+    </message>
+    <message>
+        <source>Mode: %1.</source>
+        <translation>Modo: %1.</translation>
+    </message>
+    <message>
+        <source>Mode: %1; %2.</source>
+        <translation>Modo: %1; %2.</translation>
+    </message>
+    <message>
+        <source>A link that leads out of the scanned folder, to %1; left as it is</source>
+        <translation>Um link que leva para fora da pasta percorrida, para %1; deixado como está</translation>
+    </message>
+    <message>
+        <source>&quot;Only Where Missing&quot; does not go with the modes that insert whole lines after or before each line holding X. Turn it off in the file list&apos;s menu, or choose another mode.</source>
+        <translation>&quot;Só onde faltar&quot; não combina com os modos que inserem linhas inteiras após ou antes de cada linha com X. Desative-o no menu da lista de arquivos, ou escolha outro modo.</translation>
     </message>
     <message>
         <source>Already there, left as it was: %1 -&gt; %2 (%3)</source>
@@ -671,6 +759,96 @@ restarem arquivos); depois sair</translation>
         <translation>para abrir espaço, o registro para desfazer descarta as execuções mais antigas, que não poderão mais ser desfeitas: %1</translation>
     </message>
     <message>
+        <source>no files to work on (name files, a --folder or a --files-from list)</source>
+        <translation>nenhum arquivo para processar (indique arquivos, uma --folder ou uma lista --files-from)</translation>
+    </message>
+    <message>
+        <source>--output is missing (or --in-place writes each result beside its file)</source>
+        <translation>falta --output (ou --in-place grava cada resultado ao lado de seu arquivo)</translation>
+    </message>
+    <message>
+        <source>--output %1: %2</source>
+        <translation>--output %1: %2</translation>
+    </message>
+    <message>
+        <source>not a folder</source>
+        <translation>não é uma pasta</translation>
+    </message>
+    <message>
+        <source>no such folder</source>
+        <translation>pasta inexistente</translation>
+    </message>
+    <message>
+        <source>--lines is missing or empty</source>
+        <translation>--lines está ausente ou vazio</translation>
+    </message>
+    <message>
+        <source>--x is missing or blank; the after and before modes search for it</source>
+        <translation>--x está ausente ou em branco; os modos after e before o procuram</translation>
+    </message>
+    <message>
+        <source>%1: %2; nothing was written</source>
+        <translation>%1: %2; nada foi gravado</translation>
+    </message>
+    <message>
+        <source>SIGTERM stopped the run in the same way</source>
+        <translation>SIGTERM parou a execução da mesma forma</translation>
+    </message>
+    <message>
+        <source>write each result in its listed file&apos;s own folder,
+for files in any folders (no --output); a listed
+link stays a link, and where it leads is changed</source>
+        <translation>gravar cada resultado na pasta de seu arquivo, para
+arquivos em quaisquer pastas (sem --output); um link
+continua link, e o destino dele é alterado</translation>
+    </message>
+    <message>
+        <source>keep each result&apos;s path below the scanned --folder
+(or the listed files&apos; common folder) inside the
+output folder, making its sub-folders as needed</source>
+        <translation>manter o caminho de cada resultado abaixo da --folder
+percorrida (ou da pasta comum dos arquivos) dentro da
+pasta de saída, criando as subpastas necessárias</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; takes no option of a run and no file</source>
+        <translation>&apos;%1&apos; não aceita opções de uma execução nem arquivos</translation>
+    </message>
+    <message>
+        <source>&apos;--lines&apos; and &apos;--lines-file&apos; cannot both give the lines</source>
+        <translation>&apos;--lines&apos; e &apos;--lines-file&apos; não podem ambos dar as linhas</translation>
+    </message>
+    <message>
+        <source>&apos;--mode %1&apos; searches for no X: leave out &apos;--x&apos; and &apos;--x-file&apos;</source>
+        <translation>&apos;--mode %1&apos; não procura X: omita &apos;--x&apos; e &apos;--x-file&apos;</translation>
+    </message>
+    <message>
+        <source>&apos;--in-place&apos; writes each result beside its file: leave out &apos;--output&apos;</source>
+        <translation>&apos;--in-place&apos; grava cada resultado ao lado de seu arquivo: omita &apos;--output&apos;</translation>
+    </message>
+    <message>
+        <source>insert as whole lines after each line holding X</source>
+        <translation>inserir como linhas inteiras após cada linha com X</translation>
+    </message>
+    <message>
+        <source>insert as whole lines before each line holding X</source>
+        <translation>inserir como linhas inteiras antes de cada linha com X</translation>
+    </message>
+    <message>
+        <source>match X only as a whole word: not where a letter, digit
+or _ stands just before or after it</source>
+        <translation>encontrar X só como palavra inteira: não onde uma letra,
+um dígito ou _ vem logo antes ou logo depois</translation>
+    </message>
+    <message>
+        <source>match X in its letter case only, exactly as typed</source>
+        <translation>encontrar X só com as maiúsculas e minúsculas digitadas</translation>
+    </message>
+    <message>
+        <source>&apos;--in-place&apos; and &apos;--keep-tree&apos; cannot go together</source>
+        <translation>&apos;--in-place&apos; e &apos;--keep-tree&apos; não podem ser usados juntos</translation>
+    </message>
+    <message>
         <source>Reads every FILE, every file that a --folder DIR --ext EXT pair finds and
 every file that a --files-from list names, and writes it with the lines
 inserted into the output folder under its own name, as &quot;Start Inserting&quot;
@@ -714,12 +892,6 @@ change)</source>
 (--check: também um arquivo que não pôde ser lido)</translation>
     </message>
     <message>
-        <source>instead of --output: change each file where it stands,
-in whatever folder (a whole tree at once)</source>
-        <translation>em vez de --output: alterar cada arquivo onde ele está,
-em qualquer pasta (uma árvore inteira de uma vez)</translation>
-    </message>
-    <message>
         <source>insert only where the lines are missing: a file where
 they already stand where the mode puts them is left as
 it is (&quot;already there&quot;); only the kind of line break
@@ -755,8 +927,8 @@ verificados onde estão. Com --once: cada arquivo tem
 suas linhas?</translation>
     </message>
     <message>
-        <source>&apos;--in-place&apos; and &apos;--output&apos; cannot both be given</source>
-        <translation>&apos;--in-place&apos; e &apos;--output&apos; não podem ser dados juntos</translation>
+        <source>&apos;--once&apos; does not go with &apos;--mode %1&apos;, which puts whole lines after or before each line holding X</source>
+        <translation>&apos;--once&apos; não combina com &apos;--mode %1&apos;, que põe linhas inteiras após ou antes de cada linha com X</translation>
     </message>
 </context>
 <context>
@@ -791,6 +963,10 @@ suas linhas?</translation>
     <message>
         <source>The name is not valid UTF-8, so no file can be opened by it here (its odd bytes are shown as \xNN); it was left out</source>
         <translation>O nome não é UTF-8 válido, então nenhum arquivo pode ser aberto por ele aqui (seus bytes estranhos aparecem como \xNN); ele foi omitido</translation>
+    </message>
+    <message>
+        <source>A link that leads nowhere (to %1); it was left out</source>
+        <translation>Um link que não leva a lugar nenhum (para %1); foi deixado de fora</translation>
     </message>
 </context>
 <context>

@@ -172,6 +172,18 @@
         <source>Go on?</source>
         <translation>Продолжить?</translation>
     </message>
+    <message>
+        <source>Insert &apos;Lines To Insert&apos; after each line holding &apos;X&apos;</source>
+        <translation>Вставить &apos;Вставляемые строки&apos; после каждой строки с &apos;X&apos;</translation>
+    </message>
+    <message>
+        <source>Insert &apos;Lines To Insert&apos; before each line holding &apos;X&apos;</source>
+        <translation>Вставить &apos;Вставляемые строки&apos; перед каждой строкой с &apos;X&apos;</translation>
+    </message>
+    <message>
+        <source>Nothing was written: %1</source>
+        <translation>Ничего не записано: %1</translation>
+    </message>
 </context>
 <context>
     <name>lw::app::Form1</name>
@@ -240,6 +252,26 @@ Copyright (c) 2026 The Lineweft developers
     <message>
         <source>(* for all files, txt for all txt files, doc for all doc files, etc.)</source>
         <translation>(* — все файлы, txt — все файлы txt, doc — все файлы doc и т. д.)</translation>
+    </message>
+    <message>
+        <source>Write Each Result Beside Its File</source>
+        <translation>Записывать каждый результат рядом с его файлом</translation>
+    </message>
+    <message>
+        <source>Keep Sub-Folders</source>
+        <translation>Сохранять подпапки</translation>
+    </message>
+    <message>
+        <source>Match Whole Words</source>
+        <translation>Только слово целиком</translation>
+    </message>
+    <message>
+        <source>Match Case</source>
+        <translation>Учитывать регистр</translation>
+    </message>
+    <message>
+        <source>Each result beside its file</source>
+        <translation>Каждый результат рядом с его файлом</translation>
     </message>
     <message>
         <source>Only Where Missing</source>
@@ -363,6 +395,62 @@ Copyright (c) 2026 The Lineweft developers
     <message>
         <source>Showing the first %1 insertions; %2 more not shown.</source>
         <translation>Показаны первые %1 вставок; ещё %2 не показаны.</translation>
+    </message>
+    <message>
+        <source>after each X</source>
+        <translation>после каждого X</translation>
+    </message>
+    <message>
+        <source>before each X</source>
+        <translation>перед каждым X</translation>
+    </message>
+    <message>
+        <source>as the first line of each file</source>
+        <translation>первой строкой каждого файла</translation>
+    </message>
+    <message>
+        <source>as the last line of each file</source>
+        <translation>последней строкой каждого файла</translation>
+    </message>
+    <message>
+        <source>after each line holding X</source>
+        <translation>после каждой строки с X</translation>
+    </message>
+    <message>
+        <source>before each line holding X</source>
+        <translation>перед каждой строкой с X</translation>
+    </message>
+    <message>
+        <source>X as a whole word, in its exact letter case</source>
+        <translation>X как целое слово, с учётом регистра</translation>
+    </message>
+    <message>
+        <source>X as a whole word, in any letter case</source>
+        <translation>X как целое слово, без учёта регистра</translation>
+    </message>
+    <message>
+        <source>X anywhere, in its exact letter case</source>
+        <translation>X где угодно, с учётом регистра</translation>
+    </message>
+    <message>
+        <source>X anywhere, in any letter case</source>
+        <translation>X где угодно, без учёта регистра</translation>
+    </message>
+    <message>
+        <source>Mode: %1.</source>
+        <translation>Режим: %1.</translation>
+    </message>
+    <message>
+        <source>Mode: %1; %2.</source>
+        <translation>Режим: %1; %2.</translation>
+    </message>
+    <message>
+        <source>A link that leads out of the scanned folder, to %1; left as it is</source>
+        <translation>Ссылка ведёт за пределы просмотренной папки, в %1; оставлена как есть</translation>
+    </message>
+    <message>
+        <source>&quot;Only Where Missing&quot; does not go with the modes that insert whole lines after or before each line holding X. Turn it off in the file list&apos;s menu, or choose another mode.</source>
+        <translation>«Только где нет» не сочетается с режимами, которые вставляют целые строки после или перед каждой строкой с X. Выключите его в меню списка файлов или выберите другой режим.</translation>
     </message>
     <message>
         <source>Already there, left as it was: %1 -&gt; %2 (%3)</source>
@@ -670,6 +758,96 @@ id, время, режим, изменённые файлы и &quot;undone&quot
         <translation>чтобы освободить место, журнал отмены удаляет самые старые запуски, которые потом нельзя будет отменить: %1</translation>
     </message>
     <message>
+        <source>no files to work on (name files, a --folder or a --files-from list)</source>
+        <translation>нет файлов для работы (укажите файлы, --folder или список --files-from)</translation>
+    </message>
+    <message>
+        <source>--output is missing (or --in-place writes each result beside its file)</source>
+        <translation>не указан --output (или --in-place записывает каждый результат рядом с его файлом)</translation>
+    </message>
+    <message>
+        <source>--output %1: %2</source>
+        <translation>--output %1: %2</translation>
+    </message>
+    <message>
+        <source>not a folder</source>
+        <translation>это не папка</translation>
+    </message>
+    <message>
+        <source>no such folder</source>
+        <translation>нет такой папки</translation>
+    </message>
+    <message>
+        <source>--lines is missing or empty</source>
+        <translation>--lines не указан или пуст</translation>
+    </message>
+    <message>
+        <source>--x is missing or blank; the after and before modes search for it</source>
+        <translation>--x не указан или пуст; режимы after и before ищут его</translation>
+    </message>
+    <message>
+        <source>%1: %2; nothing was written</source>
+        <translation>%1: %2; ничего не записано</translation>
+    </message>
+    <message>
+        <source>SIGTERM stopped the run in the same way</source>
+        <translation>SIGTERM остановил запуск тем же образом</translation>
+    </message>
+    <message>
+        <source>write each result in its listed file&apos;s own folder,
+for files in any folders (no --output); a listed
+link stays a link, and where it leads is changed</source>
+        <translation>записывать каждый результат в папку его файла, для
+файлов в любых папках (без --output); ссылка остаётся
+ссылкой, меняется файл, на который она ведёт</translation>
+    </message>
+    <message>
+        <source>keep each result&apos;s path below the scanned --folder
+(or the listed files&apos; common folder) inside the
+output folder, making its sub-folders as needed</source>
+        <translation>сохранять путь каждого результата относительно
+просмотренной --folder (или общей папки файлов) в
+выходной папке, создавая нужные подпапки</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; takes no option of a run and no file</source>
+        <translation>&apos;%1&apos; не принимает параметров запуска и файлов</translation>
+    </message>
+    <message>
+        <source>&apos;--lines&apos; and &apos;--lines-file&apos; cannot both give the lines</source>
+        <translation>&apos;--lines&apos; и &apos;--lines-file&apos; не могут вместе задавать строки</translation>
+    </message>
+    <message>
+        <source>&apos;--mode %1&apos; searches for no X: leave out &apos;--x&apos; and &apos;--x-file&apos;</source>
+        <translation>&apos;--mode %1&apos; не ищет X: уберите &apos;--x&apos; и &apos;--x-file&apos;</translation>
+    </message>
+    <message>
+        <source>&apos;--in-place&apos; writes each result beside its file: leave out &apos;--output&apos;</source>
+        <translation>&apos;--in-place&apos; записывает каждый результат рядом с его файлом: уберите &apos;--output&apos;</translation>
+    </message>
+    <message>
+        <source>insert as whole lines after each line holding X</source>
+        <translation>вставить целыми строками после каждой строки с X</translation>
+    </message>
+    <message>
+        <source>insert as whole lines before each line holding X</source>
+        <translation>вставить целыми строками перед каждой строкой с X</translation>
+    </message>
+    <message>
+        <source>match X only as a whole word: not where a letter, digit
+or _ stands just before or after it</source>
+        <translation>искать X только как целое слово: не там, где сразу до
+или после него стоит буква, цифра или _</translation>
+    </message>
+    <message>
+        <source>match X in its letter case only, exactly as typed</source>
+        <translation>искать X только с учётом регистра, точно как введено</translation>
+    </message>
+    <message>
+        <source>&apos;--in-place&apos; and &apos;--keep-tree&apos; cannot go together</source>
+        <translation>&apos;--in-place&apos; и &apos;--keep-tree&apos; несовместимы</translation>
+    </message>
+    <message>
         <source>Reads every FILE, every file that a --folder DIR --ext EXT pair finds and
 every file that a --files-from list names, and writes it with the lines
 inserted into the output folder under its own name, as &quot;Start Inserting&quot;
@@ -713,12 +891,6 @@ change)</source>
 (--check: также файл, который не удалось прочитать)</translation>
     </message>
     <message>
-        <source>instead of --output: change each file where it stands,
-in whatever folder (a whole tree at once)</source>
-        <translation>вместо --output: изменять каждый файл там, где он лежит,
-в любой папке (целое дерево за раз)</translation>
-    </message>
-    <message>
         <source>insert only where the lines are missing: a file where
 they already stand where the mode puts them is left as
 it is (&quot;already there&quot;); only the kind of line break
@@ -754,8 +926,8 @@ file have its lines?</source>
 --once: у каждого ли файла есть его строки?</translation>
     </message>
     <message>
-        <source>&apos;--in-place&apos; and &apos;--output&apos; cannot both be given</source>
-        <translation>&apos;--in-place&apos; и &apos;--output&apos; нельзя указывать вместе</translation>
+        <source>&apos;--once&apos; does not go with &apos;--mode %1&apos;, which puts whole lines after or before each line holding X</source>
+        <translation>&apos;--once&apos; не сочетается с &apos;--mode %1&apos;, который вставляет целые строки после или перед каждой строкой с X</translation>
     </message>
 </context>
 <context>
@@ -790,6 +962,10 @@ file have its lines?</source>
     <message>
         <source>The name is not valid UTF-8, so no file can be opened by it here (its odd bytes are shown as \xNN); it was left out</source>
         <translation>Имя не в кодировке UTF-8, поэтому открыть файл по нему здесь нельзя (его странные байты показаны как \xNN); он пропущен</translation>
+    </message>
+    <message>
+        <source>A link that leads nowhere (to %1); it was left out</source>
+        <translation>Ссылка никуда не ведёт (на %1); пропущена</translation>
     </message>
 </context>
 <context>

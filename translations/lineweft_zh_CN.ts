@@ -172,6 +172,18 @@
         <source>Go on?</source>
         <translation>是否继续？</translation>
     </message>
+    <message>
+        <source>Insert &apos;Lines To Insert&apos; after each line holding &apos;X&apos;</source>
+        <translation>在每个包含 &apos;X&apos; 的行之后插入 &apos;要插入的行&apos;</translation>
+    </message>
+    <message>
+        <source>Insert &apos;Lines To Insert&apos; before each line holding &apos;X&apos;</source>
+        <translation>在每个包含 &apos;X&apos; 的行之前插入 &apos;要插入的行&apos;</translation>
+    </message>
+    <message>
+        <source>Nothing was written: %1</source>
+        <translation>未写入任何内容：%1</translation>
+    </message>
 </context>
 <context>
     <name>lw::app::Form1</name>
@@ -240,6 +252,26 @@ Copyright (c) 2026 The Lineweft developers
     <message>
         <source>(* for all files, txt for all txt files, doc for all doc files, etc.)</source>
         <translation>（* 表示所有文件，txt 表示所有 txt 文件，doc 表示所有 doc 文件，依此类推。）</translation>
+    </message>
+    <message>
+        <source>Write Each Result Beside Its File</source>
+        <translation>将每个结果写在其文件旁</translation>
+    </message>
+    <message>
+        <source>Keep Sub-Folders</source>
+        <translation>保留子文件夹</translation>
+    </message>
+    <message>
+        <source>Match Whole Words</source>
+        <translation>全字匹配</translation>
+    </message>
+    <message>
+        <source>Match Case</source>
+        <translation>区分大小写</translation>
+    </message>
+    <message>
+        <source>Each result beside its file</source>
+        <translation>每个结果位于其文件旁</translation>
     </message>
     <message>
         <source>Only Where Missing</source>
@@ -363,6 +395,62 @@ Copyright (c) 2026 The Lineweft developers
     <message>
         <source>Showing the first %1 insertions; %2 more not shown.</source>
         <translation>显示前 %1 处插入；另有 %2 处未显示。</translation>
+    </message>
+    <message>
+        <source>after each X</source>
+        <translation>在每个 X 之后</translation>
+    </message>
+    <message>
+        <source>before each X</source>
+        <translation>在每个 X 之前</translation>
+    </message>
+    <message>
+        <source>as the first line of each file</source>
+        <translation>作为每个文件的第一行</translation>
+    </message>
+    <message>
+        <source>as the last line of each file</source>
+        <translation>作为每个文件的最后一行</translation>
+    </message>
+    <message>
+        <source>after each line holding X</source>
+        <translation>在每个包含 X 的行之后</translation>
+    </message>
+    <message>
+        <source>before each line holding X</source>
+        <translation>在每个包含 X 的行之前</translation>
+    </message>
+    <message>
+        <source>X as a whole word, in its exact letter case</source>
+        <translation>X 作为完整单词，区分大小写</translation>
+    </message>
+    <message>
+        <source>X as a whole word, in any letter case</source>
+        <translation>X 作为完整单词，不区分大小写</translation>
+    </message>
+    <message>
+        <source>X anywhere, in its exact letter case</source>
+        <translation>X 可在任意位置，区分大小写</translation>
+    </message>
+    <message>
+        <source>X anywhere, in any letter case</source>
+        <translation>X 可在任意位置，不区分大小写</translation>
+    </message>
+    <message>
+        <source>Mode: %1.</source>
+        <translation>模式：%1。</translation>
+    </message>
+    <message>
+        <source>Mode: %1; %2.</source>
+        <translation>模式：%1；%2。</translation>
+    </message>
+    <message>
+        <source>A link that leads out of the scanned folder, to %1; left as it is</source>
+        <translation>一个指向扫描文件夹之外（%1）的链接；保持原样</translation>
+    </message>
+    <message>
+        <source>&quot;Only Where Missing&quot; does not go with the modes that insert whole lines after or before each line holding X. Turn it off in the file list&apos;s menu, or choose another mode.</source>
+        <translation>“仅在缺少处”不能与在每个包含 X 的行之后或之前插入整行的模式一起使用。请在文件列表的菜单中关闭它，或选择其他模式。</translation>
     </message>
     <message>
         <source>Already there, left as it was: %1 -&gt; %2 (%3)</source>
@@ -668,6 +756,95 @@ back); then exit</source>
         <translation>为腾出空间，撤销日志将丢弃最早的几次运行，之后它们将无法撤销：%1</translation>
     </message>
     <message>
+        <source>no files to work on (name files, a --folder or a --files-from list)</source>
+        <translation>没有要处理的文件（请指定文件、--folder 或 --files-from 列表）</translation>
+    </message>
+    <message>
+        <source>--output is missing (or --in-place writes each result beside its file)</source>
+        <translation>缺少 --output（或用 --in-place 将每个结果写在其文件旁）</translation>
+    </message>
+    <message>
+        <source>--output %1: %2</source>
+        <translation>--output %1: %2</translation>
+    </message>
+    <message>
+        <source>not a folder</source>
+        <translation>不是文件夹</translation>
+    </message>
+    <message>
+        <source>no such folder</source>
+        <translation>没有这个文件夹</translation>
+    </message>
+    <message>
+        <source>--lines is missing or empty</source>
+        <translation>缺少 --lines 或其为空</translation>
+    </message>
+    <message>
+        <source>--x is missing or blank; the after and before modes search for it</source>
+        <translation>缺少 --x 或其为空白；after 与 before 模式要搜索它</translation>
+    </message>
+    <message>
+        <source>%1: %2; nothing was written</source>
+        <translation>%1：%2；未写入任何内容</translation>
+    </message>
+    <message>
+        <source>SIGTERM stopped the run in the same way</source>
+        <translation>SIGTERM 以同样方式停止了运行</translation>
+    </message>
+    <message>
+        <source>write each result in its listed file&apos;s own folder,
+for files in any folders (no --output); a listed
+link stays a link, and where it leads is changed</source>
+        <translation>将每个结果写入其所列文件自己的文件夹，适用于任意
+文件夹中的文件（不用 --output）；链接仍是链接，
+更改的是它所指向的文件</translation>
+    </message>
+    <message>
+        <source>keep each result&apos;s path below the scanned --folder
+(or the listed files&apos; common folder) inside the
+output folder, making its sub-folders as needed</source>
+        <translation>在输出文件夹中保留每个结果相对于扫描的 --folder
+（或所列文件的共同文件夹）的路径，并按需创建子文件夹</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; takes no option of a run and no file</source>
+        <translation>&apos;%1&apos; 不接受运行的选项，也不接受文件</translation>
+    </message>
+    <message>
+        <source>&apos;--lines&apos; and &apos;--lines-file&apos; cannot both give the lines</source>
+        <translation>&apos;--lines&apos; 与 &apos;--lines-file&apos; 不能同时给出要插入的行</translation>
+    </message>
+    <message>
+        <source>&apos;--mode %1&apos; searches for no X: leave out &apos;--x&apos; and &apos;--x-file&apos;</source>
+        <translation>&apos;--mode %1&apos; 不搜索 X：请去掉 &apos;--x&apos; 和 &apos;--x-file&apos;</translation>
+    </message>
+    <message>
+        <source>&apos;--in-place&apos; writes each result beside its file: leave out &apos;--output&apos;</source>
+        <translation>&apos;--in-place&apos; 会将每个结果写在其文件旁：请去掉 &apos;--output&apos;</translation>
+    </message>
+    <message>
+        <source>insert as whole lines after each line holding X</source>
+        <translation>作为整行插入到每个包含 X 的行之后</translation>
+    </message>
+    <message>
+        <source>insert as whole lines before each line holding X</source>
+        <translation>作为整行插入到每个包含 X 的行之前</translation>
+    </message>
+    <message>
+        <source>match X only as a whole word: not where a letter, digit
+or _ stands just before or after it</source>
+        <translation>仅将 X 作为完整单词匹配：紧挨其前后是字母、数字或 _
+时不匹配</translation>
+    </message>
+    <message>
+        <source>match X in its letter case only, exactly as typed</source>
+        <translation>仅按输入的大小写精确匹配 X</translation>
+    </message>
+    <message>
+        <source>&apos;--in-place&apos; and &apos;--keep-tree&apos; cannot go together</source>
+        <translation>&apos;--in-place&apos; 与 &apos;--keep-tree&apos; 不能同时使用</translation>
+    </message>
+    <message>
         <source>Reads every FILE, every file that a --folder DIR --ext EXT pair finds and
 every file that a --files-from list names, and writes it with the lines
 inserted into the output folder under its own name, as &quot;Start Inserting&quot;
@@ -709,12 +886,6 @@ change)</source>
 （--check：也包括无法读取的文件）</translation>
     </message>
     <message>
-        <source>instead of --output: change each file where it stands,
-in whatever folder (a whole tree at once)</source>
-        <translation>代替 --output：就地修改每个文件，无论它在哪个文件夹
-（一次处理整棵目录树）</translation>
-    </message>
-    <message>
         <source>insert only where the lines are missing: a file where
 they already stand where the mode puts them is left as
 it is (&quot;already there&quot;); only the kind of line break
@@ -746,8 +917,8 @@ file have its lines?</source>
 行吗？</translation>
     </message>
     <message>
-        <source>&apos;--in-place&apos; and &apos;--output&apos; cannot both be given</source>
-        <translation>不能同时给出 &apos;--in-place&apos; 和 &apos;--output&apos;</translation>
+        <source>&apos;--once&apos; does not go with &apos;--mode %1&apos;, which puts whole lines after or before each line holding X</source>
+        <translation>&apos;--once&apos; 不能与 &apos;--mode %1&apos; 一起使用，该模式在每个包含 X 的行之后或之前插入整行</translation>
     </message>
 </context>
 <context>
@@ -782,6 +953,10 @@ file have its lines?</source>
     <message>
         <source>The name is not valid UTF-8, so no file can be opened by it here (its odd bytes are shown as \xNN); it was left out</source>
         <translation>该名称不是有效的 UTF-8，因此无法在此按该名称打开文件（其异常字节显示为 \xNN）；已将其跳过</translation>
+    </message>
+    <message>
+        <source>A link that leads nowhere (to %1); it was left out</source>
+        <translation>一个无效链接（指向 %1）；已略过</translation>
     </message>
 </context>
 <context>

@@ -6,6 +6,7 @@
 #include "BuildInfo.h"
 #include "batch/BatchRun.h"
 #include "batch/RowReport.h"
+#include "batch/RunChoice.h"
 #include "folders/AddAll.h"
 #include "folders/UnusableNames.h"
 #include "journal/Journal.h"
@@ -110,6 +111,32 @@ QStringList ListedNames(const QByteArray& bytes, bool nullSeparated,
 
 // Prints messages, reports and the progress line instead of showing them.
 // The inputs are the parsed options; the rows are fixed before the run.
+QString CheckText(const CommandLineOptions& options, Check check) {
+    switch (check) {
+    case Check::NoFiles:
+        return QCoreApplication::translate(
+            "lw::cli", "no files to work on (name files, a --folder or a --files-from list)");
+    case Check::NoOutputFolder:
+        if (options.outputFolder.isEmpty())
+            return QCoreApplication::translate(
+                "lw::cli",
+                "--output is missing (or --in-place writes each result beside its file)");
+        return QCoreApplication::translate("lw::cli", "--output %1: %2")
+            .arg(options.outputFolder,
+                 QFileInfo::exists(options.outputFolder)
+                     ? QCoreApplication::translate("lw::cli", "not a folder")
+                     : QCoreApplication::translate("lw::cli", "no such folder"));
+    case Check::NoLines:
+        return QCoreApplication::translate("lw::cli", "--lines is missing or empty");
+    case Check::NoX:
+        return QCoreApplication::translate(
+            "lw::cli", "--x is missing or blank; the after and before modes search for it");
+    case Check::OnceWithLineMode:
+        return OnceWithModeText(options);
+    }
+    return {};
+}
+
 class CommandLineHost : public BatchHost, public lw::report::ReportSink {
 public:
     CommandLineHost(const CommandLineOptions& options, const QStringList& rows,
@@ -129,10 +156,37 @@ public:
     std::optional<lw::engine::InsertionMode> mode() override { return options_.mode; }
     QString linesText() override { return options_.linesText; }
     QString xText() override { return options_.xText; }
+    lw::engine::XMatch match() override { return options_.match; }
     QString outputFolder() override { return options_.outputFolder; }
+    OutputPlacement placement() override {
+        OutputPlacement placement;
+        // A check without an output folder looks at each file where it
+        // stands.
+        const bool inPlace =
+            options_.inPlace || (options_.check && options_.outputFolder.isEmpty());
+        placement.layout = inPlace             ? OutputPlacement::Layout::InPlace
+                           : options_.keepTree ? OutputPlacement::Layout::KeepTree
+                                               : OutputPlacement::Layout::Flat;
+        for (const auto& source : options_.sources)
+            if (source.isFolder)
+                placement.scannedFolders << source.path;
+        // Below the one folder scanned, or the listed files' common folder.
+        if (placement.scannedFolders.size() == 1)
+            placement.treeRoot = placement.scannedFolders.front();
+        return placement;
+    }
+    // In the command's own words, naming the option and the path.
     void checkFailed(Check check) override {
         clearProgressLine();
-        console_.err << CheckMessage(check) << Qt::endl;
+        console_.err << kProgram << ": " << CheckText(options_, check) << Qt::endl;
+        checkFailed_ = true;
+    }
+    void folderRefused(const lw::report::Failure& why) override {
+        clearProgressLine();
+        console_.err << kProgram << ": "
+                     << QCoreApplication::translate("lw::cli", "%1: %2; nothing was written")
+                            .arg(QDir::toNativeSeparators(why.path()), why.reason())
+                     << Qt::endl;
         checkFailed_ = true;
     }
     void finished() override {
@@ -176,9 +230,6 @@ public:
     }
     const std::atomic<bool>* cancelFlag() override { return console_.interrupted; }
     bool dryRun() override { return options_.dryRun || options_.check; }
-    bool inPlace() override {
-        return options_.inPlace || (options_.check && options_.outputFolder.isEmpty());
-    }
     lw::output::RunKeeper* runKeeper() override { return keeper_; }
     void setKeeper(lw::output::RunKeeper* keeper) { keeper_ = keeper; }
     std::optional<DiffView> diffView() override {
@@ -204,7 +255,9 @@ public:
         // file that the run copied means reading the whole file again.
         const bool toConsole = !reportFile_ && options_.reportPath == QLatin1String("-");
         if (reportFile_ || toConsole) {
-            const QByteArray json = QJsonDocument(RowToJson(result)).toJson(QJsonDocument::Compact);
+            QJsonObject row = RowToJson(result);
+            AddRunChoice(row, options_.mode, options_.match);
+            const QByteArray json = QJsonDocument(row).toJson(QJsonDocument::Compact);
             if (reportFile_)
                 reportFile_->write(json + '\n');
             else
@@ -529,7 +582,9 @@ int RunCommandLine(const QStringList& arguments, CommandLineConsole& console) {
     if (stopped) {
         console.err << kProgram << ": " << QCoreApplication::translate("lw::cli", "interrupted")
                     << Qt::endl;
-        return kExitInterrupted;
+        // 128 and the signal, as a shell reports a program it ended.
+        const int signalled = console.interruptStatus ? console.interruptStatus->load() : 0;
+        return signalled > 0 ? signalled : kExitInterrupted;
     }
     // A check that could not look at every file answers nothing for sure.
     if (options.check)

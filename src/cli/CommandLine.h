@@ -4,10 +4,12 @@
 // the mode, the texts, the output folder and the files; the run is the
 // window's own (RunBatch), with messages and reports printed instead of shown.
 //
-//   lineweft-batch --mode after|before|first|last --lines TEXT [--x TEXT]
+//   lineweft-batch --mode after|before|first|last|after-line|before-line
+//                  --lines TEXT [--x TEXT] [--word] [--case]
 //                  --output DIR [--folder DIR --ext EXT]... [--files-from FILE]...
 //                  [--exclude GLOB]... [FILE]...
 
+#include "engine/Match.h"
 #include "engine/Modes.h"
 
 #include <QHash>
@@ -33,6 +35,7 @@ inline constexpr int kExitBadInput = 2;   // misuse, or a check of the batch fai
 inline constexpr int kExitInterrupted = 130;
 // --check: a file would change.
 inline constexpr int kExitWouldChange = 1;
+inline constexpr int kExitTerminated = 143; // SIGTERM, as Ctrl-C
 
 struct CommandLineOptions {
     enum class Action { Run, Help, Version, Misuse, Undo, ListRuns };
@@ -51,6 +54,8 @@ struct CommandLineOptions {
     std::optional<lw::engine::InsertionMode> mode;
     QString linesText;
     QString xText;
+    // --word and --case.
+    lw::engine::XMatch match;
     QString outputFolder;
     std::vector<Source> sources;
     // Where one JSON object per row goes ("-": standard output); empty: none.
@@ -76,13 +81,16 @@ struct CommandLineOptions {
     bool verbose = false;
     // Every file is text, as "grep -a" has it: none is left alone as binary.
     bool allText = false;
+    // Each result is written in the listed file's own folder.
+    bool inPlace = false;
+    // Results keep their path below the scanned folder (or the listed
+    // files' common folder) inside the output folder.
+    bool keepTree = false;
     // The lines go in only where they are not there already.
     bool once = false;
     // The first-line mode puts the lines above a "#!" line, an XML
     // declaration or an encoding line too.
     bool aboveEverything = false;
-    // Each file's result replaces it where it stands: no output folder.
-    bool inPlace = false;
     // Nothing is written and no journal kept: each file that would change
     // is named, and the exit status tells whether any would.
     bool check = false;
@@ -91,6 +99,10 @@ struct CommandLineOptions {
 // `arguments` without the program name. Files named by --lines-file and
 // --x-file are read here; one that cannot be read is a misuse.
 CommandLineOptions ParseCommandLine(const QStringList& arguments);
+
+// The refusal of --once with a mode that does not take it
+// (lw::engine::ModeTakesOnce), naming the mode.
+QString OnceWithModeText(const CommandLineOptions& options);
 
 QString CommandLineUsage();
 
@@ -112,6 +124,9 @@ struct CommandLineConsole {
     // Set from outside (a signal handler) to stop at once: the file being
     // written is left as it was.
     const std::atomic<bool>* interrupted = nullptr;
+    // The exit status of the interrupt that came (128 and its signal); none
+    // or 0: the usual one.
+    const std::atomic<int>* interruptStatus = nullptr;
     // Arguments whose bytes are no text in the file-name coding, as the
     // argument list holds them, each with a readable form of its bytes: no
     // file can be opened by such a name.

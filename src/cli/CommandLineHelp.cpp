@@ -44,6 +44,7 @@ constexpr ExitStatusHelp kExitStatuses[] = {
     {kExitInterrupted,
      QT_TRANSLATE_NOOP("lw::cli",
                        "Ctrl-C stopped the run; the file being written was left as it was")},
+    {kExitTerminated, QT_TRANSLATE_NOOP("lw::cli", "SIGTERM stopped the run in the same way")},
 };
 
 bool IsOption(const QString& word) {

@@ -73,8 +73,12 @@ constexpr OptionChoice kModes[] = {
      QT_TRANSLATE_NOOP("lw::cli", "insert as the first line of each file")},
     {lw::engine::kModeWords[3],
      QT_TRANSLATE_NOOP("lw::cli", "insert as the last line of each file")},
+    {lw::engine::kModeWords[4],
+     QT_TRANSLATE_NOOP("lw::cli", "insert as whole lines after each line holding X")},
+    {lw::engine::kModeWords[5],
+     QT_TRANSLATE_NOOP("lw::cli", "insert as whole lines before each line holding X")},
 };
-static_assert(std::size(kModes) == std::size_t(InsertionMode::LastLine) + 1);
+static_assert(std::size(kModes) == std::size_t(InsertionMode::BeforeLine) + 1);
 
 // `word` is one of kModes: the parser took no other.
 InsertionMode ModeNamed(const QString& word) {
@@ -123,6 +127,17 @@ constexpr OptionRow kRows[] = {
                   const QString& value) { ReadTextFile(parse, value, parse.options.xText); },
      .text = QT_TRANSLATE_NOOP("lw::cli", "X, read from a UTF-8 file in the same way"),
      .synopsis = Synopsis::Alternative},
+    {.name = "--word",
+     .handle = [](OptionParse& parse, const QString&) { parse.options.match.wholeWords = true; },
+     .text =
+         QT_TRANSLATE_NOOP("lw::cli", "match X only as a whole word: not where a letter, digit\n"
+                                      "or _ stands just before or after it"),
+     .synopsis = Synopsis::Optional,
+     .synopsisBreak = true},
+    {.name = "--case",
+     .handle = [](OptionParse& parse, const QString&) { parse.options.match.exactCase = true; },
+     .text = QT_TRANSLATE_NOOP("lw::cli", "match X in its letter case only, exactly as typed"),
+     .synopsis = Synopsis::Optional},
     {.name = "--output",
      .placeholder = "DIR",
      .handle = [](OptionParse& parse, const QString& value) { parse.options.outputFolder = value; },
@@ -131,9 +146,16 @@ constexpr OptionRow kRows[] = {
      .synopsisBreak = true},
     {.name = "--in-place",
      .handle = [](OptionParse& parse, const QString&) { parse.options.inPlace = true; },
-     .text = QT_TRANSLATE_NOOP("lw::cli", "instead of --output: change each file where it stands,\n"
-                                          "in whatever folder (a whole tree at once)"),
+     .text = QT_TRANSLATE_NOOP("lw::cli", "write each result in its listed file's own folder,\n"
+                                          "for files in any folders (no --output); a listed\n"
+                                          "link stays a link, and where it leads is changed"),
      .synopsis = Synopsis::Alternative},
+    {.name = "--keep-tree",
+     .handle = [](OptionParse& parse, const QString&) { parse.options.keepTree = true; },
+     .text = QT_TRANSLATE_NOOP("lw::cli", "keep each result's path below the scanned --folder\n"
+                                          "(or the listed files' common folder) inside the\n"
+                                          "output folder, making its sub-folders as needed"),
+     .synopsis = Synopsis::Optional},
     {.name = "--folder",
      .placeholder = "DIR",
      .handle =
@@ -379,6 +401,14 @@ std::span<const OptionRow> CommandLineTable() {
     return kRows;
 }
 
+QString OnceWithModeText(const CommandLineOptions& options) {
+    const auto mode = options.mode.value_or(lw::engine::InsertionMode::AfterLine);
+    return QCoreApplication::translate("lw::cli",
+                                       "'--once' does not go with '--mode %1', which puts whole "
+                                       "lines after or before each line holding X")
+        .arg(QString::fromLatin1(lw::engine::kModeWords[std::size_t(mode)]));
+}
+
 CommandLineOptions ParseCommandLine(const QStringList& arguments) {
     using Action = CommandLineOptions::Action;
     const std::span<const OptionRow> table = CommandLineTable();
@@ -437,18 +467,55 @@ CommandLineOptions ParseCommandLine(const QStringList& arguments) {
                               .arg(name, value, table[index + 1].usage()));
 
         row->handle(parse, value);
-        if (parse.options.action != Action::Run)
+        if (parse.options.action == Action::Help || parse.options.action == Action::Version ||
+            parse.options.action == Action::Misuse)
             return parse.options;
         given[index] = true;
         previous = row;
     }
+    const auto was = [&](const char* name) {
+        const OptionRow* row = RowNamed(QString::fromLatin1(name));
+        return row && given[std::size_t(row - table.data())];
+    };
+    // Taking a run back, or listing the runs, is no run: nothing of one goes
+    // with it.
+    if (parse.options.action == Action::Undo || parse.options.action == Action::ListRuns) {
+        const char* asked = parse.options.action == Action::Undo ? "--undo" : "--runs";
+        const bool more =
+            !parse.options.sources.empty() ||
+            std::any_of(table.begin(), table.end(), [&](const OptionRow& row) {
+                const QString name = QString::fromUtf8(row.name);
+                return given[std::size_t(&row - table.data())] && name != QLatin1String(asked) &&
+                       name != QLatin1String("--quiet") && name != QLatin1String("--verbose");
+            });
+        if (more)
+            return misuse(
+                QCoreApplication::translate("lw::cli", "'%1' takes no option of a run and no file")
+                    .arg(QLatin1String(asked)));
+        return parse.options;
+    }
+    if (was("--lines") && was("--lines-file"))
+        return misuse(QCoreApplication::translate(
+            "lw::cli", "'--lines' and '--lines-file' cannot both give the lines"));
+    if ((was("--x") || was("--x-file")) && parse.options.mode &&
+        !lw::engine::ModeUsesX(*parse.options.mode))
+        return misuse(
+            QCoreApplication::translate(
+                "lw::cli", "'--mode %1' searches for no X: leave out '--x' and '--x-file'")
+                .arg(
+                    QString::fromLatin1(lw::engine::kModeWords[std::size_t(*parse.options.mode)])));
+    if (parse.options.once && parse.options.mode && !lw::engine::ModeTakesOnce(*parse.options.mode))
+        return misuse(OnceWithModeText(parse.options));
+    if (parse.options.inPlace && was("--output"))
+        return misuse(QCoreApplication::translate(
+            "lw::cli", "'--in-place' writes each result beside its file: leave out '--output'"));
+    if (parse.options.inPlace && parse.options.keepTree)
+        return misuse(QCoreApplication::translate(
+            "lw::cli", "'--in-place' and '--keep-tree' cannot go together"));
     for (std::size_t index = 0; index < table.size(); ++index)
         if (table[index].required && !given[index])
             return misuse(QCoreApplication::translate("lw::cli", "'%1' is required")
                               .arg(table[index].usage()));
-    if (parse.options.inPlace && !parse.options.outputFolder.isEmpty())
-        return misuse(QCoreApplication::translate(
-            "lw::cli", "'--in-place' and '--output' cannot both be given"));
     // Without a list to read, the separator would be a silent mistake.
     if (parse.options.nullSeparated &&
         std::none_of(parse.options.sources.begin(), parse.options.sources.end(),

@@ -15,6 +15,9 @@ namespace lw::cli {
 // and SIGTERM on Linux; Ctrl-C and Ctrl-Break on Windows, which has no SIGTERM to send (closing the
 // console window still ends the program at once).
 const std::atomic<bool>* CatchInterrupts();
+// The exit status the interrupt that came asks for: 128 and its signal
+// (143 for SIGTERM, 130 for Ctrl-C); 0 before one came.
+const std::atomic<int>* InterruptStatus();
 
 // Fills in whether standard output and standard error are terminals and how
 // many columns the terminal of standard error has. On Windows it also makes

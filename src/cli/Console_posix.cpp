@@ -11,9 +11,12 @@ namespace {
 // A signal handler can reach nothing but a static flag; a lock-free atomic
 // one is also read safely by the thread that works on a file.
 std::atomic<bool> g_interrupted = false;
+std::atomic<int> g_status = 0;
 static_assert(std::atomic<bool>::is_always_lock_free);
+static_assert(std::atomic<int>::is_always_lock_free);
 
-void OnInterrupt(int) {
+void OnInterrupt(int signal) {
+    g_status.store(128 + signal);
     g_interrupted.store(true);
 }
 
@@ -27,6 +30,10 @@ const std::atomic<bool>* CatchInterrupts() {
     sigaction(SIGINT, &action, nullptr);
     sigaction(SIGTERM, &action, nullptr);
     return &g_interrupted;
+}
+
+const std::atomic<int>* InterruptStatus() {
+    return &g_status;
 }
 
 void SetUpTerminal(CommandLineConsole& console) {

@@ -44,6 +44,12 @@ const std::atomic<bool>* CatchInterrupts() {
     return &g_interrupted;
 }
 
+const std::atomic<int>* InterruptStatus() {
+    // Ctrl-C and Ctrl-Break end the run with the usual status.
+    static const std::atomic<int> none = 0;
+    return &none;
+}
+
 void SetUpTerminal(CommandLineConsole& console) {
     const HANDLE out = GetStdHandle(STD_OUTPUT_HANDLE);
     const HANDLE err = GetStdHandle(STD_ERROR_HANDLE);

@@ -27,6 +27,7 @@ int main(int argc, char* argv[]) {
     if (in.open(stdin, QIODevice::ReadOnly))
         console.in = &in;
     console.interrupted = interrupted;
+    console.interruptStatus = lw::cli::InterruptStatus();
     // --diff writes the listed files' own bytes.
     QFile outBytes;
     if (outBytes.open(stdout, QIODevice::WriteOnly, QFileDevice::DontCloseHandle))

@@ -35,6 +35,8 @@ private Q_SLOTS:
     void init();
     void checks_data();
     void checks();
+    void onceWithALineMode_data();
+    void onceWithALineMode();
     void inputsReadAfreshWithTwoYieldsPerFile();
     void modes_data();
     void modes();
@@ -148,6 +150,34 @@ void TestBatch::checks() {
     QCOMPARE(ReadBytes(src(QStringLiteral("a.txt"))), QByteArray("a\n"));
 }
 
+void TestBatch::onceWithALineMode_data() {
+    QTest::addColumn<InsertionMode>("mode");
+    QTest::addColumn<bool>("refused");
+    QTest::newRow("after each line") << InsertionMode::AfterLine << true;
+    QTest::newRow("before each line") << InsertionMode::BeforeLine << true;
+    QTest::newRow("after X") << InsertionMode::AfterX << false;
+}
+
+// Only where missing cannot tell whole lines beside a line: with a line mode
+// the run is refused before anything is written, in the window's words.
+void TestBatch::onceWithALineMode() {
+    QFETCH(InsertionMode, mode);
+    QFETCH(bool, refused);
+    WriteBytes(src(QStringLiteral("a.txt")), "a x\n");
+    host_.rows << src(QStringLiteral("a.txt"));
+    host_.output = out();
+    host_.lines = QStringLiteral("L");
+    host_.x = QStringLiteral("x");
+    host_.currentMode = mode;
+    lw::engine::EngineOptions options;
+    options.once = true;
+    run(options);
+    QCOMPARE(host_.messages,
+             QStringList{refused ? lw::batch::CheckMessage(lw::batch::Check::OnceWithLineMode)
+                                 : QStringLiteral("Done.")});
+    QCOMPARE(FilesIn(out()), refused ? QStringList() : QStringList{"a.txt"});
+}
+
 void TestBatch::inputsReadAfreshWithTwoYieldsPerFile() {
     WriteBytes(src(QStringLiteral("a.txt")), "a");
     WriteBytes(src(QStringLiteral("b.txt")), "b");
@@ -158,7 +188,9 @@ void TestBatch::inputsReadAfreshWithTwoYieldsPerFile() {
     run();
     const QStringList perFile{"yield", "hourglass", "rowText %1", "rowCount", "progress", "caption",
                               "yield", "hourglass", "output",     "mode",     "mode",     "lines"};
-    QStringList expected{"rowCount", "output", "lines", "mode", "rowCount"};
+    // The output folder a second time, when the run looks that it can
+    // write there before it begins.
+    QStringList expected{"rowCount", "output", "lines", "mode", "output", "rowCount"};
     for (int row = 1; row <= 2; ++row)
         for (const QString& call : perFile)
             expected << (call.contains(u'%') ? call.arg(row) : call);

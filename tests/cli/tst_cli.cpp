@@ -98,10 +98,46 @@ const QString kNoFolder = QStringLiteral("Folder does not exist. Please select a
 
 } // namespace
 
+// A tree as a person compares it: each entry's kind and bytes, a link's
+// text, and which names are one file.
+QMap<QString, QString> TreeOf(const QString& root) {
+    QMap<QString, QString> tree;
+    QMap<quint64, QStringList> names;
+    QMap<QString, quint64> inodes;
+    QDirIterator it(root, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString path = it.next();
+        const QString relative = QDir(root).relativeFilePath(path);
+        // The undo journal is the program's own, not the user's tree.
+        if (relative == QLatin1String("data") || relative.startsWith(QLatin1String("data/")))
+            continue;
+        struct stat st {};
+        ::lstat(QFile::encodeName(path).constData(), &st);
+        if (S_ISLNK(st.st_mode))
+            tree[relative] = QStringLiteral("link -> ") + QFile::symLinkTarget(path);
+        else if (S_ISDIR(st.st_mode))
+            tree[relative] = QStringLiteral("folder");
+        else {
+            tree[relative] = QString::fromUtf8(ReadBytes(path));
+            names[st.st_ino] << relative;
+            inodes[relative] = st.st_ino;
+        }
+    }
+    for (auto at = inodes.cbegin(); at != inodes.cend(); ++at)
+        if (names[at.value()].size() > 1)
+            tree[at.key()] += QStringLiteral(" (one file: %1)").arg(names[at.value()].join(u','));
+    return tree;
+}
+
 class TestCli : public QObject {
     Q_OBJECT
 private Q_SLOTS:
     void init();
+    void trees_data();
+    void trees();
+    void refusedUpFront_data();
+    void refusedUpFront();
     void modes_data();
     void modes();
     void checks_data();
@@ -120,6 +156,8 @@ private Q_SLOTS:
     void progressLineOnATerminal();
     void reportAsJsonLines_data();
     void reportAsJsonLines();
+    void wordAndCase_data();
+    void wordAndCase();
     void dryRunWritesNothing();
     void checkWritesNothing();
     void onceTellsWhatWasThere();
@@ -155,6 +193,161 @@ void TestCli::init() {
     QDir(dir_->path()).mkpath(QStringLiteral("out"));
 }
 
+void TestCli::trees_data() {
+    QTest::addColumn<QString>("placement");   // "flat", "--keep-tree" or "--in-place"
+    QTest::addColumn<QStringList>("changed"); // under "tree" or "out", as changed
+    QTest::addColumn<QStringList>("said");    // what the reports name, in part
+    QTest::newRow("flat") << QStringLiteral("flat")
+                          << QStringList{"out/a.txt", "out/b.txt", "out/b-twin.txt",
+                                         "out/link-in.txt", "out/link-out.txt"}
+                          << QStringList{"dangling.txt: A link that leads nowhere",
+                                         "is in the list more than once|would replace that of"};
+    QTest::newRow("mirrored") << QStringLiteral("--keep-tree")
+                              << QStringList{"out/a.txt",          "out/link-out.txt",
+                                             "out/sub/a.txt",      "out/sub/link-in.txt",
+                                             "out/sub/deep/b.txt", "out/sub/deep/b-twin.txt"}
+                              << QStringList{"dangling.txt: A link that leads nowhere"};
+    QTest::newRow("in place") << QStringLiteral("--in-place")
+                              << QStringList{"tree/a.txt", "tree/sub/a.txt", "tree/sub/deep/b.txt"}
+                              << QStringList{
+                                     "dangling.txt: A link that leads nowhere",
+                                     "link-out.txt: A link that leads out of the scanned folder",
+                                     "is in the list more than once"};
+}
+
+// One licence line into every file of a tree, in one run, and out again with
+// one undo: links stay links, a file is changed once whatever names lead to
+// it, and nothing outside the tree and the output folder is touched.
+void TestCli::trees() {
+    QFETCH(QString, placement);
+    QFETCH(QStringList, changed);
+    QFETCH(QStringList, said);
+    const QString root = dir_->path();
+    WriteBytes(path(QStringLiteral("tree/a.txt")), "top needle\n");
+    WriteBytes(path(QStringLiteral("tree/sub/a.txt")), "sub needle\n");
+    WriteBytes(path(QStringLiteral("tree/sub/deep/b.txt")), "deep needle\n");
+    WriteBytes(path(QStringLiteral("outside/o.txt")), "outside needle\n");
+    const auto makeLink = [&](const char* target, const QString& at) {
+        QVERIFY(::symlink(target, QFile::encodeName(path(at)).constData()) == 0);
+    };
+    QVERIFY(
+        ::link(QFile::encodeName(path(QStringLiteral("tree/sub/deep/b.txt"))).constData(),
+               QFile::encodeName(path(QStringLiteral("tree/sub/deep/b-twin.txt"))).constData()) ==
+        0);
+    makeLink("../a.txt", QStringLiteral("tree/sub/link-in.txt"));
+    makeLink("../outside/o.txt", QStringLiteral("tree/link-out.txt"));
+    makeLink("nowhere.txt", QStringLiteral("tree/dangling.txt"));
+    const QMap<QString, QString> before = TreeOf(root);
+
+    QStringList args{"--mode",  "after", "--x",      "needle",
+                     "--lines", "L",     "--folder", path(QStringLiteral("tree")),
+                     "--ext",   "txt"};
+    if (placement != QLatin1String("--in-place"))
+        args << QStringLiteral("--output") << out();
+    if (placement != QLatin1String("flat"))
+        args << placement;
+    const Result r = Run(args);
+    QCOMPARE(r.status, lw::cli::kExitFileFailed);
+    for (const QString& words : said) {
+        bool found = false;
+        for (const QString& either : words.split(u'|'))
+            found = found || r.err.contains(either);
+        QVERIFY2(found, qPrintable(words + QStringLiteral("\n") + r.err));
+    }
+
+    const QMap<QString, QString> after = TreeOf(root);
+    QStringList differ;
+    for (auto it = after.cbegin(); it != after.cend(); ++it) {
+        if (it.value() == QLatin1String("folder"))
+            continue;
+        if (before.value(it.key()) != it.value())
+            differ << it.key();
+    }
+    for (auto it = before.cbegin(); it != before.cend(); ++it)
+        if (!after.contains(it.key()))
+            differ << it.key();
+    differ.removeDuplicates();
+    differ.sort();
+    QStringList expected = changed;
+    // A file's other names show its change too.
+    if (placement == QLatin1String("--in-place"))
+        expected << QStringLiteral("tree/sub/deep/b-twin.txt");
+    expected.sort();
+    QCOMPARE(differ.join(u'\n'), expected.join(u'\n'));
+    // Each changed once; links still links where they were.
+    for (const QString& file : changed)
+        QCOMPARE(ReadBytes(path(file)).count("L"), 1);
+    QVERIFY(QFileInfo(path(QStringLiteral("tree/sub/link-in.txt"))).isSymLink());
+    QVERIFY(QFileInfo(path(QStringLiteral("tree/link-out.txt"))).isSymLink());
+
+    // One undo gives the tree and the output folder back.
+    const Result undo = Run({QStringLiteral("--undo")});
+    QVERIFY2(undo.status == lw::cli::kExitDone, qPrintable(undo.out + undo.err));
+    QCOMPARE(TreeOf(root), before);
+}
+
+void TestCli::refusedUpFront_data() {
+    QTest::addColumn<QStringList>("args");
+    QTest::addColumn<QString>("said");
+    QTest::newRow("--lines and --lines-file")
+        << QStringList{"--mode",      "first",    "--lines", "L",          "--lines-file",
+                       "{src}/a.txt", "--output", "{out}",   "{src}/a.txt"}
+        << QStringLiteral("'--lines' and '--lines-file' cannot both give the lines");
+    QTest::newRow("--x with first line")
+        << QStringList{"--mode", "first",    "--lines", "L",          "--x",
+                       "a",      "--output", "{out}",   "{src}/a.txt"}
+        << QStringLiteral("'--mode first' searches for no X");
+    QTest::newRow("--in-place with --output")
+        << QStringList{"--mode",     "first",    "--lines", "L",
+                       "--in-place", "--output", "{out}",   "{src}/a.txt"}
+        << QStringLiteral("leave out '--output'");
+    QTest::newRow("--once with a line mode")
+        << QStringList{"--mode", "before-line", "--x",      "a",     "--lines",
+                       "L",      "--once",      "--output", "{out}", "{src}/a.txt"}
+        << QStringLiteral("'--once' does not go with '--mode before-line'");
+    QTest::newRow("--undo with a run's options")
+        << QStringList{"--undo", "--mode", "first"}
+        << QStringLiteral("'--undo' takes no option of a run");
+    QTest::newRow("--runs with a file") << QStringList{"--runs", "{src}/a.txt"}
+                                        << QStringLiteral("'--runs' takes no option of a run");
+    QTest::newRow("output folder not writable")
+        << QStringList{"--mode",   "first",         "--lines",     "L",
+                       "--output", "{root}/locked", "{src}/a.txt", "{src}/b.txt"}
+        << QStringLiteral("lineweft-batch: {root}/locked: Permission denied; nothing was written");
+    QTest::newRow("in place, a folder not writable")
+        << QStringList{"--mode",
+                       "first",
+                       "--lines",
+                       "L",
+                       "--in-place",
+                       "{src}/a.txt",
+                       "{root}/locked/c.txt"}
+        << QStringLiteral("lineweft-batch: {root}/locked: Permission denied; nothing was written");
+}
+
+// What cannot work is refused before anything is written, with one line
+// that names the option or the folder.
+void TestCli::refusedUpFront() {
+    QFETCH(QStringList, args);
+    QFETCH(QString, said);
+    WriteBytes(src(QStringLiteral("a.txt")), "a\n");
+    WriteBytes(src(QStringLiteral("b.txt")), "b\n");
+    WriteBytes(path(QStringLiteral("locked/c.txt")), "c\n");
+    const QByteArray locked = QFile::encodeName(path(QStringLiteral("locked")));
+    QVERIFY(::chmod(locked.constData(), 0555) == 0);
+    // Root may write where the bits say no: it is kept out for this test.
+    const bool root = ::geteuid() == 0;
+    if (root && said.contains(QLatin1String("Permission denied")))
+        QSKIP("root may write into any folder");
+    const Result r = Run(Expand(args, dir_->path()));
+    ::chmod(locked.constData(), 0755);
+    QCOMPARE(r.status, lw::cli::kExitBadInput);
+    QVERIFY2(r.err.contains(Expand({said}, dir_->path()).front()), qPrintable(r.err));
+    QCOMPARE(r.err.count(u'\n') <= 2, true);
+    QCOMPARE(FilesIn(out()), QStringList());
+    QCOMPARE(ReadBytes(src(QStringLiteral("a.txt"))), QByteArray("a\n"));
+}
+
 void TestCli::modes_data() {
     QTest::addColumn<QString>("mode");
     QTest::addColumn<bool>("fromFiles");
@@ -167,6 +360,8 @@ void TestCli::modes_data() {
         {"before", "one Line 1\r\nLine 2\r\nNeEdLe two\r\nthree\r\n"},
         {"first", "Line 1\r\nLine 2\r\none NeEdLe two\r\nthree\r\n"},
         {"last", "one NeEdLe two\r\nthree\r\n\r\nLine 1\r\nLine 2"},
+        {"after-line", "one NeEdLe two\r\nLine 1\r\nLine 2\r\nthree\r\n"},
+        {"before-line", "Line 1\r\nLine 2\r\none NeEdLe two\r\nthree\r\n"},
     };
     for (const auto& m : modes) {
         QTest::addRow("%s", m.mode) << QString::fromLatin1(m.mode) << false << m.expected;
@@ -182,15 +377,20 @@ void TestCli::modes() {
     const QByteArray original("one NeEdLe two\r\nthree\r\n");
     WriteBytes(src(QStringLiteral("a.txt")), original);
     QStringList args{QStringLiteral("--mode"), mode};
+    // X only where the mode searches for it: it is refused elsewhere.
+    const bool usesX =
+        mode.startsWith(QLatin1String("after")) || mode.startsWith(QLatin1String("before"));
     if (fromFiles) {
         // Real line breaks become the file's own; a mark at the start is dropped.
         WriteBytes(path(QStringLiteral("lines.txt")), "\xEF\xBB\xBFLine 1\nLine 2");
         WriteBytes(path(QStringLiteral("x.txt")), "needle");
-        args << QStringLiteral("--lines-file") << path(QStringLiteral("lines.txt"))
-             << QStringLiteral("--x-file=") + path(QStringLiteral("x.txt"));
+        args << QStringLiteral("--lines-file") << path(QStringLiteral("lines.txt"));
+        if (usesX)
+            args << QStringLiteral("--x-file=") + path(QStringLiteral("x.txt"));
     } else {
-        args << QStringLiteral("--lines=Line 1[newline]Line 2") << QStringLiteral("--x")
-             << QStringLiteral("needle");
+        args << QStringLiteral("--lines=Line 1[newline]Line 2");
+        if (usesX)
+            args << QStringLiteral("--x") << QStringLiteral("needle");
     }
     args << QStringLiteral("--output") << out() << src(QStringLiteral("a.txt"));
     const Result r = Run(args);
@@ -204,23 +404,30 @@ void TestCli::modes() {
 void TestCli::checks_data() {
     QTest::addColumn<QStringList>("args");
     QTest::addColumn<QString>("message");
-    const QString lines = QStringLiteral("You forgot to input 'Lines To Insert'");
-    const QString x = QStringLiteral("You forgot to input 'X'.");
+    // In the command's own words, naming the option and the path.
+    const QString lines = QStringLiteral("lineweft-batch: --lines is missing or empty");
+    const QString x = QStringLiteral(
+        "lineweft-batch: --x is missing or blank; the after and before modes search for it");
+    const QString noFiles = QStringLiteral(
+        "lineweft-batch: no files to work on (name files, a --folder or a --files-from list)");
     QTest::newRow("no files") << QStringList{"--mode", "after", "--lines",  "L",
                                              "--x",    "a",     "--output", "{out}"}
-                              << QStringLiteral("No files added.");
+                              << noFiles;
     QTest::newRow("empty folder tree")
         << QStringList{"--mode", "first",    "--lines",      "L",     "--output",
                        "{out}",  "--folder", "{root}/empty", "--ext", "txt"}
-        << QStringLiteral("No files added.");
+        << noFiles;
     QTest::newRow("output missing") << QStringList{"--mode",   "first",          "--lines",    "L",
                                                    "--output", "{root}/nowhere", "{src}/a.txt"}
-                                    << kNoFolder;
+                                    << QStringLiteral("lineweft-batch: --output {root}/nowhere: "
+                                                      "no such folder");
     QTest::newRow("output a file")
         << QStringList{"--mode", "first", "--lines", "L", "--output", "{src}/a.txt", "{src}/a.txt"}
-        << kNoFolder;
+        << QStringLiteral("lineweft-batch: --output {src}/a.txt: not a folder");
     QTest::newRow("no output given")
-        << QStringList{"--mode", "first", "--lines", "L", "{src}/a.txt"} << kNoFolder;
+        << QStringList{"--mode", "first", "--lines", "L", "{src}/a.txt"}
+        << QStringLiteral("lineweft-batch: --output is missing (or --in-place writes each result "
+                          "beside its file)");
     QTest::newRow("lines empty") << QStringList{"--mode",   "first", "--lines",    "",
                                                 "--output", "{out}", "{src}/a.txt"}
                                  << lines;
@@ -241,7 +448,7 @@ void TestCli::checks() {
     WriteBytes(src(QStringLiteral("a.txt")), "a needle\n");
     QDir(dir_->path()).mkpath(QStringLiteral("empty/sub"));
     const Result r = Run(Expand(args, dir_->path()));
-    QCOMPARE(r.err, message + QLatin1Char('\n'));
+    QCOMPARE(r.err, Expand({message}, dir_->path()).front() + QLatin1Char('\n'));
     QCOMPARE(r.out, QString());
     QCOMPARE(r.status, lw::cli::kExitBadInput);
     QCOMPARE(FilesIn(out()), QStringList());
@@ -261,9 +468,10 @@ void TestCli::usage_data() {
         << QStringList{"--mode", "first", "--lines", "L", "--output", "{out}", "--frob", "a"} << 2
         << ""
         << "lineweft-batch: unknown option '--frob'\nTry 'lineweft-batch --help'.\n";
-    QTest::newRow("no mode") << QStringList{"--lines", "L", "--output", "{out}", "{src}/a.txt"} << 2
-                             << ""
-                             << "lineweft-batch: '--mode after|before|first|last' is required";
+    QTest::newRow("no mode")
+        << QStringList{"--lines", "L", "--output", "{out}", "{src}/a.txt"} << 2 << ""
+        << "lineweft-batch: '--mode after|before|first|last|after-line|before-line' is "
+           "required";
     QTest::newRow("unknown mode") << QStringList{"--mode",   "middle", "--lines",    "L",
                                                  "--output", "{out}",  "{src}/a.txt"}
                                   << 2 << ""
@@ -357,7 +565,8 @@ void TestCli::asAShellToolHasIt_data() {
         << QStringList();
     QTest::newRow("usage line")
         << QStringList{"--mode", "sideways", "--lines", "L"} << "" << 2 << ""
-        << "lineweft-batch: unknown mode 'sideways' (after, before, first or last)\n"
+        << "lineweft-batch: unknown mode 'sideways' (after, before, first, last, after-line or "
+           "before-line)\n"
            "Try 'lineweft-batch --help'.\n"
         << QStringList();
     QTest::newRow("quiet") << first + QStringList{"-q", "{src}/a.txt", "{src}/missing.txt"} << ""
@@ -389,44 +598,51 @@ void TestCli::asAShellToolHasIt_data() {
         << QStringList{"a.txt", "d.txt", "e.txt", "my list.md"};
 
     // The report's words, the same for a file whatever the mode.
+    // The mode and the matching of the run, on every row.
     const auto json = [](const char* name, const char* status, int insertions, const char* encoding,
-                         const char* lineBreak) {
+                         const char* lineBreak, const char* run) {
         return QStringLiteral("{\"encoding\":\"%1\",\"error\":null,\"errorCode\":null,"
-                              "\"insertions\":%2,\"lineBreak\":\"%3\",\"output\":\"{out}/%4\","
+                              "\"insertions\":%2,\"lineBreak\":\"%3\",%6\"output\":\"{out}/%4\","
                               "\"source\":\"{root}/t/%4\",\"status\":\"%5\"}\n")
             .arg(QLatin1String(encoding))
             .arg(insertions)
-            .arg(QLatin1String(lineBreak), QLatin1String(name), QLatin1String(status));
+            .arg(QLatin1String(lineBreak), QLatin1String(name), QLatin1String(status),
+                 QLatin1String(run));
     };
-    const QString failed = QStringLiteral(
-        "{\"encoding\":\"unknown\",\"error\":\"{src}/missing.txt: No such file or directory\","
-        "\"errorCode\":\"not-found\",\"insertions\":0,\"lineBreak\":\"unknown\","
-        "\"output\":\"{out}/missing.txt\",\"source\":\"{src}/missing.txt\",\"status\":\"failed\"}"
-        "\n");
+    const auto failed = [](const char* run) {
+        return QStringLiteral(
+                   "{\"encoding\":\"unknown\",\"error\":\"{src}/missing.txt: No such file or "
+                   "directory\",\"errorCode\":\"not-found\",\"insertions\":0,\"lineBreak\":"
+                   "\"unknown\",%1\"output\":\"{out}/missing.txt\",\"source\":\"{src}/"
+                   "missing.txt\",\"status\":\"failed\"}\n")
+            .arg(QLatin1String(run));
+    };
+    const char* const firstRun = "\"match\":null,\"mode\":\"first\",";
+    const char* const afterRun = "\"match\":\"text\",\"mode\":\"after\",";
     const QStringList tokenFiles{"{root}/t/bom.txt", "{root}/t/be.txt",   "{root}/t/cp.txt",
                                  "{root}/t/le.txt",  "{root}/t/none.txt", "{root}/t/utf8.txt",
                                  "{src}/missing.txt"};
     const QStringList all{"be.txt", "bom.txt", "cp.txt", "le.txt", "none.txt", "utf8.txt"};
     QTest::newRow("report words, first line")
         << first + QStringList{"--report", "-"} + tokenFiles << "" << 1
-        << json("bom.txt", "changed", 1, "utf-8-bom", "crlf") +
-               json("be.txt", "changed", 1, "utf-16be", "cr") +
-               json("cp.txt", "changed", 1, "windows-1252", "lf") +
-               json("le.txt", "changed", 1, "utf-16le", "lf") +
-               json("none.txt", "changed", 1, "utf-8", "none") +
-               json("utf8.txt", "changed", 1, "utf-8", "lf") + failed
+        << json("bom.txt", "changed", 1, "utf-8-bom", "crlf", firstRun) +
+               json("be.txt", "changed", 1, "utf-16be", "cr", firstRun) +
+               json("cp.txt", "changed", 1, "windows-1252", "lf", firstRun) +
+               json("le.txt", "changed", 1, "utf-16le", "lf", firstRun) +
+               json("none.txt", "changed", 1, "utf-8", "none", firstRun) +
+               json("utf8.txt", "changed", 1, "utf-8", "lf", firstRun) + failed(firstRun)
         << missing + "\n" + done << all;
     QTest::newRow("report words, after X")
         << QStringList{"--mode", "after",    "--x",   "a",        "--lines",
                        "L",      "--output", "{out}", "--report", "-"} +
                tokenFiles
         << "" << 1
-        << json("bom.txt", "changed", 1, "utf-8-bom", "crlf") +
-               json("be.txt", "changed", 1, "utf-16be", "cr") +
-               json("cp.txt", "changed", 1, "windows-1252", "lf") +
-               json("le.txt", "changed", 1, "utf-16le", "lf") +
-               json("none.txt", "unchanged", 0, "utf-8", "none") +
-               json("utf8.txt", "changed", 1, "utf-8", "lf") + failed
+        << json("bom.txt", "changed", 1, "utf-8-bom", "crlf", afterRun) +
+               json("be.txt", "changed", 1, "utf-16be", "cr", afterRun) +
+               json("cp.txt", "changed", 1, "windows-1252", "lf", afterRun) +
+               json("le.txt", "changed", 1, "utf-16le", "lf", afterRun) +
+               json("none.txt", "unchanged", 0, "utf-8", "none", afterRun) +
+               json("utf8.txt", "changed", 1, "utf-8", "lf", afterRun) + failed(afterRun)
         << missing + "\n" + done << all;
 }
 
@@ -711,6 +927,37 @@ void TestCli::progressLineOnATerminal() {
              qPrintable(r.err));
 }
 
+void TestCli::wordAndCase_data() {
+    QTest::addColumn<QStringList>("options");
+    QTest::addColumn<QString>("match");
+    QTest::addColumn<QByteArray>("expected");
+    QTest::newRow("neither") << QStringList() << "text"
+                             << QByteArray("a needle!, needle!s, a NEEDLE!\n");
+    QTest::newRow("--word") << QStringList{"--word"} << "word"
+                            << QByteArray("a needle!, needles, a NEEDLE!\n");
+    QTest::newRow("--case") << QStringList{"--case"} << "case"
+                            << QByteArray("a needle!, needle!s, a NEEDLE\n");
+    QTest::newRow("--word --case") << QStringList{"--word", "--case"} << "word+case"
+                                   << QByteArray("a needle!, needles, a NEEDLE\n");
+}
+
+// --word and --case reach the run, and the report names the matching.
+void TestCli::wordAndCase() {
+    QFETCH(QStringList, options);
+    QFETCH(QString, match);
+    QFETCH(QByteArray, expected);
+    WriteBytes(src(QStringLiteral("a.txt")), "a needle, needles, a NEEDLE\n");
+    const Result r = Run(QStringList{"--mode", "after", "--x", "needle", "--lines", "!", "--output",
+                                     out(), "--report", "-", src(QStringLiteral("a.txt"))} +
+                         options);
+    QCOMPARE(r.status, lw::cli::kExitDone);
+    QCOMPARE(ReadBytes(out(QStringLiteral("a.txt"))), expected);
+    const QList<QJsonObject> rows = JsonLines(r.out.toUtf8());
+    QCOMPARE(rows.size(), 1);
+    QCOMPARE(rows[0].value(QLatin1String("match")).toString(), match);
+    QCOMPARE(rows[0].value(QLatin1String("mode")).toString(), QStringLiteral("after"));
+}
+
 void TestCli::reportAsJsonLines_data() {
     QTest::addColumn<bool>("toStandardOutput");
     QTest::newRow("to a file") << false;
@@ -936,8 +1183,9 @@ void TestCli::sameBytesAsTheWindow() {
     };
     QStringList args{"--mode",   QStringList{"after", "before", "first", "last"}[mode],
                      "--lines",  lines,
-                     "--x",      x,
                      "--output", fx.path(QStringLiteral("cli"))};
+    if (!x.isEmpty())
+        args << QStringLiteral("--x") << x;
     for (const auto& [name, bytes] : inputs) {
         WriteBytes(fx.path(QStringLiteral("src/") + name), bytes);
         lw::filelist::AddRow(fx.ui().ListView1, fx.path(QStringLiteral("src/") + name));
@@ -980,7 +1228,9 @@ void TestCli::theExecutable() {
 
     process.start(QStringLiteral(LINEWEFT_BATCH_EXE), {"--mode", "after", "--output", out()});
     QVERIFY(process.waitForFinished(30000));
-    QCOMPARE(process.readAllStandardError(), QByteArray("No files added.\n"));
+    QCOMPARE(process.readAllStandardError(),
+             QByteArray("lineweft-batch: no files to work on (name files, a --folder or a "
+                        "--files-from list)\n"));
     QCOMPARE(process.readAllStandardOutput(), QByteArray());
     QCOMPARE(process.exitCode(), 2);
 }
@@ -1130,11 +1380,12 @@ void TestCli::diffAppliedByPatch() {
     if (finalBreak)
         original += lineBreak;
     WriteBytes(src(QStringLiteral("a.txt")), original);
-    const QStringList args{QStringLiteral("--mode"),   mode,
-                           QStringLiteral("--lines"),  QStringLiteral("Line 1[newline]Line 2"),
-                           QStringLiteral("--x"),      QStringLiteral("NEEDLE"),
-                           QStringLiteral("--output"), out(),
-                           QStringLiteral("--diff"),   src(QStringLiteral("a.txt"))};
+    QStringList args{QStringLiteral("--mode"),   mode,
+                     QStringLiteral("--lines"),  QStringLiteral("Line 1[newline]Line 2"),
+                     QStringLiteral("--output"), out(),
+                     QStringLiteral("--diff"),   src(QStringLiteral("a.txt"))};
+    if (mode == QLatin1String("after") || mode == QLatin1String("before"))
+        args << QStringLiteral("--x") << QStringLiteral("NEEDLE");
     QBuffer dry;
     dry.open(QIODevice::WriteOnly);
     const Result preview = Run(args + QStringList{QStringLiteral("--dry-run")}, false, 0, {}, &dry);

@@ -31,7 +31,8 @@ const QByteArray kDefaultBreak = "\r\n";
 const QByteArray kDefaultBreak = "\n";
 #endif
 
-enum Mode { After, Before, First, Last };
+// In InsertionMode's order.
+enum Mode { After, Before, First, Last, AfterLine, BeforeLine };
 
 // The result kept in memory.
 class MemoryOutput : public Output {
@@ -84,6 +85,10 @@ Result RunWith(const QString& path, Mode mode, const QString& x, const QString& 
     case Last:
         result.outcome = InsertTextAtLastInFile(in, out, lines, options);
         break;
+    case AfterLine:
+    case BeforeLine:
+        result.outcome = InsertInFile(InsertionMode(mode), in, out, x, lines, options);
+        break;
     }
     if (out.committed)
         result.bytes = out.bytes;
@@ -94,9 +99,11 @@ Result RunWith(const QString& path, Mode mode, const QString& x, const QString& 
 
 // `threads`: the file is read ahead by a thread of its own, as a big file is.
 Result Run(const QString& path, Mode mode, const QString& x, const QString& lines,
-           qsizetype chunk = EngineOptions().chunkBytes, bool threads = false, bool once = false) {
+           qsizetype chunk = EngineOptions().chunkBytes, bool threads = false, XMatch match = {},
+           bool once = false) {
     EngineOptions options;
     options.chunkBytes = chunk;
+    options.match = match;
     if (threads)
         options.threadsFrom = 0;
     options.once = once;
@@ -136,7 +143,47 @@ bool IsUtf8(const QByteArray& bytes) {
     return !decoder.hasError() && QByteArray(encoder.encode(text)) == bytes;
 }
 
-Model ModelOf(const QByteArray& file, Mode mode, const QString& x, const QString& linesText) {
+// The character just before `at` and the one at `at`, surrogate pairs whole.
+bool WordBefore(const QString& text, qsizetype at) {
+    if (at == 0)
+        return false;
+    char32_t c = text[at - 1].unicode();
+    if (QChar::isLowSurrogate(c) && at > 1 && text[at - 2].isHighSurrogate())
+        c = QChar::surrogateToUcs4(text[at - 2], text[at - 1]);
+    return c == u'_' || QChar::isLetterOrNumber(c) || QChar::isMark(c);
+}
+
+bool WordAt(const QString& text, qsizetype at) {
+    if (at >= text.size())
+        return false;
+    char32_t c = text[at].unicode();
+    if (QChar::isHighSurrogate(c) && at + 1 < text.size() && text[at + 1].isLowSurrogate())
+        c = QChar::surrogateToUcs4(text[at], text[at + 1]);
+    return c == u'_' || QChar::isLetterOrNumber(c) || QChar::isMark(c);
+}
+
+// The first occurrence of `search` from `from` on that counts, or -1.
+qsizetype FindIn(const QString& text, const QString& search, qsizetype from, XMatch match) {
+    for (qsizetype i = from; i + search.size() <= text.size(); ++i)
+        if (QStringView(text).sliced(i).startsWith(search, match.exactCase ? Qt::CaseSensitive
+                                                                           : Qt::CaseInsensitive) &&
+            !(match.wholeWords && (WordBefore(text, i) || WordAt(text, i + search.size()))))
+            return i;
+    return -1;
+}
+
+// The first line break at `from` or after, and its length; -1 when none.
+qsizetype BreakAt(const QString& text, qsizetype from, qsizetype& length) {
+    for (qsizetype i = from; i < text.size(); ++i)
+        if (text[i] == u'\n' || text[i] == u'\r') {
+            length = text[i] == u'\r' && i + 1 < text.size() && text[i + 1] == u'\n' ? 2 : 1;
+            return i;
+        }
+    return -1;
+}
+
+Model ModelOf(const QByteArray& file, Mode mode, const QString& x, const QString& linesText,
+              XMatch match = {}) {
     // A NUL byte outside UTF-16 makes the file binary: it is left as it is.
     const bool utf16 =
         file.size() % 2 == 0 && (file.startsWith("\xFF\xFE") || file.startsWith("\xFE\xFF"));
@@ -200,10 +247,43 @@ Model ModelOf(const QByteArray& file, Mode mode, const QString& x, const QString
     } else if (mode == Last) {
         result = text + lineBreak + lines;
         model.insertions = 1;
+    } else if (mode == AfterLine || mode == BeforeLine) {
+        // Whole lines: the lines and the file's break, after the break of the
+        // line that holds the end of X or before the line that holds its
+        // start; once a line.
+        const QString search = ApplyTokenRule(x, lineBreak);
+        const QString whole = lines + lineBreak;
+        std::vector<std::pair<qsizetype, QString>> inserts;
+        for (qsizetype pos = 0, i;
+             !search.isEmpty() && (i = FindIn(text, search, pos, match)) >= 0;) {
+            ++model.insertions;
+            qsizetype length = 0;
+            const qsizetype b = BreakAt(text, i + search.size() - 1, length);
+            if (mode == BeforeLine) {
+                qsizetype start = 0;
+                for (qsizetype j = i - 1; j >= 0 && start == 0; --j)
+                    if (text[j] == u'\n' ||
+                        (text[j] == u'\r' && !(j + 1 < text.size() && text[j + 1] == u'\n')))
+                        start = j + 1;
+                inserts.emplace_back(start, whole);
+            } else {
+                inserts.emplace_back(b < 0 ? text.size() : b + length,
+                                     b < 0 ? lineBreak + whole : whole);
+            }
+            if (b < 0)
+                break;
+            pos = b + length;
+        }
+        qsizetype from = 0;
+        for (const auto& [at, piece] : inserts) {
+            result += text.mid(from, at - from) + piece;
+            from = at;
+        }
+        result += text.mid(from);
     } else {
         const QString search = ApplyTokenRule(x, lineBreak);
         for (qsizetype i = 0; i < text.size();) {
-            if (QStringView(text).sliced(i).startsWith(search, Qt::CaseInsensitive)) {
+            if (FindIn(text, search, i, match) == i) {
                 // The occurrence stays as the file has it.
                 const QString occurrence = text.mid(i, search.size());
                 result +=
@@ -238,6 +318,7 @@ Model ModelOf(const QByteArray& file, Mode mode, const QString& x, const QString
 } // namespace
 
 Q_DECLARE_METATYPE(Mode)
+Q_DECLARE_METATYPE(XMatch)
 
 class TestEngine : public QObject {
     Q_OBJECT
@@ -249,6 +330,10 @@ private Q_SLOTS:
     void joiningBreak();
     void operations_data();
     void operations();
+    void lineModes_data();
+    void lineModes();
+    void wordsAndCase_data();
+    void wordsAndCase();
     void roundTripUnchanged_data();
     void roundTripUnchanged();
     void allByteValuesRoundTrip();
@@ -467,6 +552,130 @@ void TestEngine::operations() {
         }
     }
     QCOMPARE(ReadBytes(path), before);
+}
+
+// The two line modes: whole lines, the file's own break, once a line.
+void TestEngine::lineModes_data() {
+    QTest::addColumn<Mode>("mode");
+    QTest::addColumn<QByteArray>("before");
+    QTest::addColumn<QString>("x");
+    QTest::addColumn<QByteArray>("after");
+
+    const auto row = [](const char* name, Mode mode, const QByteArray& before, const QString& x,
+                        const QByteArray& after) {
+        QTest::newRow(name) << mode << before << x << after;
+    };
+    row("after, LF", AfterLine, "a x b\nc\n", "x", "a x b\nL\nc\n");
+    row("before, LF", BeforeLine, "c\na x b\n", "x", "c\nL\na x b\n");
+    row("after, CR LF", AfterLine, "a x\r\nc\r\n", "x", "a x\r\nL\r\nc\r\n");
+    row("before, CR LF", BeforeLine, "c\r\na x\r\n", "x", "c\r\nL\r\na x\r\n");
+    row("after, CR", AfterLine, "a x\rc\r", "x", "a x\rL\rc\r");
+    row("before, CR", BeforeLine, "c\rx a\r", "x", "c\rL\rx a\r");
+    row("after, no final break: one of the file's first", AfterLine, "c\r\na x", "x",
+        "c\r\na x\r\nL\r\n");
+    row("before, no final break", BeforeLine, "c\na x", "x", "c\nL\na x");
+    row("after, X starts the line", AfterLine, "x a\nb\n", "x", "x a\nL\nb\n");
+    row("before, X starts the file", BeforeLine, "x a\nb\n", "x", "L\nx a\nb\n");
+    row("after, X ends the line", AfterLine, "a x\nb\n", "x", "a x\nL\nb\n");
+    row("before, X ends the line", BeforeLine, "b\na x\n", "x", "b\nL\na x\n");
+    row("after, twice in a line: once", AfterLine, "x a x\nx\n", "x", "x a x\nL\nx\nL\n");
+    row("before, twice in a line: once", BeforeLine, "x a x\nx\n", "x", "L\nx a x\nL\nx\n");
+    row("after, X across a chunk border and a long line", AfterLine,
+        "0123456789 needle 0123456789\nb\n", "needle", "0123456789 needle 0123456789\nL\nb\n");
+    row("before, X across a chunk border and a long line", BeforeLine,
+        "a\n0123456789 needle 0123456789\n", "needle", "a\nL\n0123456789 needle 0123456789\n");
+    row("after, X across lines: the line of its end", AfterLine, "a x\ny b\nc\n", "x[newline]y",
+        "a x\ny b\nL\nc\n");
+    row("before, X across lines: the line of its start", BeforeLine, "c\na x\ny b\n", "x[newline]y",
+        "c\nL\na x\ny b\n");
+    row("after, UTF-16 LE", AfterLine, "\xFF\xFE" + Utf16(QStringLiteral("a \u00E9x\r\nb"), true),
+        "\u00E9x", "\xFF\xFE" + Utf16(QStringLiteral("a \u00E9x\r\nL\r\nb"), true));
+    row("before, UTF-16 BE", BeforeLine,
+        "\xFE\xFF" + Utf16(QStringLiteral("b\na \U0001D11Ex\n"), false), "x",
+        "\xFE\xFF" + Utf16(QStringLiteral("b\nL\na \U0001D11Ex\n"), false));
+    row("after, single-byte", AfterLine, "caf\xE9 x\nb\n", "x", "caf\xE9 x\nL\nb\n");
+    row("before, single-byte, X beyond ASCII", BeforeLine, "b\ncaf\xE9 x\n", "\u00C9",
+        "b\nL\ncaf\xE9 x\n");
+}
+
+void TestEngine::lineModes() {
+    QFETCH(Mode, mode);
+    QFETCH(QByteArray, before);
+    QFETCH(QString, x);
+    QFETCH(QByteArray, after);
+    const QString path = file(QStringLiteral("lines.txt"));
+    WriteBytes(path, before);
+    for (const bool threads : {false, true})
+        for (const qsizetype chunk : kChunks) {
+            // A lines text of two characters: no joining rule for whole lines.
+            const Result r = Run(path, mode, x, QStringLiteral("L"), chunk, threads);
+            QCOMPARE(r.reports, QStringList());
+            QCOMPARE(r.bytes, after);
+            QCOMPARE(r.outcome.insertions, after.count("L") - before.count("L"));
+        }
+}
+
+// Whole words and letter case in the four modes with X, with letters beyond
+// ASCII on either side.
+void TestEngine::wordsAndCase_data() {
+    QTest::addColumn<Mode>("mode");
+    QTest::addColumn<XMatch>("match");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("x");
+    QTest::addColumn<QString>("after");
+
+    const XMatch word{true, false};
+    const XMatch exact{false, true};
+    const XMatch both{true, true};
+    const QString text = QStringLiteral("\u00E9Node Node_ node \u00DFnode node\u0301 N\u00F6de\n");
+    QTest::newRow("after, words") << After << word << text << "node"
+                                  << "\u00E9Node Node_ node! \u00DFnode node\u0301 N\u00F6de\n";
+    QTest::newRow("before, words, a letter beyond the BMP")
+        << Before << word << QStringLiteral("\U0001D400node node") << "node"
+        << QStringLiteral("\U0001D400node !node");
+    QTest::newRow("after, case") << After << exact << text << "Node"
+                                 << "\u00E9Node! Node!_ node \u00DFnode node\u0301 N\u00F6de\n";
+    QTest::newRow("before, words and case") << Before << both << "Node node, NODE"
+                                            << "Node"
+                                            << "!Node node, NODE";
+    QTest::newRow("after-line, words") << AfterLine << word << "\u00E9node\nnode.\n"
+                                       << "node"
+                                       << "\u00E9node\nnode.\n!\n";
+    QTest::newRow("before-line, words and case, X beyond ASCII")
+        << BeforeLine << both << "N\u00F6de\nn\u00F6de\nxN\u00F6de\n"
+        << "N\u00F6de"
+        << "!\nN\u00F6de\nn\u00F6de\nxN\u00F6de\n";
+    QTest::newRow("after-line, case, digits count as word")
+        << AfterLine << both << "Node1\n1Node\n(Node)\n"
+        << "Node"
+        << "Node1\n1Node\n(Node)\n!\n";
+}
+
+void TestEngine::wordsAndCase() {
+    QFETCH(Mode, mode);
+    QFETCH(XMatch, match);
+    QFETCH(QString, text);
+    QFETCH(QString, x);
+    QFETCH(QString, after);
+    const QString path = file(QStringLiteral("words.txt"));
+    // UTF-8, UTF-16 and, where it holds every character, the code page.
+    std::vector<std::pair<QByteArray, QByteArray>> forms = {
+        {text.toUtf8(), after.toUtf8()},
+        {"\xFF\xFE" + Utf16(text, true), "\xFF\xFE" + Utf16(after, true)}};
+    if (FirstUnencodableInCodePage(after) < 0) {
+        QByteArray in, out;
+        EncodeCodePage(text, in);
+        EncodeCodePage(after, out);
+        forms.emplace_back(in, out);
+    }
+    for (const auto& [before, expected] : forms)
+        for (const bool threads : {false, true})
+            for (const qsizetype chunk : kChunks) {
+                WriteBytes(path, before);
+                const Result r = Run(path, mode, x, QStringLiteral("!"), chunk, threads, match);
+                QCOMPARE(r.reports, QStringList());
+                QCOMPARE(r.bytes, expected);
+            }
 }
 
 void TestEngine::roundTripUnchanged_data() {
@@ -827,12 +1036,18 @@ void TestEngine::sameAsTheWholeTextModel() {
                           "S",      " ",      "\r\n",   "\n",         "\r", "\u00E9", "\u212A",
                           "\u017F", "\u20AC", "\uFEFF", "\U0001F600", "[",  "x"};
     pieces << QString(QChar(u'\0'));
-    const QStringList searches = {"needle", "ne",      "k", "Sk",       "e[newline]n",
-                                  "\u00E9", "\u00C9e", "x", "[newline]"};
+    pieces << "_"
+           << "1"
+           << "\u0301"
+           << "\U0001D400"
+           << "\u00DF"
+           << "-";
+    const QStringList searches = {"needle", "ne",      "k", "Sk",        "e[newline]n",
+                                  "\u00E9", "\u00C9e", "x", "[newline]", "Ne"};
     const QStringList lineTexts = {"L", "twelve chars", "\u00E9", "\u0142!", "a\nb", "[newline]"};
     QRandomGenerator random(2024);
     const QString path = file(QStringLiteral("gen.txt"));
-    for (int round = 0; round < 3000; ++round) {
+    for (int round = 0; round < 4000; ++round) {
         QString text;
         for (int i = random.bounded(12); i > 0; --i)
             text += pieces[random.bounded(int(pieces.size()))];
@@ -862,22 +1077,24 @@ void TestEngine::sameAsTheWholeTextModel() {
         default:
             bytes = "\xEF\xBB\xBF" + text.toLatin1() + "\xFF";
         }
-        const Mode mode = Mode(random.bounded(4));
+        const Mode mode = Mode(random.bounded(6));
+        const XMatch match{random.bounded(2) == 1, random.bounded(2) == 1};
         const QString x = searches[random.bounded(int(searches.size()))];
         const QString lines = lineTexts[random.bounded(int(lineTexts.size()))];
         const qsizetype chunk = kChunks[random.bounded(int(std::size(kChunks)))];
         const bool threads = random.bounded(2) == 1;
         WriteBytes(path, bytes);
-        const Model model = ModelOf(bytes, mode, x, lines);
-        const Result r = Run(path, mode, x, lines, chunk, threads);
+        const Model model = ModelOf(bytes, mode, x, lines, match);
+        const Result r = Run(path, mode, x, lines, chunk, threads, match);
         const QString what =
-            QStringLiteral("round %1: %2 / mode %3 / X %4 / lines %5 / chunk %6 / threads %7")
+            QStringLiteral("round %1: %2 / mode %3 / X %4 / lines %5 / chunk %6 / threads %7 / %8")
                 .arg(round)
                 .arg(QString::fromLatin1(bytes.toHex(' ')))
                 .arg(int(mode))
                 .arg(x, lines)
                 .arg(chunk)
-                .arg(threads);
+                .arg(threads)
+                .arg(QLatin1String(MatchWord(match)));
         if (model.failed) {
             QVERIFY2(r.outcome.status == Outcome::Status::Failed, qPrintable(what));
             continue;
@@ -944,11 +1161,11 @@ void TestEngine::onceLeavesWhatIsThere() {
             for (const qsizetype chunk :
                  {qsizetype(1), qsizetype(3), qsizetype(16), EngineOptions().chunkBytes}) {
                 WriteBytes(path, original);
-                const Result missing = Run(path, mode, x, lines, chunk, threads, true);
+                const Result missing = Run(path, mode, x, lines, chunk, threads, {}, true);
                 QCOMPARE(missing.bytes, first.bytes);
                 QCOMPARE(missing.outcome.insertions, first.outcome.insertions);
                 WriteBytes(path, first.bytes);
-                const Result again = Run(path, mode, x, lines, chunk, threads, true);
+                const Result again = Run(path, mode, x, lines, chunk, threads, {}, true);
                 QCOMPARE(again.reports, QStringList());
                 QCOMPARE(again.outcome.status, Outcome::Status::Present);
                 QCOMPARE(again.outcome.insertions, 0);
@@ -1007,7 +1224,7 @@ void TestEngine::onceTwiceOnAnyText() {
                 result.replace("\n", "\r\n");
         }
         WriteBytes(path, result);
-        const Result again = Run(path, mode, x, lines, chunk, threads, true);
+        const Result again = Run(path, mode, x, lines, chunk, threads, {}, true);
         const QString what = QStringLiteral("round %1: %2 / mode %3 / X %4 / lines %5 / chunk %6")
                                  .arg(round)
                                  .arg(QString::fromLatin1(bytes.toHex(' ')))

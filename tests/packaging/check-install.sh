@@ -106,7 +106,7 @@ check_tree() {
     fail "completion of -- offers \"$(echo $options)\", --help names \"$(echo $(cat "$work/help-options"))\""
   modes=$(bash -c 'source "$1"; COMP_WORDS=(lineweft-batch --mode ""); COMP_CWORD=2
       _lineweft_batch; echo "${COMPREPLY[*]}"' _ "$completion")
-  [ "$modes" = "after before first last" ] || fail "completion of --mode offers \"$modes\""
+  [ "$modes" = "after before first last after-line before-line" ] || fail "completion of --mode offers \"$modes\""
 
   # Both programs answer --version without a display.
   [ "$(env -u DISPLAY -u WAYLAND_DISPLAY "$usr/bin/lineweft" --version)" = "lineweft $(

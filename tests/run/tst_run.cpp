@@ -36,6 +36,8 @@ private Q_SLOTS:
     void editsApplyFromTheNextFile();
     void detailsOfTheRun();
     void binaryFileIsLeftAndCounted();
+    void matchChoicesReachTheRun_data();
+    void matchChoicesReachTheRun();
 
 private:
     Controls& ui() { return fx_->ui(); }
@@ -194,7 +196,7 @@ void TestRun::escapeStopsAtOnce() {
     QCOMPARE(fx_->dialogs.details.size(), 1);
     QVERIFY2(fx_->dialogs.details[0].startsWith(QStringLiteral(
                  "3 files: 2 changed, 0 copied unchanged, 0 failed, 1 stopped (stopped before "
-                 "the end of the list)\n\nChanged: ")),
+                 "the end of the list)\nMode: as the first line of each file.\n\nChanged: ")),
              qPrintable(fx_->dialogs.details[0]));
     QVERIFY(fx_->dialogs.details[0].endsWith(
         QStringLiteral("\nRun stopped; left as it was: %1 -> %2")
@@ -258,14 +260,15 @@ void TestRun::detailsOfTheRun() {
     QCOMPARE(fx_->dialogs.messages, QStringList{QStringLiteral("Done.")});
     QCOMPARE(fx_->dialogs.reports.size(), 1);
     const QStringList lines = fx_->dialogs.details.value(0).split(u'\n');
-    QCOMPARE(lines.size(), 5);
+    QCOMPARE(lines.size(), 6);
     QCOMPARE(lines[0], QStringLiteral("3 files: 1 changed, 1 without X, 1 failed"));
-    QCOMPARE(lines[1], QString());
-    QCOMPARE(lines[2], QStringLiteral("Changed: %1 -> %2 (1 insertion, UTF-8, CR LF)")
+    QCOMPARE(lines[1], QStringLiteral("Mode: after each X; X anywhere, in any letter case."));
+    QCOMPARE(lines[2], QString());
+    QCOMPARE(lines[3], QStringLiteral("Changed: %1 -> %2 (1 insertion, UTF-8, CR LF)")
                            .arg(src(QStringLiteral("a.txt")), out(QStringLiteral("a.txt"))));
-    QCOMPARE(lines[3], QStringLiteral("X not found, copied unchanged: %1 -> %2 (UTF-8, LF)")
+    QCOMPARE(lines[4], QStringLiteral("X not found, copied unchanged: %1 -> %2 (UTF-8, LF)")
                            .arg(src(QStringLiteral("b.txt")), out(QStringLiteral("b.txt"))));
-    QCOMPARE(lines[4], QStringLiteral("Failed: %1: %1: No such file or directory")
+    QCOMPARE(lines[5], QStringLiteral("Failed: %1: %1: No such file or directory")
                            .arg(src(QStringLiteral("missing.txt"))));
 }
 
@@ -288,8 +291,51 @@ void TestRun::binaryFileIsLeftAndCounted() {
     QCOMPARE(lines.value(0),
              QStringLiteral("2 files: 1 changed, 0 without X, 1 binary left as it was, 0 failed"));
     QCOMPARE(
-        lines.value(2),
+        lines.value(3),
         QStringLiteral("Binary file, left as it was: %1 -> %1").arg(src(QStringLiteral("a.png"))));
+}
+
+void TestRun::matchChoicesReachTheRun_data() {
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<bool>("words");
+    QTest::addColumn<bool>("exactCase");
+    QTest::addColumn<QByteArray>("expected");
+    QTest::addColumn<QString>("choice");
+    QTest::newRow("after each line, whole words")
+        << 4 << true << false << QByteArray("a struct\nL\nstructure\nStruct b;\nL\n")
+        << "Mode: after each line holding X; X as a whole word, in any letter case.";
+    QTest::newRow("after each line, whole words in their case")
+        << 4 << true << true << QByteArray("a struct\nL\nstructure\nStruct b;\n")
+        << "Mode: after each line holding X; X as a whole word, in its exact letter case.";
+    QTest::newRow("before each line, case")
+        << 5 << false << true << QByteArray("L\na struct\nL\nstructure\nStruct b;\n")
+        << "Mode: before each line holding X; X anywhere, in its exact letter case.";
+}
+
+// The X box's menu choices reach the run, its details name them, and they are
+// there again at the next start.
+void TestRun::matchChoicesReachTheRun() {
+    QFETCH(int, mode);
+    QFETCH(bool, words);
+    QFETCH(bool, exactCase);
+    QFETCH(QByteArray, expected);
+    QFETCH(QString, choice);
+    WriteBytes(src(QStringLiteral("a.txt")), "a struct\nstructure\nStruct b;\n");
+    addRow(src(QStringLiteral("a.txt")));
+    setUp(mode, QStringLiteral("L"), QStringLiteral("struct"), out());
+    QCOMPARE(fx_->form->xMatch(), lw::engine::XMatch());
+    if (words)
+        fx_->form->matchWholeWordsAction()->trigger();
+    if (exactCase)
+        fx_->form->matchCaseAction()->trigger();
+    ui().PushButton2->click();
+    QCOMPARE(fx_->dialogs.messages, QStringList{QStringLiteral("Done.")});
+    QCOMPARE(ReadBytes(out(QStringLiteral("a.txt"))), expected);
+    QCOMPARE(fx_->dialogs.details.value(0).split(u'\n').value(1), choice);
+
+    fx_->start();
+    QCOMPARE(fx_->form->xMatch(), (lw::engine::XMatch{words, exactCase}));
+    QCOMPARE(fx_->form->matchWholeWordsAction()->isChecked(), words);
 }
 
 QTEST_MAIN(TestRun)

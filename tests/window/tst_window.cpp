@@ -7,12 +7,15 @@
 #include "app/ScanThread.h"
 #include "folders/AddAll.h"
 
+#include <QApplication>
 #include <QClipboard>
 #include <QElapsedTimer>
 #include <QHeaderView>
+#include <QMenu>
 #include <QMimeData>
 #include <QMouseEvent>
 #include <QScopeGuard>
+#include <QSettings>
 #include <QTest>
 #include <QTimer>
 
@@ -82,12 +85,14 @@ void MoveOver(QWidget* widget) {
 class TestWindow : public QObject {
     Q_OBJECT
 private Q_SLOTS:
+    void whereResultsGo();
     void init() {
         fx_.reset();
         fx_ = std::make_unique<WindowFixture>();
         WindowFixture::clearSettings();
     }
     void firstStart();
+    void matchChoicesInTheXBoxMenu();
     void restartRestoresInputs();
     void exactText_data();
     void exactText();
@@ -139,13 +144,34 @@ private:
     std::unique_ptr<WindowFixture> fx_;
 };
 
+// The X box's own menu ends in the two matching choices; choosing one there
+// checks it.
+void TestWindow::matchChoicesInTheXBoxMenu() {
+    lw::app::Form1& form = fx_->start();
+    QStringList shown;
+    QTimer::singleShot(0, [&] {
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        QVERIFY(menu);
+        for (const QAction* action : menu->actions())
+            shown << action->text();
+        menu->actions().last()->trigger();
+        menu->close();
+    });
+    form.Text2_ContextMenu(QPoint(2, 2));
+    QVERIFY2(shown.size() > 2, qPrintable(shown.join(u'|')));
+    QCOMPARE(shown.mid(shown.size() - 2), (QStringList{"Match Whole Words", "Match Case"}));
+    QCOMPARE(form.xMatch(), (lw::engine::XMatch{false, true}));
+}
+
 void TestWindow::firstStart() {
     lw::app::Form1& form = fx_->start();
     auto& ui = fx_->ui();
     QCOMPARE(form.windowTitle(), QStringLiteral("Lineweft"));
-    QCOMPARE(ui.Combo1->count(), 4);
+    QCOMPARE(ui.Combo1->count(), 6);
     QCOMPARE(ui.Combo1->itemText(0), lw::app::ModeEntryText(lw::engine::InsertionMode::AfterX));
     QCOMPARE(ui.Combo1->itemText(3), lw::app::ModeEntryText(lw::engine::InsertionMode::LastLine));
+    QCOMPARE(ui.Combo1->itemText(5), lw::app::ModeEntryText(lw::engine::InsertionMode::BeforeLine));
+    QCOMPARE(form.xMatch(), lw::engine::XMatch());
     QCOMPARE(ui.Combo1->currentIndex(), 0);
     QVERIFY(!ui.Text2->isHidden());
     QCOMPARE(ui.Text1->toPlainText(), QStringLiteral("Zarvel"));
@@ -640,7 +666,8 @@ void TestWindow::previewFromTheListsMenu() {
     QCOMPARE(fx_->dialogs.previews.size(), 2);
     const lw::app::FilePreview& preview = fx_->dialogs.previews.front();
     QCOMPARE(preview.file, a);
-    QCOMPARE(preview.heading, QStringLiteral("Changed: %1 -> %2 (1 insertion, UTF-8, CR LF)")
+    QCOMPARE(preview.heading, QStringLiteral("Mode: after each X; X anywhere, in any letter case.\n"
+                                             "Changed: %1 -> %2 (1 insertion, UTF-8, CR LF)")
                                   .arg(a, fx_->path(QStringLiteral("out/a.txt"))));
     QCOMPARE(preview.text, QStringLiteral("     1      1   one\n"
                                           "     2      2   two needle\n"
@@ -917,6 +944,68 @@ int main(int argc, char* argv[]) {
 
 // "Undo This Run" in the "Done." box puts the run's files back after a
 // question; Ctrl+Z outside the text boxes takes the last run back as well.
+// Chooses the entry `text` of the list's context menu, as a click would.
+static void ChooseFromListMenu(QWidget* list, const QString& text) {
+    QTimer::singleShot(0, [text] {
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        QVERIFY(menu);
+        for (QAction* action : menu->actions())
+            if (action->text() == text) {
+                menu->setActiveAction(action);
+                QTest::keyClick(menu, Qt::Key_Return);
+                return;
+            }
+        menu->close();
+        QFAIL(qPrintable(text));
+    });
+    Q_EMIT list->customContextMenuRequested(QPoint(4, 4));
+}
+
+// The list's menu chooses where results go: beside each listed file, in any
+// number of folders, or in the output folder with their sub-folders kept.
+void TestWindow::whereResultsGo() {
+    fx_->start();
+    auto& ui = fx_->ui();
+    const QString out = fx_->path(QStringLiteral("out"));
+    QDir().mkpath(out);
+    WriteBytes(fx_->path(QStringLiteral("tree/x/c.txt")), "x needle\n");
+    WriteBytes(fx_->path(QStringLiteral("tree/y/c.txt")), "y needle\n");
+    lw::filelist::AddRow(ui.ListView1, fx_->path(QStringLiteral("tree/x/c.txt")));
+    lw::filelist::AddRow(ui.ListView1, fx_->path(QStringLiteral("tree/y/c.txt")));
+    ui.Combo1->setCurrentIndex(0);
+    ui.Text1->setPlainText(QStringLiteral("L"));
+    ui.Text2->setPlainText(QStringLiteral("needle"));
+    ui.Text3->setText(out);
+
+    ChooseFromListMenu(ui.ListView1, QStringLiteral("Write Each Result Beside Its File"));
+    QVERIFY(fx_->form->besideItsFile());
+    QCOMPARE(ui.Text3->text(), QStringLiteral("Each result beside its file"));
+    QVERIFY(ui.Text3->isReadOnly());
+    fx_->dialogs.messages.clear();
+    ui.PushButton2->click();
+    QCOMPARE(fx_->dialogs.messages, QStringList{QStringLiteral("Done.")});
+    QCOMPARE(ReadBytes(fx_->path(QStringLiteral("tree/x/c.txt"))), QByteArray("x needleL\n"));
+    QCOMPARE(ReadBytes(fx_->path(QStringLiteral("tree/y/c.txt"))), QByteArray("y needleL\n"));
+    QCOMPARE(QDir(out).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList());
+
+    // Off again: the folder comes back, and with sub-folders kept the two
+    // files of one name both have their results.
+    ChooseFromListMenu(ui.ListView1, QStringLiteral("Write Each Result Beside Its File"));
+    QCOMPARE(ui.Text3->text(), out);
+    ChooseFromListMenu(ui.ListView1, QStringLiteral("Keep Sub-Folders"));
+    QVERIFY(fx_->form->keepSubFolders());
+    fx_->dialogs.messages.clear();
+    ui.PushButton2->click();
+    QCOMPARE(fx_->dialogs.messages, QStringList{QStringLiteral("Done.")});
+    QCOMPARE(ReadBytes(out + QStringLiteral("/x/c.txt")), QByteArray("x needleLL\n"));
+    QCOMPARE(ReadBytes(out + QStringLiteral("/y/c.txt")), QByteArray("y needleLL\n"));
+    // Both are kept in the settings store.
+    QSettings settings(QStringLiteral("Quorvane"), QStringLiteral("Lineweft"));
+    QCOMPARE(settings.value(QStringLiteral("Keep Sub-Folders")).toString(), QStringLiteral("1"));
+    QCOMPARE(settings.value(QStringLiteral("Write Beside Its File")).toString(),
+             QStringLiteral("0"));
+}
+
 void TestWindow::undoThisRunFromDone() {
     fx_->start();
     auto& ui = fx_->ui();

@@ -9,6 +9,8 @@
 #include "report/Locations.h"
 
 #include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
 #include <QThread>
 
 #include <algorithm>
@@ -29,6 +31,11 @@ QString CheckMessage(Check check) {
         return QCoreApplication::translate("lw::batch", "You forgot to input 'Lines To Insert'");
     case Check::NoX:
         return QCoreApplication::translate("lw::batch", "You forgot to input 'X'.");
+    case Check::OnceWithLineMode:
+        return QCoreApplication::translate(
+            "lw::batch", "\"Only Where Missing\" does not go with the modes that insert whole "
+                         "lines after or before each line holding X. Turn it off in the file "
+                         "list's menu, or choose another mode.");
     }
     return {};
 }
@@ -59,6 +66,98 @@ int ThreadsThatPay() {
 
 } // namespace
 
+QString CommonFolderOf(const QStringList& files) {
+    QStringList common;
+    bool first = true;
+    for (const QString& file : files) {
+        if (file.isEmpty())
+            continue;
+        const QString folder = lw::paths::GetFolderFromPath(QDir::cleanPath(
+            QDir::current().absoluteFilePath(lw::paths::NormalizeBackslashes(file))));
+        const QStringList parts = folder.split(QLatin1Char('/'));
+        if (first) {
+            common = parts;
+            first = false;
+            continue;
+        }
+        qsizetype same = 0;
+        while (same < common.size() && same < parts.size() && common[same] == parts[same])
+            ++same;
+        common.resize(same);
+    }
+    const QString joined = common.join(QLatin1Char('/'));
+    return joined.isEmpty() && !first ? QStringLiteral("/") : joined;
+}
+
+QString OutputPathOf(const QString& source, const QString& outputFolder,
+                     OutputPlacement::Layout layout, const QString& treeRoot) {
+    const QString file = lw::paths::NormalizeBackslashes(source);
+    switch (layout) {
+    case OutputPlacement::Layout::InPlace: {
+        // A link is changed where it leads, once, and stays a link.
+        const QFileInfo info(file);
+        const QString target = info.isSymLink() ? info.canonicalFilePath() : QString();
+        return target.isEmpty() ? file : target;
+    }
+    case OutputPlacement::Layout::KeepTree: {
+        const QString absolute = QDir::cleanPath(QDir::current().absoluteFilePath(file));
+        const QString below = QDir(treeRoot).relativeFilePath(absolute);
+        if (!below.startsWith(QLatin1String("../")) && below != QLatin1String(".."))
+            return lw::paths::NormalizeBackslashes(outputFolder + lw::paths::Separator() + below);
+        break;
+    }
+    case OutputPlacement::Layout::Flat:
+        break;
+    }
+    return lw::paths::NormalizeBackslashes(outputFolder + lw::paths::Separator() +
+                                           lw::paths::GetFileNameFromPath(source));
+}
+
+namespace {
+
+// The folders a run would write into, for the check before it begins.
+QStringList FoldersWritten(const QStringList& listed, const QString& outputFolder,
+                           OutputPlacement::Layout layout) {
+    if (layout != OutputPlacement::Layout::InPlace)
+        return {outputFolder};
+    QStringList folders;
+    for (const QString& file : listed) {
+        if (file.isEmpty())
+            continue;
+        const QString folder = lw::paths::GetFolderFromPath(
+            OutputPathOf(file, outputFolder, OutputPlacement::Layout::InPlace, {}));
+        const QString used = folder.isEmpty() ? QStringLiteral(".") : QDir::cleanPath(folder);
+        if (!folders.contains(used))
+            folders << used;
+    }
+    return folders;
+}
+
+// A link found in a scanned folder that leads out of every scanned folder:
+// not the scan's to change.
+bool LeadsOutOfScan(const QString& source, const QStringList& scanned) {
+    if (scanned.isEmpty())
+        return false;
+    const QFileInfo info(lw::paths::NormalizeBackslashes(source));
+    if (!info.isSymLink())
+        return false;
+    const auto inside = [&](const QString& path) {
+        for (const QString& folder : scanned) {
+            const QString root = QDir::cleanPath(QFileInfo(folder).absoluteFilePath());
+            const QString canonical = QFileInfo(folder).canonicalFilePath();
+            for (const QString& r : {root, canonical})
+                if (!r.isEmpty() &&
+                    (path.startsWith(r + QLatin1Char('/')) || r == QLatin1String("/")))
+                    return true;
+        }
+        return false;
+    };
+    const QString target = info.canonicalFilePath();
+    return inside(QDir::cleanPath(info.absoluteFilePath())) && !target.isEmpty() && !inside(target);
+}
+
+} // namespace
+
 void RunBatch(BatchHost& host, bool& running, const lw::engine::EngineOptions& options) {
     lw::report::Guard guard(lw::report::loc::kPushButton2);
     bool ignore = false;
@@ -75,20 +174,27 @@ void RunBatch(BatchHost& host, bool& running, const lw::engine::EngineOptions& o
         return stop;
     };
 
-    const bool inPlace = host.inPlace();
-    bool stopped =
-        check(106, 178, Check::NoFiles, [&] { return host.rowCount() == 0; }) ||
-        check(108, 176, Check::NoOutputFolder,
-              [&] { return !inPlace && !lw::paths::IsExistingFolder(host.outputFolder()); }) ||
-        check(110, 174, Check::NoLines, [&] { return host.linesText().isEmpty(); });
+    OutputPlacement placement;
+    guard.step(106, [&] { placement = host.placement(); });
+    const bool inPlace = placement.layout == OutputPlacement::Layout::InPlace;
+    bool stopped = check(106, 178, Check::NoFiles, [&] { return host.rowCount() == 0; }) ||
+                   check(108, 176, Check::NoOutputFolder,
+                         [&] {
+                             // In place, no output folder is asked for.
+                             return !inPlace && !lw::paths::IsExistingFolder(host.outputFolder());
+                         }) ||
+                   check(110, 174, Check::NoLines, [&] { return host.linesText().isEmpty(); });
 
-    // X is taken once per run; only the blank counts as space here.
+    // X is taken once per run, and how it is matched with it; only the blank
+    // counts as space here.
     QString x;
+    lw::engine::EngineOptions runOptions = options;
     if (!stopped) {
         bool xMissing = false;
         guard.step(112, [&] {
             if (const auto mode = host.mode(); mode && lw::engine::ModeUsesX(*mode)) {
                 x = host.xText();
+                runOptions.match = host.match();
                 QStringView trimmed(x);
                 while (!trimmed.isEmpty() && trimmed.front() == u' ')
                     trimmed = trimmed.sliced(1);
@@ -97,8 +203,43 @@ void RunBatch(BatchHost& host, bool& running, const lw::engine::EngineOptions& o
                 xMissing = trimmed.isEmpty();
             }
         });
-        stopped = check(122, 172, Check::NoX, [&] { return xMissing; });
+        stopped = check(122, 172, Check::NoX, [&] { return xMissing; }) ||
+                  check(122, 172, Check::OnceWithLineMode, [&] {
+                      if (!options.once)
+                          return false;
+                      const auto mode = host.mode();
+                      return mode && !lw::engine::ModeTakesOnce(*mode);
+                  });
     }
+    // Every folder the run writes into can be written, or nothing is.
+    QString treeRoot;
+    if (!stopped && !host.dryRun()) {
+        std::optional<lw::report::Failure> refused;
+        guard.step(124, [&] {
+            const QStringList listed = host.listedFiles();
+            for (const QString& folder :
+                 FoldersWritten(listed, host.outputFolder(), placement.layout)) {
+                try {
+                    lw::output::OutputFolder(lw::paths::NormalizeBackslashes(folder))
+                        .checkWritable(folder);
+                } catch (const lw::report::Failure& failure) {
+                    refused = failure;
+                    break;
+                }
+            }
+        });
+        if (refused) {
+            guard.step(176, [&] { host.folderRefused(*refused); });
+            stopped = true;
+        }
+    }
+    if (!stopped && placement.layout == OutputPlacement::Layout::KeepTree)
+        guard.step(124, [&] {
+            treeRoot = placement.treeRoot.isEmpty()
+                           ? CommonFolderOf(host.listedFiles())
+                           : QDir::cleanPath(QDir::current().absoluteFilePath(
+                                 lw::paths::NormalizeBackslashes(placement.treeRoot)));
+        });
     if (!stopped) {
         bool begin = true;
         guard.step(124, [&] { begin = host.mayBegin(); });
@@ -126,7 +267,7 @@ void RunBatch(BatchHost& host, bool& running, const lw::engine::EngineOptions& o
         const int threads = host.threadsAhead().value_or(ThreadsThatPay());
         if (threads > 0 && !dryRun && !diffView && !options.beforeCommit && !options.observer &&
             !lw::output::AnyFaultInjected() && n > 1) {
-            lw::engine::EngineOptions aheadOptions = options;
+            lw::engine::EngineOptions aheadOptions = runOptions;
             if (!aheadOptions.cancel)
                 aheadOptions.cancel = host.cancelFlag();
             ahead.emplace(x, aheadOptions, threads);
@@ -189,12 +330,32 @@ void RunBatch(BatchHost& host, bool& running, const lw::engine::EngineOptions& o
                 result.outcome.failure = guard.lastReport();
                 host.rowDone(result);
             };
+            // The listed file as it is opened: in place, where a link leads.
+            QString opened = current;
             guard.step(142, [&] {
-                result.output = inPlace ? lw::paths::NormalizeBackslashes(current)
-                                        : lw::paths::NormalizeBackslashes(
-                                              host.outputFolder() + lw::paths::Separator() +
-                                              lw::paths::GetFileNameFromPath(current));
+                result.output =
+                    OutputPathOf(current, host.outputFolder(), placement.layout, treeRoot);
+                if (inPlace) {
+                    opened = result.output;
+                    if (LeadsOutOfScan(current, placement.scannedFolders))
+                        throw lw::report::Failure(
+                            lw::report::kErrPathFileAccess, current,
+                            QCoreApplication::translate(
+                                "lw::batch", "A link that leads out of the scanned folder, to "
+                                             "%1; left as it is")
+                                .arg(QDir::toNativeSeparators(result.output)));
+                }
+                if (placement.layout == OutputPlacement::Layout::KeepTree && !dryRun)
+                    outputs.makeFolders(lw::paths::GetFolderFromPath(result.output),
+                                        lw::paths::GetFolderFromPath(
+                                            QDir::cleanPath(QDir::current().absoluteFilePath(
+                                                lw::paths::NormalizeBackslashes(current)))),
+                                        host.outputFolder());
             });
+            if (guard.reports() > reportsBefore) {
+                rowFailed();
+                continue;
+            }
             // The tail of every row that was begun.
             const auto rowEnded = [&] {
                 if (guard.reports() > reportsBefore &&
@@ -222,12 +383,12 @@ void RunBatch(BatchHost& host, bool& running, const lw::engine::EngineOptions& o
             lw::output::Row row;
             if (!guard.step(144, [&] {
                     if (!aheadRow) {
-                        row = lw::output::OpenRow(current, result.output, outputs, dryRun);
+                        row = lw::output::OpenRow(opened, result.output, outputs, dryRun);
                         return;
                     }
                     if (aheadRow->openFailure)
                         std::rethrow_exception(aheadRow->openFailure);
-                    row = lw::output::OpenRow(std::move(aheadRow->source), current, result.output,
+                    row = lw::output::OpenRow(std::move(aheadRow->source), opened, result.output,
                                               outputs, dryRun);
                 })) {
                 if (aheadRow)
@@ -249,7 +410,9 @@ void RunBatch(BatchHost& host, bool& running, const lw::engine::EngineOptions& o
                  {std::tuple{146, 148, lw::engine::InsertionMode::FirstLine},
                   std::tuple{150, 152, lw::engine::InsertionMode::LastLine},
                   std::tuple{154, 156, lw::engine::InsertionMode::AfterX},
-                  std::tuple{158, 160, lw::engine::InsertionMode::BeforeX}})
+                  std::tuple{158, 160, lw::engine::InsertionMode::BeforeX},
+                  std::tuple{182, 184, lw::engine::InsertionMode::AfterLine},
+                  std::tuple{186, 188, lw::engine::InsertionMode::BeforeLine}})
                 if (is(test, which)) {
                     mode = which;
                     operationStep = operation;
@@ -289,7 +452,7 @@ void RunBatch(BatchHost& host, bool& running, const lw::engine::EngineOptions& o
             }
 
             std::optional<lw::engine::UnifiedDiff> diff;
-            lw::engine::EngineOptions rowOptions = options;
+            lw::engine::EngineOptions rowOptions = runOptions;
             if (!rowOptions.cancel)
                 rowOptions.cancel = host.cancelFlag();
             rowOptions.progress = [&host, i, rows, told = options.progress](qint64 bytes,

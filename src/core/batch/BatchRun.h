@@ -10,6 +10,7 @@
 
 #include "engine/AddRemove.h"
 #include "engine/Modes.h"
+#include "report/ErrorReport.h"
 
 #include <QString>
 #include <QStringList>
@@ -27,7 +28,25 @@ namespace lw::batch {
 
 // The checks made before a run, in the order they are made; the first that
 // fails ends the run before it begins.
-enum class Check { NoFiles, NoOutputFolder, NoLines, NoX };
+// OnceWithLineMode: only where missing was asked for with a mode that does
+// not take it (lw::engine::ModeTakesOnce).
+enum class Check { NoFiles, NoOutputFolder, NoLines, NoX, OnceWithLineMode };
+
+// Where each row's result goes.
+struct OutputPlacement {
+    enum class Layout {
+        Flat,     // into the output folder, under the listed file's name
+        InPlace,  // the listed file itself, in its own folder
+        KeepTree, // into the output folder, at its path below the tree's root
+    };
+    Layout layout = Layout::Flat;
+    // KeepTree: the folder below which each listed file keeps its path;
+    // empty: the listed files' common folder.
+    QString treeRoot;
+    // The folders scanned for the list: a link found in one of them that
+    // leads outside all of them is left alone in place.
+    QStringList scannedFolders;
+};
 
 // What the hosts show: the message of a failed check, the message at the end
 // of a run, the progress caption while a file is processed and when idle.
@@ -64,13 +83,20 @@ public:
         return files;
     }
     // The selected mode; none when no entry is selected or it is not one of
-    // the four.
+    // the modes.
     virtual std::optional<lw::engine::InsertionMode> mode() = 0;
+    // How X is recognised: taken once per run, with X.
+    virtual lw::engine::XMatch match() { return {}; }
     virtual QString linesText() = 0;
     virtual QString xText() = 0;
     virtual QString outputFolder() = 0;
+    // Where the results go; asked once, as the run begins.
+    virtual OutputPlacement placement() { return {}; }
     // A check failed (CheckMessage); waits until the message is closed.
     virtual void checkFailed(Check check) = 0;
+    // A folder the run would write into cannot be written (`why` names it
+    // and says why): nothing is written. Waits until the message is closed.
+    virtual void folderRefused(const lw::report::Failure& why) { Q_UNUSED(why); }
     // The run went through the list ("Done."); waits until it is closed.
     virtual void finished() = 0;
     virtual void yield() = 0; // lets pending events run
@@ -100,9 +126,6 @@ public:
     // A run that writes nothing: every row is read and its result counted,
     // no file is created or changed.
     virtual bool dryRun() { return false; }
-    // Every row's result is its own listed file, whatever outputFolder()
-    // says (none is needed): a check of files where they stand.
-    virtual bool inPlace() { return false; }
     // The diff of each row, written before rowDone(); none: no diff is made.
     virtual std::optional<DiffView> diffView() { return std::nullopt; }
     // Asked once the checks have passed, before the first file: false ends
@@ -124,6 +147,14 @@ public:
         Q_UNUSED(total);
     }
 };
+
+// Where the result of `source` goes, as `placement` has it: `outputFolder`
+// for a flat or mirrored run, and for a mirrored one `treeRoot`, the folder
+// below which `source` keeps its path (one of its folders).
+QString OutputPathOf(const QString& source, const QString& outputFolder,
+                     OutputPlacement::Layout layout, const QString& treeRoot);
+// The deepest folder that holds every one of `files`.
+QString CommonFolderOf(const QStringList& files);
 
 // `running` is the host's running flag: a run that finds it set does nothing.
 // `options` are the engine's (tests make its chunks small); their cancel flag,

@@ -253,7 +253,7 @@ Outcome InsertAtEnd(const char* location, Where where, const lw::output::SourceF
     return Finish(outcome, guard, ok);
 }
 
-enum class Side { After, Before };
+enum class Side { After, Before, AfterLine, BeforeLine };
 
 Outcome InsertAtEachX(const char* location, Side side, const lw::output::SourceFile& in,
                       Output& out, const QString& x, const QString& linesText,
@@ -287,19 +287,33 @@ Outcome InsertAtEachX(const char* location, Side side, const lw::output::SourceF
         search = ApplyTokenRule(x, lineBreak);
         const QString lines = ApplyTokenRule(linesText, lineBreak);
         const QString separator = JoiningBreak(linesText, lineBreak);
-        // Only the lines and their separator go in; each occurrence stays
-        // exactly as the file has it.
-        const QString inserted = side == Side::After ? separator + lines : lines + separator;
-        if (options.once) {
-            replacement.once = inserted;
+        // Only where missing, the text that goes in at X is looked for beside
+        // each occurrence. The line modes take none: the batch refuses it.
+        if (options.once && (side == Side::After || side == Side::Before)) {
+            replacement.once = side == Side::After ? separator + lines : lines + separator;
             replacement.onceBefore = side == Side::Before;
             replacement.encoding = examined.form.encoding;
         }
+        // Only the lines and their separator go in; each occurrence stays
+        // exactly as the file has it. Whole lines are whole whatever their
+        // length: the lines and the file's own line break.
         try {
-            if (side == Side::After)
-                replacement.after = EncodeText(inserted, examined.form.encoding);
-            else
-                replacement.before = EncodeText(inserted, examined.form.encoding);
+            const TextEncoding encoding = examined.form.encoding;
+            switch (side) {
+            case Side::After:
+                replacement.after = EncodeText(separator + lines, encoding);
+                break;
+            case Side::Before:
+                replacement.before = EncodeText(lines + separator, encoding);
+                break;
+            case Side::AfterLine:
+            case Side::BeforeLine:
+                replacement.place = side == Side::AfterLine ? Replacement::Place::AfterLine
+                                                            : Replacement::Place::BeforeLine;
+                replacement.line = EncodeText(lines + lineBreak, encoding);
+                replacement.lineBreak = EncodeText(lineBreak, encoding);
+                break;
+            }
         } catch (...) {
             replacement.unencodable = lw::report::CurrentFailure();
         }
@@ -307,6 +321,7 @@ Outcome InsertAtEachX(const char* location, Side side, const lw::output::SourceF
     const bool ok = guard.step(104, [&] {
         const qint64 bodyFrom = MarkBytes(examined.form.mark);
         const bool threads = in.size() >= options.threadsFrom;
+        const XMatch& match = options.match;
         Writer writer(out, in.size());
         writer.observe(options.observer);
         writer.pace(&pace);
@@ -318,12 +333,16 @@ Outcome InsertAtEachX(const char* location, Side side, const lw::output::SourceF
         } else {
             const TextEncoding encoding = examined.form.encoding;
             const bool eightBit = CodecOf(encoding).unitBytes == 1;
-            const bool folding = HasKOrS(search);
+            // Only a search in either case meets the characters beyond ASCII
+            // that fold to an ASCII letter.
+            const bool folding = !match.exactCase && HasKOrS(search);
             if (eightBit && IsAscii(search) && !(examined.foldsToAscii && folding)) {
                 Utf8Validator validator;
                 const bool undecided = encoding == TextEncoding::Undecided;
+                bool guessedBeside = false;
                 count = ScanBytes(reader, bodyFrom, search, replacement, writer, options.chunkBytes,
-                                  undecided ? &validator : nullptr, threads, &present);
+                                  undecided ? &validator : nullptr, threads, encoding,
+                                  ScanMatch{match, &guessedBeside}, &present);
                 if (undecided) {
                     outcome.form.encoding =
                         validator.complete() ? TextEncoding::Utf8 : TextEncoding::CodePage;
@@ -334,12 +353,20 @@ Outcome InsertAtEachX(const char* location, Side side, const lw::output::SourceF
                         writer.restart();
                         writer.put(MarkOf(examined.form.mark));
                         count = ScanUnits(reader, bodyFrom, TextEncoding::Utf8, search, replacement,
-                                          writer, options.chunkBytes, threads, &present);
+                                          writer, options.chunkBytes, threads, match, &present);
+                    } else if (!validator.complete() && guessedBeside) {
+                        // A character beside a candidate was read as UTF-8
+                        // in a body that is the code page: read it again so.
+                        writer.restart();
+                        writer.put(MarkOf(examined.form.mark));
+                        count = ScanBytes(reader, bodyFrom, search, replacement, writer,
+                                          options.chunkBytes, nullptr, threads,
+                                          TextEncoding::CodePage, ScanMatch{match}, &present);
                     }
                 }
             } else {
                 count = ScanUnits(reader, bodyFrom, encoding, search, replacement, writer,
-                                  options.chunkBytes, threads, &present);
+                                  options.chunkBytes, threads, match, &present);
             }
         }
         writer.flush();
@@ -394,6 +421,12 @@ Outcome InsertInFile(InsertionMode mode, const lw::output::SourceFile& in, Outpu
         return InsertTextAfterEachXInFile(in, out, x, linesText, options);
     case InsertionMode::BeforeX:
         return InsertTextBeforeEachXInFile(in, out, x, linesText, options);
+    case InsertionMode::AfterLine:
+        return InsertAtEachX(lw::report::loc::kInsertAfterLine, Side::AfterLine, in, out, x,
+                             linesText, options);
+    case InsertionMode::BeforeLine:
+        return InsertAtEachX(lw::report::loc::kInsertBeforeLine, Side::BeforeLine, in, out, x,
+                             linesText, options);
     }
     return {};
 }

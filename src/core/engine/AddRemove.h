@@ -6,6 +6,7 @@
 // in by the caller (the window passes what "Lines To Insert:" holds at that
 // moment).
 
+#include "engine/Match.h"
 #include "engine/Modes.h"
 #include "engine/Output.h"
 #include "engine/TextFile.h"
@@ -42,16 +43,18 @@ QString JoiningBreak(QStringView linesText, QStringView lineBreak);
 // The case-insensitive search for X. For an X of ASCII only, an ASCII letter
 // matches in either case, KELVIN SIGN matches "k" and LATIN SMALL LETTER
 // LONG S matches "s", as Qt's case folding has it; any other X is matched by
-// Qt's case folding unit by unit.
+// Qt's case folding unit by unit. `exact`: X is matched unit for unit as
+// typed instead.
 class TextSearch {
 public:
-    explicit TextSearch(QStringView search);
+    explicit TextSearch(QStringView search, bool exact = false);
     // The first match starting at `from` or later, or -1.
     qsizetype indexIn(QStringView text, qsizetype from) const;
     qsizetype size() const { return size_; }
 
 private:
     qsizetype size_;
+    bool exact_;
     std::vector<char16_t> folded_; // ASCII searches
     QStringMatcher matcher_;       // all others
 };
@@ -68,9 +71,13 @@ struct EngineOptions {
     std::function<void()> beforeCommit;
     // Every file is text, as "grep -a" has it: none is left alone as binary.
     bool allText = false;
+    // How the modes that search for X recognise it.
+    XMatch match;
     // Only where missing: a file where the lines already stand where the
     // mode would put them is left as it is (Outcome::Status::Present); after
     // or before X, each occurrence that has them beside it is passed over.
+    // The line modes take none (the batch refuses it with them; the engine
+    // inserts after or before every line that holds X all the same).
     bool once = false;
     // The first-line mode puts the lines at the very top, above the lines a
     // file must start with (a "#!" line, an XML declaration, a Python
@@ -118,6 +125,8 @@ Outcome InsertTextBeforeEachXInFile(const lw::output::SourceFile& in, Output& ou
                                     const QString& linesText, const EngineOptions& options = {});
 
 // The operation of `mode`; `x` is looked at only by the modes that use it.
+// The two line modes put the lines, with the file's own line break, as whole
+// lines after or before each line that holds X, once a line.
 Outcome InsertInFile(InsertionMode mode, const lw::output::SourceFile& in, Output& out,
                      const QString& x, const QString& linesText, const EngineOptions& options = {});
 

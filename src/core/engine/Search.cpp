@@ -2,6 +2,7 @@
 
 #include "engine/AddRemove.h"
 
+#include <algorithm>
 #include <bit>
 #include <type_traits>
 
@@ -66,17 +67,17 @@ template <> struct Lanes<2> {
 
 } // namespace
 
-template <typename Unit> std::vector<Unit> FoldedAscii(QStringView x) {
+template <typename Unit> std::vector<Unit> FoldedAscii(QStringView x, bool exact) {
     std::vector<Unit> folded;
     folded.reserve(size_t(x.size()));
     for (const QChar c : x)
-        folded.push_back(Unit(Fold(c.unicode())));
+        folded.push_back(Unit(exact ? c.unicode() : Fold(c.unicode())));
     return folded;
 }
 
 template <typename Unit>
 qsizetype FindFolded(const Unit* text, qsizetype len, qsizetype from, const Unit* x, qsizetype n,
-                     Filter filter) {
+                     Filter filter, bool exact) {
     using R = Raw<Unit>;
     if (n == 0)
         return -1;
@@ -84,6 +85,8 @@ qsizetype FindFolded(const Unit* text, qsizetype len, qsizetype from, const Unit
     const auto* t = reinterpret_cast<const R*>(text);
     const auto* f = reinterpret_cast<const R*>(x);
     const auto matchesAt = [&](qsizetype at) {
+        if (exact)
+            return std::equal(t + at, t + at + n, f);
         for (qsizetype k = 0; k < n; ++k)
             if (Fold(t[at + k]) != f[k])
                 return false;
@@ -97,18 +100,24 @@ qsizetype FindFolded(const Unit* text, qsizetype len, qsizetype from, const Unit
         using L = Lanes<sizeof(Unit)>;
         const R first = f[0];
         const R last = f[n - 1];
-        const __m128i firstBit = L::splat(IsAsciiLetter(first) ? 0x20 : 0);
-        const __m128i lastBit = L::splat(IsAsciiLetter(last) ? 0x20 : 0);
+        // An exact search sets no bit and knows no other unit: each of the
+        // two is compared as it is.
+        const __m128i firstBit = L::splat(!exact && IsAsciiLetter(first) ? 0x20 : 0);
+        const __m128i lastBit = L::splat(!exact && IsAsciiLetter(last) ? 0x20 : 0);
         const __m128i firstUnit = L::splat(first);
         const __m128i lastUnit = L::splat(last);
+        [[maybe_unused]] const __m128i otherFirst =
+            L::splat(exact ? first : OtherUnitFoldingTo(first));
+        [[maybe_unused]] const __m128i otherLast =
+            L::splat(exact ? last : OtherUnitFoldingTo(last));
         for (; i + L::kUnits <= lastStart + 1; i += L::kUnits) {
             const __m128i a = _mm_loadu_si128(reinterpret_cast<const __m128i*>(t + i));
             const __m128i b = _mm_loadu_si128(reinterpret_cast<const __m128i*>(t + i + n - 1));
             __m128i hitA = L::equal(_mm_or_si128(a, firstBit), firstUnit);
             __m128i hitB = L::equal(_mm_or_si128(b, lastBit), lastUnit);
             if constexpr (sizeof(Unit) == 2) {
-                hitA = _mm_or_si128(hitA, L::equal(a, L::splat(OtherUnitFoldingTo(first))));
-                hitB = _mm_or_si128(hitB, L::equal(b, L::splat(OtherUnitFoldingTo(last))));
+                hitA = _mm_or_si128(hitA, L::equal(a, otherFirst));
+                hitB = _mm_or_si128(hitB, L::equal(b, otherLast));
             }
             unsigned mask = unsigned(_mm_movemask_epi8(_mm_and_si128(hitA, hitB)));
             while (mask) {
@@ -129,12 +138,12 @@ qsizetype FindFolded(const Unit* text, qsizetype len, qsizetype from, const Unit
     return -1;
 }
 
-template std::vector<char> FoldedAscii<char>(QStringView);
-template std::vector<char16_t> FoldedAscii<char16_t>(QStringView);
+template std::vector<char> FoldedAscii<char>(QStringView, bool);
+template std::vector<char16_t> FoldedAscii<char16_t>(QStringView, bool);
 template qsizetype FindFolded<char>(const char*, qsizetype, qsizetype, const char*, qsizetype,
-                                    Filter);
+                                    Filter, bool);
 template qsizetype FindFolded<char16_t>(const char16_t*, qsizetype, qsizetype, const char16_t*,
-                                        qsizetype, Filter);
+                                        qsizetype, Filter, bool);
 
 bool HasKOrS(QStringView x) {
     for (const QChar c : x) {
@@ -145,11 +154,11 @@ bool HasKOrS(QStringView x) {
     return false;
 }
 
-TextSearch::TextSearch(QStringView search) : size_(search.size()) {
+TextSearch::TextSearch(QStringView search, bool exact) : size_(search.size()), exact_(exact) {
     if (IsAscii(search))
-        folded_ = FoldedAscii<char16_t>(search);
+        folded_ = FoldedAscii<char16_t>(search, exact);
     else
-        matcher_ = QStringMatcher(search, Qt::CaseInsensitive);
+        matcher_ = QStringMatcher(search, exact ? Qt::CaseSensitive : Qt::CaseInsensitive);
 }
 
 qsizetype TextSearch::indexIn(QStringView text, qsizetype from) const {
@@ -157,7 +166,7 @@ qsizetype TextSearch::indexIn(QStringView text, qsizetype from) const {
         return -1;
     if (folded_.empty())
         return matcher_.indexIn(text, from);
-    return FindFolded(text.utf16(), text.size(), from, folded_.data(), size_);
+    return FindFolded(text.utf16(), text.size(), from, folded_.data(), size_, Filter::Simd, exact_);
 }
 
 } // namespace lw::engine

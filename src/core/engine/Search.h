@@ -17,23 +17,25 @@ namespace lw::engine {
 // compare the two; the engine always asks for the first.
 enum class Filter { Simd, Plain };
 
-// An ASCII X folded, one unit a character, as FindFolded takes it.
-template <typename Unit> std::vector<Unit> FoldedAscii(QStringView x);
+// An ASCII X folded, one unit a character, as FindFolded takes it; `exact`:
+// as typed, for an exact search.
+template <typename Unit> std::vector<Unit> FoldedAscii(QStringView x, bool exact = false);
 
 // The first match of the folded ASCII X `x` (n units) in text[from, len),
-// or -1. Unit: char or char16_t.
+// or -1. Unit: char or char16_t. `exact`: the units are compared as they
+// are, and `x` is X as typed; the search is the same, and as fast.
 template <typename Unit>
 qsizetype FindFolded(const Unit* text, qsizetype len, qsizetype from, const Unit* x, qsizetype n,
-                     Filter filter = Filter::Simd);
+                     Filter filter = Filter::Simd, bool exact = false);
 
 // True when X holds a letter that a character beyond ASCII folds to.
 bool HasKOrS(QStringView x);
 
-extern template std::vector<char> FoldedAscii<char>(QStringView);
-extern template std::vector<char16_t> FoldedAscii<char16_t>(QStringView);
+extern template std::vector<char> FoldedAscii<char>(QStringView, bool);
+extern template std::vector<char16_t> FoldedAscii<char16_t>(QStringView, bool);
 extern template qsizetype FindFolded<char>(const char*, qsizetype, qsizetype, const char*,
-                                           qsizetype, Filter);
+                                           qsizetype, Filter, bool);
 extern template qsizetype FindFolded<char16_t>(const char16_t*, qsizetype, qsizetype,
-                                               const char16_t*, qsizetype, Filter);
+                                               const char16_t*, qsizetype, Filter, bool);
 
 } // namespace lw::engine

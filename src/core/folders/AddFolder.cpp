@@ -362,13 +362,19 @@ FileNameArray GetFilesInFolder(const QString& folder, const QString& pattern,
     // Regular files only (links to them included): no folders, and no pipes
     // or devices, which are not text files and may block when opened.
     for (FolderEntry& entry : entries) {
-        if (!entry.regular)
+        if (!entry.regular && !entry.dangling)
             continue;
         QString key = NtfsKey(entry.name);
         if (!KeepsFileName(entry.name))
             continue;
         if (!MatchesPattern(key, patternKey))
             continue;
+        // A link that leads nowhere is said, not left out in silence.
+        if (entry.dangling) {
+            UnusableNames::Note(f, entry.unusable.isEmpty() ? QFile::encodeName(entry.name)
+                                                            : entry.unusable);
+            continue;
+        }
         if (!entry.unusable.isEmpty())
             UnusableNames::Note(f, entry.unusable);
         else

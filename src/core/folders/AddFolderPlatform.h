@@ -27,6 +27,8 @@ struct FolderEntry {
     bool regular = false; // a regular file, or a link to one
     bool folder = false;  // a folder, or a link to one
     bool link = false;
+    // A link that leads nowhere: told, never listed.
+    bool dangling = false;
     // The name's bytes where they are no text in the file-name encoding: no
     // file can be opened by `name`, which stands for it only to be matched.
     QByteArray unusable;

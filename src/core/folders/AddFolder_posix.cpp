@@ -57,11 +57,15 @@ std::vector<FolderEntry> ReadFolder(const QString& folder, bool missingIsEmpty,
         entry.link = type == DT_LNK;
         entry.regular = type == DT_REG;
         entry.folder = type == DT_DIR;
-        if (entry.link && ::fstatat(fd, raw, &st, 0) == 0) {
-            entry.regular = S_ISREG(st.st_mode);
-            entry.folder = S_ISDIR(st.st_mode);
+        if (entry.link) {
+            if (::fstatat(fd, raw, &st, 0) == 0) {
+                entry.regular = S_ISREG(st.st_mode);
+                entry.folder = S_ISDIR(st.st_mode);
+            } else {
+                entry.dangling = errno == ENOENT || errno == ELOOP;
+            }
         }
-        if (!entry.regular && !entry.folder)
+        if (!entry.regular && !entry.folder && !entry.dangling)
             continue;
         const QByteArray bytes(raw);
         entry.name = QFile::decodeName(bytes);

@@ -3,6 +3,7 @@
 #include "paths/Paths.h"
 
 #include <QCoreApplication>
+#include <QFileInfo>
 
 namespace lw::folders {
 
@@ -41,6 +42,12 @@ void UnusableNames::NoteReadable(const QStringList& readablePaths) {
 }
 
 report::Failure UnusableNameFailure(const QString& readablePath) {
+    if (const QFileInfo link(readablePath); link.isSymLink() && !link.exists())
+        return report::Failure(
+            report::kErrFileNotFound, readablePath,
+            QCoreApplication::translate("lw::folders",
+                                        "A link that leads nowhere (to %1); it was left out")
+                .arg(link.symLinkTarget()));
     return report::Failure(
         report::kErrPathFileAccess, readablePath,
         QCoreApplication::translate("lw::folders",

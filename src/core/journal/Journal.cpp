@@ -231,11 +231,11 @@ std::optional<RunInfo> LastRunToUndo() {
 
 qint64 BytesToReplace(const QString& outputFolder, const QStringList& files) {
     qint64 total = 0;
-    // No output folder: each file replaces itself where it stands.
+    // In place, every listed file is replaced.
     if (outputFolder.isEmpty()) {
         for (const QString& file : files)
             if (const auto stamp = StampOf(paths::NormalizeBackslashes(file));
-                !file.isEmpty() && stamp && stamp->regular)
+                stamp && stamp->regular)
                 total += stamp->size;
         return total;
     }
@@ -610,6 +610,23 @@ void RunJournal::written(const output::OutputFolder& folder, const QString& name
     output::KillPointReached(output::KillPoint::DescriptionWritten);
 }
 
+void RunJournal::madeFolder(const QString& path) {
+    start();
+    const auto stamp = StampOf(path);
+    if (!stamp)
+        return;
+    QByteArray line;
+    AppendNumber(line, rows_);
+    line += " mkdir ";
+    AppendUnsigned(line, stamp->device);
+    line += ' ';
+    AppendUnsigned(line, stamp->inode);
+    line += ' ';
+    AppendEscaped(line, PathBytes(QDir::cleanPath(QDir::current().absoluteFilePath(path))));
+    line += '\n';
+    writeLine(line, false);
+}
+
 namespace {
 
 output::FileIdentity IdentityFrom(const QList<QByteArray>& f, int at) {
@@ -635,10 +652,11 @@ RunRecord ReadRun(const QString& id) {
             continue;
         const int n = int(Number(f[0]));
         const QByteArray& kind = f[1];
-        if (kind == "tmp") {
+        if (kind == "tmp" || kind == "mkdir") {
             if (f.size() == 5)
-                record.temporaries.push_back(
-                    {n, PathFromBytes(QByteArray::fromPercentEncoding(f[4])), IdentityFrom(f, 2)});
+                (kind == "tmp" ? record.temporaries : record.madeFolders)
+                    .push_back({n, PathFromBytes(QByteArray::fromPercentEncoding(f[4])),
+                                IdentityFrom(f, 2)});
             continue;
         }
         JournalRow& r = rows[n];

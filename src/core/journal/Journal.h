@@ -75,8 +75,7 @@ std::optional<RunInfo> LastRunToUndo();
 
 // What a run's outputs hold now that it would replace: the sizes of the
 // files that stand at `outputFolder` under each listed file's name; with no
-// output folder, of the listed files themselves, each changed where it
-// stands.
+// output folder (in place), the listed files' own.
 qint64 BytesToReplace(const QString& outputFolder, const QStringList& files);
 
 // What keeping a run's journal takes: the old content it is expected to
@@ -122,6 +121,7 @@ public:
                             const output::SourceFile& listed,
                             const output::WrittenContent& content) override;
     void written(const output::OutputFolder& folder, const QString& name) override;
+    void madeFolder(const QString& path) override;
 
 private:
     void start();
@@ -199,6 +199,8 @@ struct TemporaryEntry {
 struct RunRecord {
     std::vector<JournalRow> rows; // in order; a row cut short is left out
     std::vector<TemporaryEntry> temporaries;
+    // The folders the run made, in order; each by its own identity.
+    std::vector<TemporaryEntry> madeFolders;
 };
 RunRecord ReadRun(const QString& id);
 // The rows of run `id`, in order.

@@ -685,7 +685,8 @@ UndoResult UndoRun(const QString& id) {
     ctx.id = id;
     ctx.log = &log;
     ctx.runFolder = std::make_unique<OutputFolder>(runPath);
-    const std::vector<JournalRow> all = ReadRows(id);
+    const RunRecord record = ReadRun(id);
+    const std::vector<JournalRow>& all = record.rows;
     for (const JournalRow& row : all) {
         if (log.settled(row.row))
             continue;
@@ -698,6 +699,12 @@ UndoResult UndoRun(const QString& id) {
         log.status(row.row, done.status);
         output::KillPointReached(output::KillPoint::UndoRowDone);
         result.rows.push_back(done);
+    }
+    // Folders the run made go again once nothing is left in them.
+    for (auto it = record.madeFolders.rbegin(); it != record.madeFolders.rend(); ++it) {
+        const auto stamp = StampOf(it->path);
+        if (stamp && stamp->device == it->folder.device && stamp->inode == it->folder.inode)
+            QDir().rmdir(it->path);
     }
     // Every file put back is on disk before the run says so.
     try {

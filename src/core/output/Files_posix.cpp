@@ -301,6 +301,14 @@ OutputEntry ExamineOutputEntry(const OutputFolder& folder, const QString& name) 
     return entry;
 }
 
+int MakeFolderLike(const QString& path, const QString& like) {
+    struct stat st {};
+    const mode_t mode = ::stat(Encoded(like).constData(), &st) == 0 && S_ISDIR(st.st_mode)
+                            ? mode_t(st.st_mode & 07777)
+                            : mode_t(0777);
+    return ::mkdir(Encoded(path).constData(), mode) == 0 ? 0 : errno;
+}
+
 bool IsFolderOf(const QString& sourcePath, const OutputFolder& folder) {
     QString parent = paths::GetFolderFromPath(paths::NormalizeBackslashes(sourcePath));
     if (parent.isEmpty())

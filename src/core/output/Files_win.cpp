@@ -317,6 +317,11 @@ OutputEntry ExamineOutputEntry(const OutputFolder& folder, const QString& name) 
     return entry;
 }
 
+int MakeFolderLike(const QString& path, const QString& like) {
+    Q_UNUSED(like); // a new folder takes its parent's permissions
+    return ::CreateDirectoryW(Wide(path).c_str(), nullptr) ? 0 : int(::GetLastError());
+}
+
 bool IsFolderOf(const QString& sourcePath, const OutputFolder& folder) {
     const QString parent = paths::GetFolderFromPath(paths::NormalizeBackslashes(sourcePath));
     FileIdentity identity;

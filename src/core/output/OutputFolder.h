@@ -55,6 +55,11 @@ struct OutputEntry {
 };
 OutputEntry ExamineOutputEntry(const OutputFolder& folder, const QString& name);
 
+// Makes the folder `path` with the permission bits of the folder `like`
+// (where it can be looked at; else as the system makes folders), less the
+// file-creation mask. 0, or the system's error.
+int MakeFolderLike(const QString& path, const QString& like);
+
 // True when `sourcePath`'s own folder is `folder` (the same folder on disk,
 // however either is spelled).
 bool IsFolderOf(const QString& sourcePath, const OutputFolder& folder);

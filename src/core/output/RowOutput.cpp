@@ -9,6 +9,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFileInfo>
 
 namespace lw::output {
 
@@ -17,6 +18,30 @@ const OutputFolder& RunOutputs::open(const QString& path) {
     if (it == byPath_.end())
         it = byPath_.emplace(path, std::make_unique<OutputFolder>(path)).first;
     return *it->second;
+}
+
+void RunOutputs::makeFolders(const QString& folder, const QString& sourceFolder,
+                             const QString& outputRoot) {
+    const QString root = QDir::cleanPath(QDir::current().absoluteFilePath(outputRoot));
+    const QString target = QDir::cleanPath(QDir::current().absoluteFilePath(folder));
+    if (QFileInfo::exists(target))
+        return;
+    const QStringList below =
+        QDir(root).relativeFilePath(target).split(QLatin1Char('/'), Qt::SkipEmptyParts);
+    QStringList source = QDir::cleanPath(sourceFolder).split(QLatin1Char('/'));
+    QString made = root;
+    for (qsizetype level = 0; level < below.size(); ++level) {
+        made += QLatin1Char('/') + below[level];
+        if (QFileInfo::exists(made))
+            continue;
+        // The source folder at the same depth below the tree's root.
+        const QString like =
+            source.mid(0, source.size() - (below.size() - 1 - level)).join(QLatin1Char('/'));
+        if (const int error = MakeFolderLike(made, like))
+            throw SystemFailure(made, error);
+        if (keeper_)
+            keeper_->madeFolder(made);
+    }
 }
 
 void RunOutputs::flush() const {
@@ -266,6 +291,16 @@ private:
     WriteFacts facts_;
 };
 
+// A dry run's result in a folder that the real run would make.
+class NoFolderOutput : public engine::Output {
+public:
+    void write(const char*, qsizetype) override {}
+    void copyFrom(const SourceFile&, qint64, qint64) override {}
+    void restart() override {}
+    bool keepsListedFile() const override { return true; }
+    void commit(bool) override {}
+};
+
 } // namespace
 
 Row OpenRow(const QString& sourcePath, const QString& outputPath, RunOutputs& outputs,
@@ -280,6 +315,11 @@ Row OpenRow(std::unique_ptr<SourceFile> source, const QString& sourcePath,
     row.source = std::move(source);
     const QString folderPath = paths::GetFolderFromPath(outputPath);
     const QString name = paths::GetFileNameFromPath(outputPath);
+    // A dry run makes no folder: in one it would make, nothing stands.
+    if (dryRun && !folderPath.isEmpty() && !QFileInfo(folderPath).exists()) {
+        row.output = std::make_unique<NoFolderOutput>();
+        return row;
+    }
     const OutputFolder& folder =
         outputs.open(folderPath.isEmpty() ? QStringLiteral(".") : folderPath);
     const OutputEntry entry = ExamineOutputEntry(folder, name);

@@ -26,6 +26,10 @@ namespace lw::output {
 class RunOutputs {
 public:
     const OutputFolder& open(const QString& path);
+    // Makes the folders that lead from `outputRoot` down to `folder`, where
+    // they are missing, each with the permission bits of the folder at the
+    // same place above `sourceFolder` (less the file-creation mask).
+    void makeFolders(const QString& folder, const QString& sourceFolder, const QString& outputRoot);
     // One flush per file system; none when nothing was written.
     void flush() const;
 

@@ -45,6 +45,8 @@ public:
                                     const SourceFile& listed, const WrittenContent& content) = 0;
     // The row's file has taken its place.
     virtual void written(const OutputFolder& folder, const QString& name) = 0;
+    // The run made the folder `path`, where none stood, to put results in.
+    virtual void madeFolder(const QString& path) { Q_UNUSED(path); }
 };
 
 } // namespace lw::output

@@ -25,6 +25,10 @@ inline constexpr const char* kInsertBefore =
     "in Weftline2021/08/31.AddRemove.InsertTextBeforeEachXInFile ";
 inline constexpr const char* kInsertAfter =
     "in Weftline2021/08/31.AddRemove.InsertTextAfterEachXInFile ";
+inline constexpr const char* kInsertAfterLine =
+    "in Weftline2021/08/31.AddRemove.InsertTextAfterEachLineWithXInFile ";
+inline constexpr const char* kInsertBeforeLine =
+    "in Weftline2021/08/31.AddRemove.InsertTextBeforeEachLineWithXInFile ";
 inline constexpr const char* kInsertLast =
     "in Weftline2021/08/31.AddRemove.InsertTextAtLastInFile ";
 inline constexpr const char* kInsertBeginning =

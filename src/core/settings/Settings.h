@@ -19,9 +19,16 @@ inline const QString kKeySnapshot = QStringLiteral("Snapshot");
 // missing, and the first line above everything.
 inline const QString kKeyOnlyWhereMissing = QStringLiteral("Only Where Missing");
 inline const QString kKeyAboveEverything = QStringLiteral("Above Everything");
+// How X is matched: "1" or "0".
+inline const QString kKeyMatchWords = QStringLiteral("Match Whole Words");
+inline const QString kKeyMatchCase = QStringLiteral("Match Case");
 // The undo journal's limits: the runs it keeps, and the bytes of old content.
 inline const QString kKeyUndoRuns = QStringLiteral("Undo Runs");
 inline const QString kKeyUndoBytes = QStringLiteral("Undo Bytes");
+// Where results go: beside each listed file ("1"), or below the output
+// folder at their path below the listed files' common folder ("1").
+inline const QString kKeyBesideItsFile = QStringLiteral("Write Beside Its File");
+inline const QString kKeyKeepSubFolders = QStringLiteral("Keep Sub-Folders");
 
 // The stored text, or `defaultText` when the key was never written. Throws
 // lw::report::Failure when the store cannot be read.

@@ -18,6 +18,7 @@ using lw::app::ExactTextEdit;
 #include "batch/BatchRun.h"
 #include "batch/Preview.h"
 #include "batch/RowReport.h"
+#include "batch/RunChoice.h"
 #include "engine/TextFile.h"
 #include "filelist/FileList.h"
 #include "folders/AddAll.h"
@@ -27,6 +28,7 @@ using lw::app::ExactTextEdit;
 #include "samples/Samples.h"
 #include "settings/Settings.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QBuffer>
 #include <QCloseEvent>
@@ -45,6 +47,9 @@ using lw::app::ExactTextEdit;
 #include <QStandardPaths>
 #include <QTime>
 #include <QTimer>
+
+#include <memory>
+#include <utility>
 
 // The resources' initialiser is declared in the global namespace, so it is
 // called from there.
@@ -66,16 +71,6 @@ QFont WindowFont(qreal pointSize) {
     return font;
 }
 
-// A choice of the file list's menu as the settings store keeps it; off where
-// the store cannot be read.
-bool StoredChoice(const QString& key) {
-    try {
-        return lw::settings::ReadSetting(key, QStringLiteral("0")) == QLatin1String("1");
-    } catch (...) {
-        return false;
-    }
-}
-
 // The title of the details box of "Preview Whole Run".
 const char* const kPreviewDone =
     QT_TRANSLATE_NOOP("lw::app", "Preview of the whole run: nothing was written.");
@@ -89,9 +84,25 @@ public:
     int rowCount() override { return lw::filelist::RowCount(ui_.ListView1); }
     QString rowText(int row) override { return lw::filelist::RowText(ui_.ListView1, row); }
     std::optional<lw::engine::InsertionMode> mode() override { return form_.selectedMode(); }
+    lw::engine::XMatch match() override {
+        match_ = form_.xMatch();
+        return match_;
+    }
     QString linesText() override { return ui_.Text1->exactText(); }
     QString xText() override { return ui_.Text2->exactText(); }
     QString outputFolder() override { return ui_.Text3->text(); }
+    lw::batch::OutputPlacement placement() override {
+        lw::batch::OutputPlacement placement;
+        placement.layout = form_.besideItsFile()    ? lw::batch::OutputPlacement::Layout::InPlace
+                           : form_.keepSubFolders() ? lw::batch::OutputPlacement::Layout::KeepTree
+                                                    : lw::batch::OutputPlacement::Layout::Flat;
+        return placement;
+    }
+    void folderRefused(const lw::report::Failure& why) override {
+        form_.dialogs().message(
+            QCoreApplication::translate("lw::app", "Nothing was written: %1")
+                .arg(lw::report::FailureLine(why, QDir::toNativeSeparators(why.path()))));
+    }
     void checkFailed(lw::batch::Check check) override {
         form_.dialogs().message(lw::batch::CheckMessage(check));
     }
@@ -105,12 +116,14 @@ public:
     // A run that writes keeps a journal; one whose old content will not all
     // fit asks first.
     bool mayBegin() override {
+        // What the details name: the mode as the run begins.
+        mode_ = mode();
         if (dryRun_)
             return true;
         // A journal that cannot be kept would fail every row: the user
         // chooses between a run that cannot be undone and none.
-        const lw::journal::JournalStart start =
-            lw::journal::PlanJournal(outputFolder(), listedFiles());
+        const lw::journal::JournalStart start = lw::journal::PlanJournal(
+            form_.besideItsFile() ? QString() : outputFolder(), listedFiles());
         if (start.cannotKeep)
             return RunWithoutJournal(form_.dialogs(), *start.cannotKeep);
         if (!AgreeToJournalPlan(form_.dialogs(), start.plan))
@@ -174,18 +187,22 @@ private:
         const std::optional<lw::engine::InsertionMode> mode = form_.selectedMode();
         return mode && lw::engine::ModeUsesX(*mode);
     }
-    // The summary first, then one line per file.
+    // The summary first, the mode and the matching, then one line per file.
     QString details(bool stopped) {
-        return lw::batch::SummaryLine(tally_, usesX(), stopped) + QStringLiteral("\n\n") +
-               rows_.join(QLatin1Char('\n'));
+        return lw::batch::SummaryLine(tally_, usesX(), stopped) + QLatin1Char('\n') + runChoice() +
+               QStringLiteral("\n\n") + rows_.join(QLatin1Char('\n'));
     }
 
 protected:
+    QString runChoice() const { return lw::batch::RunChoiceLine(mode_, match_); }
+
     Form1& form_;
     Ui::Form1& ui_;
 
 private:
     const bool dryRun_;
+    std::optional<lw::engine::InsertionMode> mode_;
+    lw::engine::XMatch match_;
     std::unique_ptr<lw::journal::RunJournal> journal_;
     QElapsedTimer sinceDrawn_;
     lw::batch::RunTally tally_;
@@ -230,7 +247,8 @@ public:
         const std::optional<lw::engine::InsertionMode> mode = form_.selectedMode();
         const lw::batch::RowPreview preview =
             lw::batch::PreviewOfRow(*result_, mode && lw::engine::ModeUsesX(*mode), diff_.data());
-        return {file, preview.heading, preview.text};
+        // The mode and the matching head the file's own line.
+        return {file, runChoice() + QLatin1Char('\n') + preview.heading, preview.text};
     }
 
 private:
@@ -326,6 +344,21 @@ Form1::Form1(Form1Environment environment, QWidget* parent)
     ui_->ListView1->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(ui_->ListView1, &QWidget::customContextMenuRequested, this,
             &Form1::ListView1_ContextMenu);
+    // How X is matched: two choices in the X box's own menu, kept as they are
+    // checked. The run takes them with X, as it begins.
+    const auto matchChoice = [this](const char* text, const QString& key) {
+        auto* action = new QAction(tr(text), this);
+        action->setCheckable(true);
+        connect(action, &QAction::toggled, this, [this, key](bool on) {
+            storeSetting(lw::report::loc::kText2Change, key,
+                         on ? QStringLiteral("1") : QStringLiteral("0"));
+        });
+        return action;
+    };
+    matchWords_ = matchChoice(QT_TR_NOOP("Match Whole Words"), lw::settings::kKeyMatchWords);
+    matchCase_ = matchChoice(QT_TR_NOOP("Match Case"), lw::settings::kKeyMatchCase);
+    ui_->Text2->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(ui_->Text2, &QWidget::customContextMenuRequested, this, &Form1::Text2_ContextMenu);
 
     connect(ui_->Combo1, &QComboBox::currentIndexChanged, this, &Form1::Combo1_Click);
     connect(ui_->Text1, &QPlainTextEdit::textChanged, this, &Form1::Text1_Change);
@@ -502,11 +535,20 @@ void Form1::Form_Load() {
     guard.step(144, [&] {
         ui_->Text2->setExactText(lw::settings::ReadSetting(lw::settings::kKeyText2, QString()));
     });
+    guard.step(144, [&] {
+        for (const auto& [action, key] : {std::pair{matchWords_, lw::settings::kKeyMatchWords},
+                                          std::pair{matchCase_, lw::settings::kKeyMatchCase}}) {
+            const QSignalBlocker blocker(action);
+            action->setChecked(lw::settings::ReadSetting(key, QStringLiteral("0")).trimmed() ==
+                               QLatin1String("1"));
+        }
+    });
     guard.step(146, [&] {
         ui_->Text3->setText(
             lw::settings::ReadSetting(lw::settings::kKeyOutputFolder, defaultOutputFolder()));
     });
     guard.step(148, [&] { Combo1_Click(); });
+    showOutputChoice();
 }
 
 QString Form1::defaultOutputFolder() const {
@@ -549,6 +591,18 @@ std::optional<lw::engine::InsertionMode> Form1::selectedMode() const {
     if (ui_->Combo1->currentIndex() < 0)
         return std::nullopt;
     return lw::app::ModeForEntryText(ui_->Combo1->currentText());
+}
+
+lw::engine::XMatch Form1::xMatch() const {
+    return {matchWords_->isChecked(), matchCase_->isChecked()};
+}
+
+void Form1::Text2_ContextMenu(const QPoint& position) {
+    const std::unique_ptr<QMenu> menu(ui_->Text2->createStandardContextMenu(position));
+    menu->addSeparator();
+    menu->addAction(matchWords_);
+    menu->addAction(matchCase_);
+    menu->exec(ui_->Text2->viewport()->mapToGlobal(position));
 }
 
 void Form1::Combo1_Click() {
@@ -628,6 +682,16 @@ void Form1::ListView1_ContextMenu(const QPoint& position) {
     QAction* undo = menu.addAction(UndoMenuText(last));
     undo->setShortcut(QKeySequence::Undo);
     menu.addSeparator();
+    QAction* beside = menu.addAction(tr("Write Each Result Beside Its File"));
+    beside->setCheckable(true);
+    beside->setChecked(besideItsFile());
+    QAction* keepTree = menu.addAction(tr("Keep Sub-Folders"));
+    keepTree->setCheckable(true);
+    keepTree->setChecked(keepSubFolders());
+    // Beside its file, a result has no output folder to keep them in.
+    keepTree->setEnabled(!besideItsFile() && !isBusy());
+    beside->setEnabled(!isBusy());
+    menu.addSeparator();
     QAction* once = menu.addAction(tr("Only Where Missing"));
     once->setCheckable(true);
     once->setChecked(onlyWhereMissing());
@@ -644,14 +708,65 @@ void Form1::ListView1_ContextMenu(const QPoint& position) {
         previewWholeRun();
     else if (chosen == undo)
         undoLastRun();
+    else if (chosen == beside)
+        setBesideItsFile(beside->isChecked());
+    else if (chosen == keepTree)
+        setStoredChoice(lw::settings::kKeyKeepSubFolders, keepTree->isChecked());
     else if (chosen == once)
         setOnlyWhereMissing(once->isChecked());
     else if (chosen == above)
         setAboveEverything(above->isChecked());
 }
 
+bool Form1::storedChoice(const QString& key) const {
+    try {
+        return lw::settings::ReadSetting(key, QStringLiteral("0")) == QLatin1String("1");
+    } catch (const lw::report::Failure&) {
+        // A store that cannot be read was said at start; the choice is off.
+        return false;
+    }
+}
+
+void Form1::setStoredChoice(const QString& key, bool on) {
+    storeSetting(lw::report::loc::kText3Change, key,
+                 on ? QStringLiteral("1") : QStringLiteral("0"));
+}
+
+bool Form1::besideItsFile() const {
+    return storedChoice(lw::settings::kKeyBesideItsFile);
+}
+
+bool Form1::keepSubFolders() const {
+    return !besideItsFile() && storedChoice(lw::settings::kKeyKeepSubFolders);
+}
+
+void Form1::setBesideItsFile(bool on) {
+    setStoredChoice(lw::settings::kKeyBesideItsFile, on);
+    showOutputChoice();
+}
+
+void Form1::showOutputChoice() {
+    // The folder stays stored beneath: the box shows the choice instead,
+    // and takes no folder while it does.
+    const bool beside = besideItsFile();
+    QLineEdit* box = ui_->Text3;
+    const QSignalBlocker quiet(box);
+    if (beside) {
+        box->setText(tr("Each result beside its file"));
+    } else if (box->isReadOnly()) {
+        QString folder;
+        try {
+            folder = lw::settings::ReadSetting(lw::settings::kKeyOutputFolder, QString());
+        } catch (const lw::report::Failure&) {
+        }
+        box->setText(folder);
+    }
+    box->setReadOnly(beside);
+    ui_->PushButton7->setEnabled(!beside);
+}
+
 bool Form1::onlyWhereMissing() const {
-    return StoredChoice(lw::settings::kKeyOnlyWhereMissing);
+    return storedChoice(lw::settings::kKeyOnlyWhereMissing);
 }
 
 void Form1::setOnlyWhereMissing(bool on) {
@@ -660,7 +775,7 @@ void Form1::setOnlyWhereMissing(bool on) {
 }
 
 bool Form1::aboveEverything() const {
-    return StoredChoice(lw::settings::kKeyAboveEverything);
+    return storedChoice(lw::settings::kKeyAboveEverything);
 }
 
 void Form1::setAboveEverything(bool on) {

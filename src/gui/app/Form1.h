@@ -4,6 +4,7 @@
 // the batch run and the row moving need between events.
 
 #include "app/QtDialogs.h"
+#include "engine/Match.h"
 #include "engine/Modes.h"
 
 #include <QCursor>
@@ -29,6 +30,7 @@ class QTreeWidget;
 class QDragMoveEvent;
 class QDropEvent;
 class QKeyEvent;
+class QAction;
 
 namespace lw::report {
 class Guard;
@@ -84,6 +86,16 @@ public:
     // The selected mode, recognised by its entry text; none when no entry is
     // selected.
     std::optional<lw::engine::InsertionMode> selectedMode() const;
+    // Where results go, as the list's menu chose (stored): beside each
+    // listed file, or keeping their sub-folders in the output folder.
+    bool besideItsFile() const;
+    bool keepSubFolders() const;
+    void setBesideItsFile(bool on);
+    // How X is matched: "Match Whole Words" and "Match Case", checked in the
+    // X box's context menu and remembered in the settings.
+    lw::engine::XMatch xMatch() const;
+    QAction* matchWholeWordsAction() const { return matchWords_; }
+    QAction* matchCaseAction() const { return matchCase_; }
 
     void Form_Load();
     // The files and folders named when the program was started, added as a
@@ -128,6 +140,8 @@ public:
     void ListView1_KeyDown(QKeyEvent* event);
     void ListView1_DblClick();
     void ListView1_ContextMenu(const QPoint& position);
+    // The X box's own menu, with the two choices of matching after it.
+    void Text2_ContextMenu(const QPoint& position);
     void ListView1_ItemClick();
     void ListView1_MouseDown();
     void ListView1_MouseMove(const QPoint& position);
@@ -141,6 +155,11 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    bool storedChoice(const QString& key) const;
+    void setStoredChoice(const QString& key, bool on);
+    // The output folder box shows the choice of writing beside each file.
+    void showOutputChoice();
+
     void LoadSampleFiles();
     // A file as it is, a folder with every file below it, into `rows`; false
     // when the folder's scan was cancelled.
@@ -175,6 +194,8 @@ private:
     ScanThread* scan_ = nullptr;     // the scan under way
     RunThread* runThread_ = nullptr; // the run under way, if any
     bool settingsFailureShown_ = false;
+    QAction* matchWords_ = nullptr;
+    QAction* matchCase_ = nullptr;
     // Row moving: the mouse-down flag and the row that holds the dragged path.
     bool mouseDown_ = false;
     QPersistentModelIndex movingRow_;

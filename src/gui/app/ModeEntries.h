@@ -1,6 +1,6 @@
 #pragma once
 
-// The mode selector's four entry texts. An entry is recognised by its exact
+// The mode selector's entry texts. An entry is recognised by its exact
 // text (case-sensitive, whole text), never by its position.
 
 #include "engine/Modes.h"
@@ -18,10 +18,13 @@ inline constexpr const char* kModeEntrySources[] = {
     QT_TRANSLATE_NOOP("lw::app", "Insert 'Lines To Insert' after each 'X' in text files"),
     QT_TRANSLATE_NOOP("lw::app", "Insert 'Lines To Insert' before each 'X' in text files"),
     QT_TRANSLATE_NOOP("lw::app", "Insert 'Lines To Insert' as first line in each text file"),
-    QT_TRANSLATE_NOOP("lw::app", "Insert 'Lines To Insert' as last line in each text file")};
+    QT_TRANSLATE_NOOP("lw::app", "Insert 'Lines To Insert' as last line in each text file"),
+    QT_TRANSLATE_NOOP("lw::app", "Insert 'Lines To Insert' after each line holding 'X'"),
+    QT_TRANSLATE_NOOP("lw::app", "Insert 'Lines To Insert' before each line holding 'X'")};
 inline constexpr engine::InsertionMode kModeEntryModes[] = {
-    engine::InsertionMode::AfterX, engine::InsertionMode::BeforeX, engine::InsertionMode::FirstLine,
-    engine::InsertionMode::LastLine};
+    engine::InsertionMode::AfterX,    engine::InsertionMode::BeforeX,
+    engine::InsertionMode::FirstLine, engine::InsertionMode::LastLine,
+    engine::InsertionMode::AfterLine, engine::InsertionMode::BeforeLine};
 
 // The entry of `mode` as shown, in the language installed.
 inline QString ModeEntryText(engine::InsertionMode mode) {

@@ -108,6 +108,9 @@ public:
             return inputs_->linesText;
         return onWindow([&] { return host_.linesText(); });
     }
+    lw::engine::XMatch match() override {
+        return onWindow([&] { return host_.match(); });
+    }
     QString xText() override {
         return onWindow([&] { return host_.xText(); });
     }
@@ -121,8 +124,14 @@ public:
         }
         return inputs_->outputFolder;
     }
+    lw::batch::OutputPlacement placement() override {
+        return onWindow([&] { return host_.placement(); });
+    }
     void checkFailed(lw::batch::Check check) override {
         onWindow([&] { host_.checkFailed(check); });
+    }
+    void folderRefused(const lw::report::Failure& why) override {
+        onWindow([&] { host_.folderRefused(why); });
     }
     void finished() override {
         onWindow([&] { host_.finished(); });
