@@ -1210,8 +1210,10 @@ void TestEngine::onceTwiceOnAnyText() {
         const QString lines = lineTexts[random.bounded(int(lineTexts.size()))];
         const qsizetype chunk = kChunks[random.bounded(int(std::size(kChunks)))];
         const bool threads = random.bounded(2) == 1;
+        // Whole words and the exact case, as X is matched.
+        const XMatch match{random.bounded(2) == 1, random.bounded(2) == 1};
         WriteBytes(path, bytes);
-        const Result first = Run(path, mode, x, lines, chunk, threads);
+        const Result first = Run(path, mode, x, lines, chunk, threads, match);
         if (first.outcome.status != Outcome::Status::Changed)
             continue;
         // The kind of line break is the run's own choice: a file whose
@@ -1224,13 +1226,16 @@ void TestEngine::onceTwiceOnAnyText() {
                 result.replace("\n", "\r\n");
         }
         WriteBytes(path, result);
-        const Result again = Run(path, mode, x, lines, chunk, threads, {}, true);
-        const QString what = QStringLiteral("round %1: %2 / mode %3 / X %4 / lines %5 / chunk %6")
-                                 .arg(round)
-                                 .arg(QString::fromLatin1(bytes.toHex(' ')))
-                                 .arg(int(mode))
-                                 .arg(x, lines)
-                                 .arg(chunk);
+        const Result again = Run(path, mode, x, lines, chunk, threads, match, true);
+        const QString what =
+            QStringLiteral("round %1: %2 / mode %3 / X %4 / lines %5 / chunk %6 / word %7 case %8")
+                .arg(round)
+                .arg(QString::fromLatin1(bytes.toHex(' ')))
+                .arg(int(mode))
+                .arg(x, lines)
+                .arg(chunk)
+                .arg(match.wholeWords)
+                .arg(match.exactCase);
         QVERIFY2(again.outcome.status == Outcome::Status::Present, qPrintable(what));
         QVERIFY2(again.bytes == result, qPrintable(what));
     }

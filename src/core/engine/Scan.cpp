@@ -84,6 +84,11 @@ const std::array<bool, 256>& CodePageWords() {
     return words;
 }
 
+// Only where missing, the side of an occurrence where the lines go is not
+// looked at by the search: lines a run put there may have made X part of a
+// longer word. The pass then looks at both sides itself (whole()).
+enum class OpenSide { None, Before, After };
+
 // Whole words in a body of bytes: the characters just before and after an
 // occurrence, in UTF-8 or the code page. A body not yet known to be either
 // is read as UTF-8, and a character beyond ASCII beside a candidate is
@@ -100,13 +105,21 @@ public:
     // before it, or all from the body's start, and ahead() after it, or all
     // up to the body's end.
     bool accepts(const char* w, qsizetype len, qsizetype s, qsizetype n) const {
+        return check(w, len, s, n, open_);
+    }
+    bool whole(const char* w, qsizetype len, qsizetype s, qsizetype n) const {
+        return check(w, len, s, n, OpenSide::None);
+    }
+    void leaveOpen(OpenSide side) { open_ = side; }
+
+private:
+    bool check(const char* w, qsizetype len, qsizetype s, qsizetype n, OpenSide open) const {
         if (!on_)
             return true;
         const auto* u = reinterpret_cast<const unsigned char*>(w);
-        return !(s > 0 && wordBefore(u, s)) && !(s + n < len && wordAt(u + s + n, len - s - n));
+        return !(open != OpenSide::Before && s > 0 && wordBefore(u, s)) &&
+               !(open != OpenSide::After && s + n < len && wordAt(u + s + n, len - s - n));
     }
-
-private:
     bool wordBefore(const unsigned char* u, qsizetype s) const {
         const unsigned char last = u[s - 1];
         if (last < 0x80)
@@ -139,6 +152,7 @@ private:
     bool utf8_;
     bool undecided_;
     bool* guessed_;
+    OpenSide open_ = OpenSide::None;
 };
 
 // Whole words in UTF-16 units; a surrogate pair is one character.
@@ -148,9 +162,18 @@ public:
     qsizetype behind() const { return on_ ? 2 : 0; }
     qsizetype ahead() const { return behind(); }
     bool accepts(const char16_t* w, qsizetype len, qsizetype s, qsizetype n) const {
+        return check(w, len, s, n, open_);
+    }
+    bool whole(const char16_t* w, qsizetype len, qsizetype s, qsizetype n) const {
+        return check(w, len, s, n, OpenSide::None);
+    }
+    void leaveOpen(OpenSide side) { open_ = side; }
+
+private:
+    bool check(const char16_t* w, qsizetype len, qsizetype s, qsizetype n, OpenSide open) const {
         if (!on_)
             return true;
-        if (s > 0) {
+        if (open != OpenSide::Before && s > 0) {
             char32_t c = w[s - 1];
             if (QChar::isLowSurrogate(c) && s > 1 && QChar::isHighSurrogate(w[s - 2]))
                 c = QChar::surrogateToUcs4(w[s - 2], w[s - 1]);
@@ -158,7 +181,7 @@ public:
                 return false;
         }
         const qsizetype after = s + n;
-        if (after < len) {
+        if (open != OpenSide::After && after < len) {
             char32_t c = w[after];
             if (QChar::isHighSurrogate(c) && after + 1 < len && QChar::isLowSurrogate(w[after + 1]))
                 c = QChar::surrogateToUcs4(w[after], w[after + 1]);
@@ -168,8 +191,8 @@ public:
         return true;
     }
 
-private:
     bool on_;
+    OpenSide open_ = OpenSide::None;
 };
 
 // The body's bytes are its units: searched as bytes, written as they are.
@@ -186,6 +209,7 @@ public:
     qsizetype searchSize() const { return qsizetype(x_.size()); }
     qsizetype behind() const { return words_.behind(); }
     qsizetype ahead() const { return words_.ahead(); }
+    void leaveOpen(OpenSide side) { words_.leaveOpen(side); }
     qsizetype maxUnits(qsizetype bytes, bool ahead) const { return ahead ? 0 : bytes; }
     Window<char> read(const Reader& reader, ReadAhead* ahead, qint64 at, qsizetype max,
                       char* buffer, qsizetype carried) {
@@ -261,6 +285,11 @@ public:
         const auto it = std::lower_bound(pending_.begin(), pending_.end(), windowAt_ + from);
         return it != pending_.end() && *it - windowAt_ <= limit ? qsizetype(*it - windowAt_) : -1;
     }
+    // The occurrence at `s` has a whole word's sides (those leaveOpen() left
+    // open included).
+    bool whole(const char* units, qsizetype len, qsizetype s) const {
+        return words_.whole(units, len, s, searchSize());
+    }
     // Where in the file the unit at `at` of the last window stands.
     qint64 offsetOf(const char*, qsizetype len, qsizetype at) const { return end_ - (len - at); }
     void put(Writer& out, const char* units, qsizetype count) const { out.put(units, count); }
@@ -290,6 +319,7 @@ public:
     qsizetype searchSize() const { return search_.size(); }
     qsizetype behind() const { return words_.behind(); }
     qsizetype ahead() const { return words_.ahead(); }
+    void leaveOpen(OpenSide side) { words_.leaveOpen(side); }
     qsizetype maxUnits(qsizetype bytes, bool) const { return decoder_.maxUnits(bytes); }
     Window<char16_t> read(const Reader& reader, ReadAhead* ahead, qint64 at, qsizetype max,
                           char16_t* buffer, qsizetype carried) {
@@ -315,6 +345,9 @@ public:
             if (words_.accepts(units, len, s, search_.size()))
                 return s;
         return -1;
+    }
+    bool whole(const char16_t* units, qsizetype len, qsizetype s) const {
+        return words_.whole(units, len, s, searchSize());
     }
     qint64 offsetOf(const char16_t* units, qsizetype len, qsizetype at) const {
         return end_ - bytesOf(units + at, len - at);
@@ -411,8 +444,11 @@ qint64 Scan(const Reader& reader, qint64 from, Body& body, const Replacement& re
     const qsizetype after = body.ahead();
     // The line modes take no `once`: the batch refuses it with them.
     std::optional<LookedFor<Unit>> looked;
-    if (replacement.once && replacement.place == Place::AtX)
+    if (replacement.once && replacement.place == Place::AtX) {
         looked = body.lookedFor(*replacement.once, replacement.encoding);
+        if (looked)
+            body.leaveOpen(replacement.onceBefore ? OpenSide::Before : OpenSide::After);
+    }
     const bool before = replacement.onceBefore;
     const qsizetype most = looked ? looked->maxUnits() : 0;
     // Before X, the occurrence soon after is searched for as well: up to the
@@ -515,6 +551,13 @@ qint64 Scan(const Reader& reader, qint64 from, Body& body, const Replacement& re
                             s = following;
                             continue;
                         }
+                    }
+                    // Without the lines beside it, the side left open
+                    // counts as well.
+                    if (!body.whole(data, len, s)) {
+                        next = s + 1;
+                        s = body.find(data, len, next, limit);
+                        continue;
                     }
                 }
                 counts();
