@@ -273,6 +273,14 @@ Veröffentlicht unter der %2-Lizenz.</translation>
         <source>Each result beside its file</source>
         <translation>Jedes Ergebnis neben seiner Datei</translation>
     </message>
+    <message>
+        <source>Only Where Missing</source>
+        <translation>Nur wo es fehlt</translation>
+    </message>
+    <message>
+        <source>First Line Above Everything</source>
+        <translation>Erste Zeile über allem</translation>
+    </message>
 </context>
 <context>
     <name>lw::batch</name>
@@ -440,6 +448,18 @@ Veröffentlicht unter der %2-Lizenz.</translation>
         <source>A link that leads out of the scanned folder, to %1; left as it is</source>
         <translation>Ein Link, der aus dem durchsuchten Ordner hinausführt, nach %1; unverändert gelassen</translation>
     </message>
+    <message>
+        <source>&quot;Only Where Missing&quot; does not go with the modes that insert whole lines after or before each line holding X. Turn it off in the file list&apos;s menu, or choose another mode.</source>
+        <translation>„Nur wo es fehlt“ passt nicht zu den Modi, die ganze Zeilen nach oder vor jeder Zeile mit X einfügen. Schalten Sie es im Menü der Dateiliste aus, oder wählen Sie einen anderen Modus.</translation>
+    </message>
+    <message>
+        <source>Already there, left as it was: %1 -&gt; %2 (%3)</source>
+        <translation>Schon vorhanden, belassen: %1 -&gt; %2 (%3)</translation>
+    </message>
+    <message>
+        <source>%1 already there, </source>
+        <translation>%1 schon vorhanden, </translation>
+    </message>
 </context>
 <context>
     <name>lw::cli</name>
@@ -484,42 +504,8 @@ Veröffentlicht unter der %2-Lizenz.</translation>
         <translation>unterbrochen</translation>
     </message>
     <message>
-        <source>Reads every FILE, every file that a --folder DIR --ext EXT pair finds and
-every file that a --files-from list names, and writes it with the lines
-inserted into the output folder under its own name, as &quot;Start Inserting&quot;
-does. The files are processed in the order given. Each occurrence of X
-stays as the file has it. A lines text of 9 characters or fewer is joined
-to the text beside it without a line break: with X two, &quot;one two&quot; and
-the lines abc give &quot;one twoabc&quot; (twelve chars would go on a line of its
-own). The last line always comes after one line break and ends the file
-without one, so a file that ends with a line break gets an empty line
-before it.</source>
-        <translation>Liest jede FILE, jede Datei, die ein Paar --folder DIR --ext EXT findet,
-und jede Datei, die eine --files-from-Liste nennt, und schreibt sie mit
-den eingefügten Zeilen unter ihrem eigenen Namen in den Ausgabeordner,
-wie es &quot;Einfügen starten&quot; tut. Die Dateien werden in der angegebenen
-Reihenfolge verarbeitet. Jedes Vorkommen von X bleibt, wie die Datei es
-hat. Ein Zeilentext von 9 Zeichen oder weniger wird ohne Zeilenumbruch an
-den Text daneben angefügt: mit X two ergeben &quot;one two&quot; und die Zeilen abc
-&quot;one twoabc&quot; (twelve chars käme in eine eigene Zeile). Die letzte Zeile
-folgt immer nach einem Zeilenumbruch und beendet die Datei ohne einen,
-sodass eine Datei, die mit einem Zeilenumbruch endet, davor eine
-Leerzeile erhält.</translation>
-    </message>
-    <message>
         <source>every file was done</source>
         <translation>jede Datei wurde verarbeitet</translation>
-    </message>
-    <message>
-        <source>a failure was reported for a file; the others were done
-(--undo: a file was left as it is)</source>
-        <translation>für eine Datei wurde ein Fehler gemeldet; die anderen
-wurden verarbeitet
-(--undo: eine Datei wurde belassen, wie sie ist)</translation>
-    </message>
-    <message>
-        <source>a wrong command line or input; nothing was written</source>
-        <translation>falsche Befehlszeile oder Eingabe; nichts geschrieben</translation>
     </message>
     <message>
         <source>Ctrl-C stopped the run; the file being written was left as it was</source>
@@ -873,6 +859,91 @@ finden</translation>
     <message>
         <source>&apos;--in-place&apos; and &apos;--keep-tree&apos; cannot go together</source>
         <translation>&apos;--in-place&apos; und &apos;--keep-tree&apos; passen nicht zusammen</translation>
+    </message>
+    <message>
+        <source>Reads every FILE, every file that a --folder DIR --ext EXT pair finds and
+every file that a --files-from list names, and writes it with the lines
+inserted into the output folder under its own name, as &quot;Start Inserting&quot;
+does. The files are processed in the order given. Each occurrence of X
+stays as the file has it. A lines text of 9 characters or fewer is joined
+to the text beside it without a line break: with X two, &quot;one two&quot; and
+the lines abc give &quot;one twoabc&quot; (twelve chars would go on a line of its
+own). The last line always comes after one line break and ends the file
+without one, so a file that ends with a line break gets an empty line
+before it. The first line goes after a first line that starts with #!,
+after an XML declaration and after a Python encoding line (line 1 or 2),
+which must stay first for the file to run or to read as it did;
+--above-everything puts it at the very top.</source>
+        <translation>Liest jede FILE, jede Datei, die ein Paar --folder DIR --ext EXT findet,
+und jede Datei, die eine --files-from-Liste nennt, und schreibt sie mit
+den eingefügten Zeilen unter ihrem eigenen Namen in den Ausgabeordner,
+wie es &quot;Einfügen starten&quot; tut. Die Dateien werden in der angegebenen
+Reihenfolge verarbeitet. Jedes Vorkommen von X bleibt, wie die Datei es
+hat. Ein Zeilentext von 9 Zeichen oder weniger wird ohne Zeilenumbruch an
+den Text daneben angefügt: mit X two ergeben &quot;one two&quot; und die Zeilen abc
+&quot;one twoabc&quot; (twelve chars käme in eine eigene Zeile). Die letzte Zeile
+folgt immer nach einem Zeilenumbruch und beendet die Datei ohne einen,
+sodass eine Datei, die mit einem Zeilenumbruch endet, davor eine
+Leerzeile erhält.
+Die erste Zeile kommt nach einer ersten Zeile, die mit #! beginnt, nach
+einer XML-Deklaration und nach einer Python-Kodierungszeile (Zeile 1
+oder 2), die zuerst stehen müssen, damit die Datei läuft oder sich liest
+wie zuvor; --above-everything setzt sie ganz nach oben.</translation>
+    </message>
+    <message>
+        <source>a failure was reported for a file; the others were done
+(--undo: a file was left as it is; --check: a file would
+change)</source>
+        <translation>für eine Datei wurde ein Fehler gemeldet; die anderen
+wurden verarbeitet
+(--undo: eine Datei wurde belassen, wie sie ist;
+--check: eine Datei würde sich ändern)</translation>
+    </message>
+    <message>
+        <source>a wrong command line or input; nothing was written
+(--check: also a file that could not be read)</source>
+        <translation>falsche Befehlszeile oder Eingabe; nichts geschrieben
+(--check: auch eine Datei, die nicht gelesen werden konnte)</translation>
+    </message>
+    <message>
+        <source>insert only where the lines are missing: a file where
+they already stand where the mode puts them is left as
+it is (&quot;already there&quot;); only the kind of line break
+may differ</source>
+        <translation>nur einfügen, wo die Zeilen fehlen: eine Datei, in der
+sie schon dort stehen, wo der Modus sie einfügt, bleibt,
+wie sie ist (&quot;schon vorhanden&quot;); nur die Art des
+Zeilenumbruchs darf abweichen</translation>
+    </message>
+    <message>
+        <source>first line: put the lines at the very top; without it they
+go after a first line starting with #!, an XML declaration
+and a Python encoding line (line 1 or 2), which a file must
+start with; the byte-order mark stays first either way</source>
+        <translation>erste Zeile: die Zeilen ganz oben einfügen; ohne dies
+kommen sie nach einer ersten Zeile, die mit #! beginnt,
+einer XML-Deklaration und einer Python-Kodierungszeile
+(Zeile 1 oder 2), mit denen eine Datei beginnen muss; die
+Bytereihenfolge-Markierung bleibt in jedem Fall zuerst</translation>
+    </message>
+    <message>
+        <source>write nothing and keep no journal; name each file that
+would change (PATH: N insertions), or with --diff show
+the change; exit 1 when any would change, 0 when none,
+2 on a usage or read error; without --output the files
+are checked where they stand. With --once: does every
+file have its lines?</source>
+        <translation>nichts schreiben und kein Journal führen; jede Datei
+nennen, die sich ändern würde (PATH: N Einfügungen), oder
+mit --diff die Änderung zeigen; Exit 1, wenn sich eine
+ändern würde, 0, wenn keine, 2 bei einem Aufruf- oder
+Lesefehler; ohne --output werden die Dateien dort
+geprüft, wo sie stehen. Mit --once: hat jede Datei ihre
+Zeilen?</translation>
+    </message>
+    <message>
+        <source>&apos;--once&apos; does not go with &apos;--mode %1&apos;, which puts whole lines after or before each line holding X</source>
+        <translation>&apos;--once&apos; passt nicht zu &apos;--mode %1&apos;, der ganze Zeilen nach oder vor jeder Zeile mit X einfügt</translation>
     </message>
 </context>
 <context>

@@ -274,6 +274,14 @@ Publicado bajo la licencia %2.</translation>
         <source>Each result beside its file</source>
         <translation>Cada resultado junto a su archivo</translation>
     </message>
+    <message>
+        <source>Only Where Missing</source>
+        <translation>Solo donde falten</translation>
+    </message>
+    <message>
+        <source>First Line Above Everything</source>
+        <translation>Primera línea encima de todo</translation>
+    </message>
 </context>
 <context>
     <name>lw::batch</name>
@@ -441,6 +449,18 @@ Publicado bajo la licencia %2.</translation>
         <source>A link that leads out of the scanned folder, to %1; left as it is</source>
         <translation>Un enlace que sale de la carpeta recorrida, hacia %1; se deja como está</translation>
     </message>
+    <message>
+        <source>&quot;Only Where Missing&quot; does not go with the modes that insert whole lines after or before each line holding X. Turn it off in the file list&apos;s menu, or choose another mode.</source>
+        <translation>«Solo donde falten» no va con los modos que insertan líneas completas después o antes de cada línea con X. Desactívelo en el menú de la lista de archivos, o elija otro modo.</translation>
+    </message>
+    <message>
+        <source>Already there, left as it was: %1 -&gt; %2 (%3)</source>
+        <translation>Ya estaba, se dejó como estaba: %1 -&gt; %2 (%3)</translation>
+    </message>
+    <message>
+        <source>%1 already there, </source>
+        <translation>%1 ya estaban, </translation>
+    </message>
 </context>
 <context>
     <name>lw::cli</name>
@@ -485,41 +505,8 @@ Publicado bajo la licencia %2.</translation>
         <translation>interrumpido</translation>
     </message>
     <message>
-        <source>Reads every FILE, every file that a --folder DIR --ext EXT pair finds and
-every file that a --files-from list names, and writes it with the lines
-inserted into the output folder under its own name, as &quot;Start Inserting&quot;
-does. The files are processed in the order given. Each occurrence of X
-stays as the file has it. A lines text of 9 characters or fewer is joined
-to the text beside it without a line break: with X two, &quot;one two&quot; and
-the lines abc give &quot;one twoabc&quot; (twelve chars would go on a line of its
-own). The last line always comes after one line break and ends the file
-without one, so a file that ends with a line break gets an empty line
-before it.</source>
-        <translation>Lee cada FILE, cada archivo que encuentra un par --folder DIR --ext EXT y
-cada archivo que nombra una lista --files-from, y lo escribe con las
-líneas insertadas en la carpeta de salida con su propio nombre, como hace
-&quot;Iniciar inserción&quot;. Los archivos se procesan en el orden dado. Cada
-aparición de X queda tal como la tiene el archivo. Un texto de líneas de
-9 caracteres o menos se une al texto contiguo sin salto de línea: con X
-two, &quot;one two&quot; y las líneas abc dan &quot;one twoabc&quot; (twelve chars iría en
-una línea propia). La última línea siempre va tras un salto de línea y
-termina el archivo sin ninguno, así que un archivo que termina en salto
-de línea recibe una línea vacía antes de ella.</translation>
-    </message>
-    <message>
         <source>every file was done</source>
         <translation>se procesaron todos los archivos</translation>
-    </message>
-    <message>
-        <source>a failure was reported for a file; the others were done
-(--undo: a file was left as it is)</source>
-        <translation>se informó de un error en un archivo; los demás se
-procesaron
-(--undo: un archivo se dejó como está)</translation>
-    </message>
-    <message>
-        <source>a wrong command line or input; nothing was written</source>
-        <translation>línea de órdenes o entrada incorrecta; no se escribió nada</translation>
     </message>
     <message>
         <source>Ctrl-C stopped the run; the file being written was left as it was</source>
@@ -864,6 +851,89 @@ o después haya una letra, una cifra o _</translation>
     <message>
         <source>&apos;--in-place&apos; and &apos;--keep-tree&apos; cannot go together</source>
         <translation>&apos;--in-place&apos; y &apos;--keep-tree&apos; no pueden ir juntos</translation>
+    </message>
+    <message>
+        <source>Reads every FILE, every file that a --folder DIR --ext EXT pair finds and
+every file that a --files-from list names, and writes it with the lines
+inserted into the output folder under its own name, as &quot;Start Inserting&quot;
+does. The files are processed in the order given. Each occurrence of X
+stays as the file has it. A lines text of 9 characters or fewer is joined
+to the text beside it without a line break: with X two, &quot;one two&quot; and
+the lines abc give &quot;one twoabc&quot; (twelve chars would go on a line of its
+own). The last line always comes after one line break and ends the file
+without one, so a file that ends with a line break gets an empty line
+before it. The first line goes after a first line that starts with #!,
+after an XML declaration and after a Python encoding line (line 1 or 2),
+which must stay first for the file to run or to read as it did;
+--above-everything puts it at the very top.</source>
+        <translation>Lee cada FILE, cada archivo que encuentra un par --folder DIR --ext EXT y
+cada archivo que nombra una lista --files-from, y lo escribe con las
+líneas insertadas en la carpeta de salida con su propio nombre, como hace
+&quot;Iniciar inserción&quot;. Los archivos se procesan en el orden dado. Cada
+aparición de X queda tal como la tiene el archivo. Un texto de líneas de
+9 caracteres o menos se une al texto contiguo sin salto de línea: con X
+two, &quot;one two&quot; y las líneas abc dan &quot;one twoabc&quot; (twelve chars iría en
+una línea propia). La última línea siempre va tras un salto de línea y
+termina el archivo sin ninguno, así que un archivo que termina en salto
+de línea recibe una línea vacía antes de ella.
+La primera línea va después de una primera línea que empieza por #!,
+después de una declaración XML y después de una línea de codificación de
+Python (línea 1 o 2), que deben quedar primero para que el archivo se
+ejecute o se lea como antes; --above-everything la pone arriba del todo.</translation>
+    </message>
+    <message>
+        <source>a failure was reported for a file; the others were done
+(--undo: a file was left as it is; --check: a file would
+change)</source>
+        <translation>se informó de un error en un archivo; los demás se
+procesaron
+(--undo: un archivo se dejó como está;
+--check: un archivo cambiaría)</translation>
+    </message>
+    <message>
+        <source>a wrong command line or input; nothing was written
+(--check: also a file that could not be read)</source>
+        <translation>línea de órdenes o entrada incorrecta; no se escribió nada
+(--check: también un archivo que no se pudo leer)</translation>
+    </message>
+    <message>
+        <source>insert only where the lines are missing: a file where
+they already stand where the mode puts them is left as
+it is (&quot;already there&quot;); only the kind of line break
+may differ</source>
+        <translation>insertar solo donde faltan las líneas: un archivo donde
+ya están donde el modo las pone se deja como está
+(&quot;ya estaba&quot;); solo puede diferir el tipo de salto de
+línea</translation>
+    </message>
+    <message>
+        <source>first line: put the lines at the very top; without it they
+go after a first line starting with #!, an XML declaration
+and a Python encoding line (line 1 or 2), which a file must
+start with; the byte-order mark stays first either way</source>
+        <translation>primera línea: poner las líneas arriba del todo; sin
+esto van después de una primera línea que empieza por #!,
+de una declaración XML y de una línea de codificación de
+Python (línea 1 o 2), con las que un archivo debe empezar;
+la marca de orden de bytes queda primero en todo caso</translation>
+    </message>
+    <message>
+        <source>write nothing and keep no journal; name each file that
+would change (PATH: N insertions), or with --diff show
+the change; exit 1 when any would change, 0 when none,
+2 on a usage or read error; without --output the files
+are checked where they stand. With --once: does every
+file have its lines?</source>
+        <translation>no escribir nada ni llevar diario; nombrar cada archivo
+que cambiaría (PATH: N inserciones), o con --diff mostrar
+el cambio; sale con 1 si alguno cambiaría, 0 si ninguno,
+2 ante un error de uso o de lectura; sin --output los
+archivos se comprueban donde están. Con --once: ¿tiene
+cada archivo sus líneas?</translation>
+    </message>
+    <message>
+        <source>&apos;--once&apos; does not go with &apos;--mode %1&apos;, which puts whole lines after or before each line holding X</source>
+        <translation>&apos;--once&apos; no va con &apos;--mode %1&apos;, que pone líneas completas después o antes de cada línea con X</translation>
     </message>
 </context>
 <context>

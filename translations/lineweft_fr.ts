@@ -274,6 +274,14 @@ Publié sous la licence %2.</translation>
         <source>Each result beside its file</source>
         <translation>Chaque résultat à côté de son fichier</translation>
     </message>
+    <message>
+        <source>Only Where Missing</source>
+        <translation>Seulement là où elles manquent</translation>
+    </message>
+    <message>
+        <source>First Line Above Everything</source>
+        <translation>Première ligne tout en haut</translation>
+    </message>
 </context>
 <context>
     <name>lw::batch</name>
@@ -441,6 +449,18 @@ Publié sous la licence %2.</translation>
         <source>A link that leads out of the scanned folder, to %1; left as it is</source>
         <translation>Un lien qui mène hors du dossier parcouru, vers %1 ; laissé tel quel</translation>
     </message>
+    <message>
+        <source>&quot;Only Where Missing&quot; does not go with the modes that insert whole lines after or before each line holding X. Turn it off in the file list&apos;s menu, or choose another mode.</source>
+        <translation>« Seulement là où elles manquent » ne va pas avec les modes qui insèrent des lignes entières après ou avant chaque ligne contenant X. Désactivez-le dans le menu de la liste des fichiers, ou choisissez un autre mode.</translation>
+    </message>
+    <message>
+        <source>Already there, left as it was: %1 -&gt; %2 (%3)</source>
+        <translation>Déjà présent, laissé tel quel : %1 -&gt; %2 (%3)</translation>
+    </message>
+    <message>
+        <source>%1 already there, </source>
+        <translation>%1 déjà présents, </translation>
+    </message>
 </context>
 <context>
     <name>lw::cli</name>
@@ -485,42 +505,8 @@ Publié sous la licence %2.</translation>
         <translation>interrompu</translation>
     </message>
     <message>
-        <source>Reads every FILE, every file that a --folder DIR --ext EXT pair finds and
-every file that a --files-from list names, and writes it with the lines
-inserted into the output folder under its own name, as &quot;Start Inserting&quot;
-does. The files are processed in the order given. Each occurrence of X
-stays as the file has it. A lines text of 9 characters or fewer is joined
-to the text beside it without a line break: with X two, &quot;one two&quot; and
-the lines abc give &quot;one twoabc&quot; (twelve chars would go on a line of its
-own). The last line always comes after one line break and ends the file
-without one, so a file that ends with a line break gets an empty line
-before it.</source>
-        <translation>Lit chaque FILE, chaque fichier trouvé par une paire --folder DIR --ext
-EXT et chaque fichier nommé par une liste --files-from, et l&apos;écrit avec
-les lignes insérées dans le dossier de sortie sous son propre nom, comme
-le fait &quot;Lancer l&apos;insertion&quot;. Les fichiers sont traités dans l&apos;ordre
-donné. Chaque occurrence de X reste telle que le fichier l&apos;a. Un texte de
-lignes de 9 caractères ou moins est collé au texte voisin sans saut de
-ligne : avec X two, &quot;one two&quot; et les lignes abc donnent &quot;one twoabc&quot;
-(twelve chars irait sur sa propre ligne). La dernière ligne vient
-toujours après un saut de ligne et termine le fichier sans saut de ligne
-; un fichier qui finit par un saut de ligne reçoit donc une ligne vide
-avant elle.</translation>
-    </message>
-    <message>
         <source>every file was done</source>
         <translation>chaque fichier a été traité</translation>
-    </message>
-    <message>
-        <source>a failure was reported for a file; the others were done
-(--undo: a file was left as it is)</source>
-        <translation>un échec a été signalé pour un fichier ; les autres ont
-été traités
-(--undo : un fichier a été laissé tel quel)</translation>
-    </message>
-    <message>
-        <source>a wrong command line or input; nothing was written</source>
-        <translation>commande ou entrée incorrecte ; rien n&apos;a été écrit</translation>
     </message>
     <message>
         <source>Ctrl-C stopped the run; the file being written was left as it was</source>
@@ -869,6 +855,91 @@ chiffre ou _ le précède ou le suit immédiatement</translation>
     <message>
         <source>&apos;--in-place&apos; and &apos;--keep-tree&apos; cannot go together</source>
         <translation>&apos;--in-place&apos; et &apos;--keep-tree&apos; ne vont pas ensemble</translation>
+    </message>
+    <message>
+        <source>Reads every FILE, every file that a --folder DIR --ext EXT pair finds and
+every file that a --files-from list names, and writes it with the lines
+inserted into the output folder under its own name, as &quot;Start Inserting&quot;
+does. The files are processed in the order given. Each occurrence of X
+stays as the file has it. A lines text of 9 characters or fewer is joined
+to the text beside it without a line break: with X two, &quot;one two&quot; and
+the lines abc give &quot;one twoabc&quot; (twelve chars would go on a line of its
+own). The last line always comes after one line break and ends the file
+without one, so a file that ends with a line break gets an empty line
+before it. The first line goes after a first line that starts with #!,
+after an XML declaration and after a Python encoding line (line 1 or 2),
+which must stay first for the file to run or to read as it did;
+--above-everything puts it at the very top.</source>
+        <translation>Lit chaque FILE, chaque fichier trouvé par une paire --folder DIR --ext
+EXT et chaque fichier nommé par une liste --files-from, et l&apos;écrit avec
+les lignes insérées dans le dossier de sortie sous son propre nom, comme
+le fait &quot;Lancer l&apos;insertion&quot;. Les fichiers sont traités dans l&apos;ordre
+donné. Chaque occurrence de X reste telle que le fichier l&apos;a. Un texte de
+lignes de 9 caractères ou moins est collé au texte voisin sans saut de
+ligne : avec X two, &quot;one two&quot; et les lignes abc donnent &quot;one twoabc&quot;
+(twelve chars irait sur sa propre ligne). La dernière ligne vient
+toujours après un saut de ligne et termine le fichier sans saut de ligne
+; un fichier qui finit par un saut de ligne reçoit donc une ligne vide
+avant elle.
+La première ligne va après une première ligne qui commence par #!, après
+une déclaration XML et après une ligne d&apos;encodage Python (ligne 1 ou 2),
+qui doivent rester en tête pour que le fichier s&apos;exécute ou se lise comme
+avant ; --above-everything la met tout en haut.</translation>
+    </message>
+    <message>
+        <source>a failure was reported for a file; the others were done
+(--undo: a file was left as it is; --check: a file would
+change)</source>
+        <translation>un échec a été signalé pour un fichier ; les autres ont
+été traités
+(--undo : un fichier a été laissé tel quel ;
+--check : un fichier changerait)</translation>
+    </message>
+    <message>
+        <source>a wrong command line or input; nothing was written
+(--check: also a file that could not be read)</source>
+        <translation>commande ou entrée incorrecte ; rien n&apos;a été écrit
+(--check : aussi un fichier qui n&apos;a pas pu être lu)</translation>
+    </message>
+    <message>
+        <source>insert only where the lines are missing: a file where
+they already stand where the mode puts them is left as
+it is (&quot;already there&quot;); only the kind of line break
+may differ</source>
+        <translation>n&apos;insérer que là où les lignes manquent : un fichier où
+elles se trouvent déjà là où le mode les met est laissé
+tel quel (« déjà présent ») ; seul le type de saut de
+ligne peut différer</translation>
+    </message>
+    <message>
+        <source>first line: put the lines at the very top; without it they
+go after a first line starting with #!, an XML declaration
+and a Python encoding line (line 1 or 2), which a file must
+start with; the byte-order mark stays first either way</source>
+        <translation>première ligne : mettre les lignes tout en haut ; sans
+cela, elles vont après une première ligne commençant par
+#!, une déclaration XML et une ligne d&apos;encodage Python
+(ligne 1 ou 2), par lesquelles un fichier doit commencer ;
+la marque d&apos;ordre des octets reste en tête dans tous les cas</translation>
+    </message>
+    <message>
+        <source>write nothing and keep no journal; name each file that
+would change (PATH: N insertions), or with --diff show
+the change; exit 1 when any would change, 0 when none,
+2 on a usage or read error; without --output the files
+are checked where they stand. With --once: does every
+file have its lines?</source>
+        <translation>ne rien écrire et ne tenir aucun journal ; nommer chaque
+fichier qui changerait (PATH: N insertions), ou avec
+--diff montrer le changement ; sortie 1 si l&apos;un
+changerait, 0 si aucun, 2 en cas d&apos;erreur d&apos;usage ou de
+lecture ; sans --output, les fichiers sont vérifiés là
+où ils sont. Avec --once : chaque fichier a-t-il ses
+lignes ?</translation>
+    </message>
+    <message>
+        <source>&apos;--once&apos; does not go with &apos;--mode %1&apos;, which puts whole lines after or before each line holding X</source>
+        <translation>&apos;--once&apos; ne va pas avec &apos;--mode %1&apos;, qui met des lignes entières après ou avant chaque ligne contenant X</translation>
     </message>
 </context>
 <context>

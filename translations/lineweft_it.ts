@@ -273,6 +273,14 @@ Rilasciato con licenza %2.</translation>
         <source>Each result beside its file</source>
         <translation>Ogni risultato accanto al suo file</translation>
     </message>
+    <message>
+        <source>Only Where Missing</source>
+        <translation>Solo dove mancano</translation>
+    </message>
+    <message>
+        <source>First Line Above Everything</source>
+        <translation>Prima riga sopra tutto</translation>
+    </message>
 </context>
 <context>
     <name>lw::batch</name>
@@ -440,6 +448,18 @@ Rilasciato con licenza %2.</translation>
         <source>A link that leads out of the scanned folder, to %1; left as it is</source>
         <translation>Un collegamento che porta fuori dalla cartella esaminata, verso %1; lasciato com’è</translation>
     </message>
+    <message>
+        <source>&quot;Only Where Missing&quot; does not go with the modes that insert whole lines after or before each line holding X. Turn it off in the file list&apos;s menu, or choose another mode.</source>
+        <translation>«Solo dove mancano» non va con le modalità che inseriscono righe intere dopo o prima di ogni riga con X. Disattivalo nel menu dell&apos;elenco dei file, o scegli un&apos;altra modalità.</translation>
+    </message>
+    <message>
+        <source>Already there, left as it was: %1 -&gt; %2 (%3)</source>
+        <translation>Già presente, lasciato com&apos;era: %1 -&gt; %2 (%3)</translation>
+    </message>
+    <message>
+        <source>%1 already there, </source>
+        <translation>%1 già presenti, </translation>
+    </message>
 </context>
 <context>
     <name>lw::cli</name>
@@ -484,40 +504,8 @@ Rilasciato con licenza %2.</translation>
         <translation>interrotto</translation>
     </message>
     <message>
-        <source>Reads every FILE, every file that a --folder DIR --ext EXT pair finds and
-every file that a --files-from list names, and writes it with the lines
-inserted into the output folder under its own name, as &quot;Start Inserting&quot;
-does. The files are processed in the order given. Each occurrence of X
-stays as the file has it. A lines text of 9 characters or fewer is joined
-to the text beside it without a line break: with X two, &quot;one two&quot; and
-the lines abc give &quot;one twoabc&quot; (twelve chars would go on a line of its
-own). The last line always comes after one line break and ends the file
-without one, so a file that ends with a line break gets an empty line
-before it.</source>
-        <translation>Legge ogni FILE, ogni file trovato da una coppia --folder DIR --ext EXT e
-ogni file indicato da un elenco --files-from, e lo scrive, con le righe
-inserite, nella cartella di output con il suo stesso nome, come fa
-&quot;Avvia inserimento&quot;. I file sono elaborati nell&apos;ordine indicato. Ogni
-occorrenza di X resta come il file la contiene. Un testo di righe di 9
-caratteri o meno viene unito al testo accanto senza a capo: con X two,
-&quot;one two&quot; e le righe abc danno &quot;one twoabc&quot; (twelve chars andrebbe su
-una riga a sé). L&apos;ultima riga viene sempre dopo un a capo e chiude il
-file senza a capo, quindi un file che termina con un a capo riceve una
-riga vuota prima di essa.</translation>
-    </message>
-    <message>
         <source>every file was done</source>
         <translation>ogni file è stato elaborato</translation>
-    </message>
-    <message>
-        <source>a failure was reported for a file; the others were done
-(--undo: a file was left as it is)</source>
-        <translation>un file non è riuscito; gli altri sono stati elaborati
-(--undo: un file è stato lasciato com&apos;è)</translation>
-    </message>
-    <message>
-        <source>a wrong command line or input; nothing was written</source>
-        <translation>riga di comando o input errati; nulla è stato scritto</translation>
     </message>
     <message>
         <source>Ctrl-C stopped the run; the file being written was left as it was</source>
@@ -859,6 +847,86 @@ una cifra o _ sta subito prima o subito dopo</translation>
     <message>
         <source>&apos;--in-place&apos; and &apos;--keep-tree&apos; cannot go together</source>
         <translation>&apos;--in-place&apos; e &apos;--keep-tree&apos; non possono andare insieme</translation>
+    </message>
+    <message>
+        <source>Reads every FILE, every file that a --folder DIR --ext EXT pair finds and
+every file that a --files-from list names, and writes it with the lines
+inserted into the output folder under its own name, as &quot;Start Inserting&quot;
+does. The files are processed in the order given. Each occurrence of X
+stays as the file has it. A lines text of 9 characters or fewer is joined
+to the text beside it without a line break: with X two, &quot;one two&quot; and
+the lines abc give &quot;one twoabc&quot; (twelve chars would go on a line of its
+own). The last line always comes after one line break and ends the file
+without one, so a file that ends with a line break gets an empty line
+before it. The first line goes after a first line that starts with #!,
+after an XML declaration and after a Python encoding line (line 1 or 2),
+which must stay first for the file to run or to read as it did;
+--above-everything puts it at the very top.</source>
+        <translation>Legge ogni FILE, ogni file trovato da una coppia --folder DIR --ext EXT e
+ogni file indicato da un elenco --files-from, e lo scrive, con le righe
+inserite, nella cartella di output con il suo stesso nome, come fa
+&quot;Avvia inserimento&quot;. I file sono elaborati nell&apos;ordine indicato. Ogni
+occorrenza di X resta come il file la contiene. Un testo di righe di 9
+caratteri o meno viene unito al testo accanto senza a capo: con X two,
+&quot;one two&quot; e le righe abc danno &quot;one twoabc&quot; (twelve chars andrebbe su
+una riga a sé). L&apos;ultima riga viene sempre dopo un a capo e chiude il
+file senza a capo, quindi un file che termina con un a capo riceve una
+riga vuota prima di essa.
+La prima riga va dopo una prima riga che inizia con #!, dopo una
+dichiarazione XML e dopo una riga di codifica Python (riga 1 o 2), che
+devono restare in testa perché il file funzioni o si legga come prima;
+--above-everything la mette in cima.</translation>
+    </message>
+    <message>
+        <source>a failure was reported for a file; the others were done
+(--undo: a file was left as it is; --check: a file would
+change)</source>
+        <translation>un file non è riuscito; gli altri sono stati elaborati
+(--undo: un file è stato lasciato com&apos;è;
+--check: un file cambierebbe)</translation>
+    </message>
+    <message>
+        <source>a wrong command line or input; nothing was written
+(--check: also a file that could not be read)</source>
+        <translation>riga di comando o input errati; nulla è stato scritto
+(--check: anche un file che non si è potuto leggere)</translation>
+    </message>
+    <message>
+        <source>insert only where the lines are missing: a file where
+they already stand where the mode puts them is left as
+it is (&quot;already there&quot;); only the kind of line break
+may differ</source>
+        <translation>inserire solo dove le righe mancano: un file in cui
+sono già dove la modalità le mette resta com&apos;è (&quot;già
+presente&quot;); può differire solo il tipo di a capo</translation>
+    </message>
+    <message>
+        <source>first line: put the lines at the very top; without it they
+go after a first line starting with #!, an XML declaration
+and a Python encoding line (line 1 or 2), which a file must
+start with; the byte-order mark stays first either way</source>
+        <translation>prima riga: mettere le righe in cima; senza, vanno dopo
+una prima riga che inizia con #!, una dichiarazione XML e
+una riga di codifica Python (riga 1 o 2), con cui un file
+deve iniziare; il byte-order mark resta comunque primo</translation>
+    </message>
+    <message>
+        <source>write nothing and keep no journal; name each file that
+would change (PATH: N insertions), or with --diff show
+the change; exit 1 when any would change, 0 when none,
+2 on a usage or read error; without --output the files
+are checked where they stand. With --once: does every
+file have its lines?</source>
+        <translation>non scrivere nulla e non tenere il registro; nominare
+ogni file che cambierebbe (PATH: N inserimenti), o con
+--diff mostrare la modifica; esce con 1 se qualcuno
+cambierebbe, 0 se nessuno, 2 per un errore d&apos;uso o di
+lettura; senza --output i file sono controllati dove
+sono. Con --once: ogni file ha le sue righe?</translation>
+    </message>
+    <message>
+        <source>&apos;--once&apos; does not go with &apos;--mode %1&apos;, which puts whole lines after or before each line holding X</source>
+        <translation>&apos;--once&apos; non va con &apos;--mode %1&apos;, che mette righe intere dopo o prima di ogni riga con X</translation>
     </message>
 </context>
 <context>

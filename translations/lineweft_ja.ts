@@ -273,6 +273,14 @@ Copyright (c) 2026 The Lineweft developers
         <source>Each result beside its file</source>
         <translation>各結果は元のファイルの場所へ</translation>
     </message>
+    <message>
+        <source>Only Where Missing</source>
+        <translation>欠けている所だけ</translation>
+    </message>
+    <message>
+        <source>First Line Above Everything</source>
+        <translation>先頭行を一番上に</translation>
+    </message>
 </context>
 <context>
     <name>lw::batch</name>
@@ -440,6 +448,18 @@ Copyright (c) 2026 The Lineweft developers
         <source>A link that leads out of the scanned folder, to %1; left as it is</source>
         <translation>走査したフォルダーの外 (%1) を指すリンクのため、そのままにしました</translation>
     </message>
+    <message>
+        <source>&quot;Only Where Missing&quot; does not go with the modes that insert whole lines after or before each line holding X. Turn it off in the file list&apos;s menu, or choose another mode.</source>
+        <translation>「欠けている所だけ」は、X を含む各行の後または前に行全体を挿入するモードとは併用できません。ファイル一覧のメニューでオフにするか、別のモードを選んでください。</translation>
+    </message>
+    <message>
+        <source>Already there, left as it was: %1 -&gt; %2 (%3)</source>
+        <translation>既にあり、そのまま: %1 -&gt; %2 (%3)</translation>
+    </message>
+    <message>
+        <source>%1 already there, </source>
+        <translation>%1 件は既にあり、</translation>
+    </message>
 </context>
 <context>
     <name>lw::cli</name>
@@ -484,40 +504,8 @@ Copyright (c) 2026 The Lineweft developers
         <translation>中断されました</translation>
     </message>
     <message>
-        <source>Reads every FILE, every file that a --folder DIR --ext EXT pair finds and
-every file that a --files-from list names, and writes it with the lines
-inserted into the output folder under its own name, as &quot;Start Inserting&quot;
-does. The files are processed in the order given. Each occurrence of X
-stays as the file has it. A lines text of 9 characters or fewer is joined
-to the text beside it without a line break: with X two, &quot;one two&quot; and
-the lines abc give &quot;one twoabc&quot; (twelve chars would go on a line of its
-own). The last line always comes after one line break and ends the file
-without one, so a file that ends with a line break gets an empty line
-before it.</source>
-        <translation>各 FILE、--folder DIR --ext EXT の組で見つかる各ファイル、
---files-from のリストにある各ファイルを読み込み、
-&quot;挿入を開始&quot; と同じように、行を挿入したものを同じ名前で出
-力フォルダーに書き込みます。ファイルは指定された順に処理さ
-れます。X の各出現はファイル内のままに保たれます。9 文字以
-下の行テキストは改行なしで隣のテキストにつながります: X が
-two のとき、&quot;one two&quot; と行 abc からは &quot;one twoabc&quot; になり
-ます (twelve chars なら独立した行になります)。最終行は常に
-1 つの改行の後に置かれ、改行なしでファイルを終えるため、改
-行で終わるファイルではその前に空行ができます。</translation>
-    </message>
-    <message>
         <source>every file was done</source>
         <translation>すべてのファイルを処理しました</translation>
-    </message>
-    <message>
-        <source>a failure was reported for a file; the others were done
-(--undo: a file was left as it is)</source>
-        <translation>あるファイルで失敗が報告されました。他は処理済み
-(--undo: あるファイルがそのまま残されました)</translation>
-    </message>
-    <message>
-        <source>a wrong command line or input; nothing was written</source>
-        <translation>コマンドラインまたは入力の誤り。何も書き込まれていません</translation>
     </message>
     <message>
         <source>Ctrl-C stopped the run; the file being written was left as it was</source>
@@ -858,6 +846,86 @@ or _ stands just before or after it</source>
     <message>
         <source>&apos;--in-place&apos; and &apos;--keep-tree&apos; cannot go together</source>
         <translation>&apos;--in-place&apos; と &apos;--keep-tree&apos; は同時に使えません</translation>
+    </message>
+    <message>
+        <source>Reads every FILE, every file that a --folder DIR --ext EXT pair finds and
+every file that a --files-from list names, and writes it with the lines
+inserted into the output folder under its own name, as &quot;Start Inserting&quot;
+does. The files are processed in the order given. Each occurrence of X
+stays as the file has it. A lines text of 9 characters or fewer is joined
+to the text beside it without a line break: with X two, &quot;one two&quot; and
+the lines abc give &quot;one twoabc&quot; (twelve chars would go on a line of its
+own). The last line always comes after one line break and ends the file
+without one, so a file that ends with a line break gets an empty line
+before it. The first line goes after a first line that starts with #!,
+after an XML declaration and after a Python encoding line (line 1 or 2),
+which must stay first for the file to run or to read as it did;
+--above-everything puts it at the very top.</source>
+        <translation>各 FILE、--folder DIR --ext EXT の組で見つかる各ファイル、
+--files-from のリストにある各ファイルを読み込み、
+&quot;挿入を開始&quot; と同じように、行を挿入したものを同じ名前で出
+力フォルダーに書き込みます。ファイルは指定された順に処理さ
+れます。X の各出現はファイル内のままに保たれます。9 文字以
+下の行テキストは改行なしで隣のテキストにつながります: X が
+two のとき、&quot;one two&quot; と行 abc からは &quot;one twoabc&quot; になり
+ます (twelve chars なら独立した行になります)。最終行は常に
+1 つの改行の後に置かれ、改行なしでファイルを終えるため、改
+行で終わるファイルではその前に空行ができます。
+先頭行は、#! で始まる最初の行、XML 宣言、Python のエンコーディング行
+（1 行目または 2 行目）の後に入ります。これらはファイルが従来どおり
+動作し読まれるために先頭に残る必要があります。--above-everything は
+一番上に入れます。</translation>
+    </message>
+    <message>
+        <source>a failure was reported for a file; the others were done
+(--undo: a file was left as it is; --check: a file would
+change)</source>
+        <translation>あるファイルで失敗が報告されました。他は処理済み
+(--undo: あるファイルがそのまま残されました。
+--check: あるファイルが変わります)</translation>
+    </message>
+    <message>
+        <source>a wrong command line or input; nothing was written
+(--check: also a file that could not be read)</source>
+        <translation>コマンドラインまたは入力の誤り。何も書き込まれていません
+(--check: 読めなかったファイルも含む)</translation>
+    </message>
+    <message>
+        <source>insert only where the lines are missing: a file where
+they already stand where the mode puts them is left as
+it is (&quot;already there&quot;); only the kind of line break
+may differ</source>
+        <translation>行が欠けている所にだけ挿入する: モードが入れる位置に既に
+行があるファイルはそのまま残す（「既にあり」）。改行の種類
+だけは違っていてもよい</translation>
+    </message>
+    <message>
+        <source>first line: put the lines at the very top; without it they
+go after a first line starting with #!, an XML declaration
+and a Python encoding line (line 1 or 2), which a file must
+start with; the byte-order mark stays first either way</source>
+        <translation>先頭行: 行を一番上に入れる。指定しなければ、#! で始まる
+最初の行、XML 宣言、Python のエンコーディング行（1 行目
+または 2 行目）の後に入る。ファイルはこれらで始まる必要が
+ある。バイト順マークは常に先頭のまま</translation>
+    </message>
+    <message>
+        <source>write nothing and keep no journal; name each file that
+would change (PATH: N insertions), or with --diff show
+the change; exit 1 when any would change, 0 when none,
+2 on a usage or read error; without --output the files
+are checked where they stand. With --once: does every
+file have its lines?</source>
+        <translation>何も書き込まず、ジャーナルも残さない。変わるはずの各
+ファイルを示す（PATH: N 件の挿入）か、--diff で変更を
+表示する。変わるものがあれば終了コード 1、なければ 0、
+使い方または読み込みの誤りで 2。--output がなければ
+ファイルをその場で調べる。--once と共に: 全ファイルに
+行があるか？</translation>
+    </message>
+    <message>
+        <source>&apos;--once&apos; does not go with &apos;--mode %1&apos;, which puts whole lines after or before each line holding X</source>
+        <translation>&apos;--once&apos; は &apos;--mode %1&apos; (X を含む各行の後または前に行全体を入れる) とは併用できません</translation>
     </message>
 </context>
 <context>

@@ -273,6 +273,14 @@ Udostępniono na licencji %2.</translation>
         <source>Each result beside its file</source>
         <translation>Każdy wynik obok swojego pliku</translation>
     </message>
+    <message>
+        <source>Only Where Missing</source>
+        <translation>Tylko tam, gdzie brakuje</translation>
+    </message>
+    <message>
+        <source>First Line Above Everything</source>
+        <translation>Pierwszy wiersz ponad wszystkim</translation>
+    </message>
 </context>
 <context>
     <name>lw::batch</name>
@@ -440,6 +448,18 @@ Udostępniono na licencji %2.</translation>
         <source>A link that leads out of the scanned folder, to %1; left as it is</source>
         <translation>Dowiązanie prowadzące poza przeszukany folder, do %1; pozostawione bez zmian</translation>
     </message>
+    <message>
+        <source>&quot;Only Where Missing&quot; does not go with the modes that insert whole lines after or before each line holding X. Turn it off in the file list&apos;s menu, or choose another mode.</source>
+        <translation>„Tylko tam, gdzie brakuje” nie działa z trybami, które wstawiają całe wiersze po lub przed każdym wierszem z X. Wyłącz je w menu listy plików albo wybierz inny tryb.</translation>
+    </message>
+    <message>
+        <source>Already there, left as it was: %1 -&gt; %2 (%3)</source>
+        <translation>Już na miejscu, pozostawiono bez zmian: %1 -&gt; %2 (%3)</translation>
+    </message>
+    <message>
+        <source>%1 already there, </source>
+        <translation>%1 już na miejscu, </translation>
+    </message>
 </context>
 <context>
     <name>lw::cli</name>
@@ -484,40 +504,8 @@ Udostępniono na licencji %2.</translation>
         <translation>przerwano</translation>
     </message>
     <message>
-        <source>Reads every FILE, every file that a --folder DIR --ext EXT pair finds and
-every file that a --files-from list names, and writes it with the lines
-inserted into the output folder under its own name, as &quot;Start Inserting&quot;
-does. The files are processed in the order given. Each occurrence of X
-stays as the file has it. A lines text of 9 characters or fewer is joined
-to the text beside it without a line break: with X two, &quot;one two&quot; and
-the lines abc give &quot;one twoabc&quot; (twelve chars would go on a line of its
-own). The last line always comes after one line break and ends the file
-without one, so a file that ends with a line break gets an empty line
-before it.</source>
-        <translation>Wczytuje każdy FILE, każdy plik znaleziony przez parę --folder DIR --ext
-EXT i każdy plik wymieniony na liście --files-from, i zapisuje go ze
-wstawionymi wierszami w folderze wyjściowym pod jego własną nazwą, tak
-jak &quot;Rozpocznij wstawianie&quot;. Pliki są przetwarzane w podanej kolejności.
-Każde wystąpienie X zostaje takie, jak w pliku. Tekst wierszy o długości
-9 znaków lub mniej jest łączony z sąsiednim tekstem bez końca wiersza:
-przy X two &quot;one two&quot; i wierszach abc daje &quot;one twoabc&quot; (twelve chars
-trafiłoby do osobnego wiersza). Ostatni wiersz zawsze następuje po
-jednym końcu wiersza i kończy plik bez niego, więc plik kończący się
-końcem wiersza otrzymuje przed nim pusty wiersz.</translation>
-    </message>
-    <message>
         <source>every file was done</source>
         <translation>wszystkie pliki zostały przetworzone</translation>
-    </message>
-    <message>
-        <source>a failure was reported for a file; the others were done
-(--undo: a file was left as it is)</source>
-        <translation>zgłoszono błąd dla pliku; pozostałe przetworzono
-(--undo: plik pozostawiono bez zmian)</translation>
-    </message>
-    <message>
-        <source>a wrong command line or input; nothing was written</source>
-        <translation>błędne wywołanie lub dane; niczego nie zapisano</translation>
     </message>
     <message>
         <source>Ctrl-C stopped the run; the file being written was left as it was</source>
@@ -859,6 +847,88 @@ przed nim lub po nim stoi litera, cyfra lub _</translation>
     <message>
         <source>&apos;--in-place&apos; and &apos;--keep-tree&apos; cannot go together</source>
         <translation>&apos;--in-place&apos; i &apos;--keep-tree&apos; nie mogą iść razem</translation>
+    </message>
+    <message>
+        <source>Reads every FILE, every file that a --folder DIR --ext EXT pair finds and
+every file that a --files-from list names, and writes it with the lines
+inserted into the output folder under its own name, as &quot;Start Inserting&quot;
+does. The files are processed in the order given. Each occurrence of X
+stays as the file has it. A lines text of 9 characters or fewer is joined
+to the text beside it without a line break: with X two, &quot;one two&quot; and
+the lines abc give &quot;one twoabc&quot; (twelve chars would go on a line of its
+own). The last line always comes after one line break and ends the file
+without one, so a file that ends with a line break gets an empty line
+before it. The first line goes after a first line that starts with #!,
+after an XML declaration and after a Python encoding line (line 1 or 2),
+which must stay first for the file to run or to read as it did;
+--above-everything puts it at the very top.</source>
+        <translation>Wczytuje każdy FILE, każdy plik znaleziony przez parę --folder DIR --ext
+EXT i każdy plik wymieniony na liście --files-from, i zapisuje go ze
+wstawionymi wierszami w folderze wyjściowym pod jego własną nazwą, tak
+jak &quot;Rozpocznij wstawianie&quot;. Pliki są przetwarzane w podanej kolejności.
+Każde wystąpienie X zostaje takie, jak w pliku. Tekst wierszy o długości
+9 znaków lub mniej jest łączony z sąsiednim tekstem bez końca wiersza:
+przy X two &quot;one two&quot; i wierszach abc daje &quot;one twoabc&quot; (twelve chars
+trafiłoby do osobnego wiersza). Ostatni wiersz zawsze następuje po
+jednym końcu wiersza i kończy plik bez niego, więc plik kończący się
+końcem wiersza otrzymuje przed nim pusty wiersz.
+Pierwszy wiersz trafia za pierwszy wiersz zaczynający się od #!, za
+deklarację XML i za wiersz kodowania Pythona (wiersz 1 lub 2), które
+muszą zostać na początku, by plik działał lub czytał się jak wcześniej;
+--above-everything stawia go na samej górze.</translation>
+    </message>
+    <message>
+        <source>a failure was reported for a file; the others were done
+(--undo: a file was left as it is; --check: a file would
+change)</source>
+        <translation>zgłoszono błąd dla pliku; pozostałe przetworzono
+(--undo: plik pozostawiono bez zmian;
+--check: plik by się zmienił)</translation>
+    </message>
+    <message>
+        <source>a wrong command line or input; nothing was written
+(--check: also a file that could not be read)</source>
+        <translation>błędne wywołanie lub dane; niczego nie zapisano
+(--check: także plik, którego nie dało się odczytać)</translation>
+    </message>
+    <message>
+        <source>insert only where the lines are missing: a file where
+they already stand where the mode puts them is left as
+it is (&quot;already there&quot;); only the kind of line break
+may differ</source>
+        <translation>wstawiaj tylko tam, gdzie brakuje wierszy: plik, w którym
+stoją już tam, gdzie tryb je wstawia, pozostaje bez zmian
+(&quot;już na miejscu&quot;); różnić się może tylko rodzaj końca
+wiersza</translation>
+    </message>
+    <message>
+        <source>first line: put the lines at the very top; without it they
+go after a first line starting with #!, an XML declaration
+and a Python encoding line (line 1 or 2), which a file must
+start with; the byte-order mark stays first either way</source>
+        <translation>pierwszy wiersz: wstaw wiersze na samej górze; bez tego
+trafiają za pierwszy wiersz zaczynający się od #!,
+deklarację XML i wiersz kodowania Pythona (wiersz 1 lub
+2), od których plik musi się zaczynać; znacznik kolejności
+bajtów zawsze zostaje pierwszy</translation>
+    </message>
+    <message>
+        <source>write nothing and keep no journal; name each file that
+would change (PATH: N insertions), or with --diff show
+the change; exit 1 when any would change, 0 when none,
+2 on a usage or read error; without --output the files
+are checked where they stand. With --once: does every
+file have its lines?</source>
+        <translation>nic nie zapisuj i nie prowadź dziennika; podaj każdy plik,
+który by się zmienił (PATH: N wstawień), lub z --diff
+pokaż zmianę; kod 1, gdy któryś by się zmienił, 0, gdy
+żaden, 2 przy błędzie wywołania lub odczytu; bez --output
+pliki są sprawdzane tam, gdzie są. Z --once: czy każdy
+plik ma swoje wiersze?</translation>
+    </message>
+    <message>
+        <source>&apos;--once&apos; does not go with &apos;--mode %1&apos;, which puts whole lines after or before each line holding X</source>
+        <translation>&apos;--once&apos; nie działa z &apos;--mode %1&apos;, który wstawia całe wiersze po lub przed każdym wierszem z X</translation>
     </message>
 </context>
 <context>

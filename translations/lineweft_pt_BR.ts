@@ -273,6 +273,14 @@ Distribuído sob a licença %2.</translation>
         <source>Each result beside its file</source>
         <translation>Cada resultado ao lado de seu arquivo</translation>
     </message>
+    <message>
+        <source>Only Where Missing</source>
+        <translation>Só onde faltar</translation>
+    </message>
+    <message>
+        <source>First Line Above Everything</source>
+        <translation>Primeira linha acima de tudo</translation>
+    </message>
 </context>
 <context>
     <name>lw::batch</name>
@@ -440,6 +448,18 @@ Distribuído sob a licença %2.</translation>
         <source>A link that leads out of the scanned folder, to %1; left as it is</source>
         <translation>Um link que leva para fora da pasta percorrida, para %1; deixado como está</translation>
     </message>
+    <message>
+        <source>&quot;Only Where Missing&quot; does not go with the modes that insert whole lines after or before each line holding X. Turn it off in the file list&apos;s menu, or choose another mode.</source>
+        <translation>&quot;Só onde faltar&quot; não combina com os modos que inserem linhas inteiras após ou antes de cada linha com X. Desative-o no menu da lista de arquivos, ou escolha outro modo.</translation>
+    </message>
+    <message>
+        <source>Already there, left as it was: %1 -&gt; %2 (%3)</source>
+        <translation>Já estava lá, deixado como estava: %1 -&gt; %2 (%3)</translation>
+    </message>
+    <message>
+        <source>%1 already there, </source>
+        <translation>%1 já estavam lá, </translation>
+    </message>
 </context>
 <context>
     <name>lw::cli</name>
@@ -484,40 +504,8 @@ Distribuído sob a licença %2.</translation>
         <translation>interrompido</translation>
     </message>
     <message>
-        <source>Reads every FILE, every file that a --folder DIR --ext EXT pair finds and
-every file that a --files-from list names, and writes it with the lines
-inserted into the output folder under its own name, as &quot;Start Inserting&quot;
-does. The files are processed in the order given. Each occurrence of X
-stays as the file has it. A lines text of 9 characters or fewer is joined
-to the text beside it without a line break: with X two, &quot;one two&quot; and
-the lines abc give &quot;one twoabc&quot; (twelve chars would go on a line of its
-own). The last line always comes after one line break and ends the file
-without one, so a file that ends with a line break gets an empty line
-before it.</source>
-        <translation>Lê cada FILE, cada arquivo que um par --folder DIR --ext EXT encontra e
-cada arquivo que uma lista --files-from nomeia, e o grava com as linhas
-inseridas na pasta de saída com o próprio nome, como &quot;Iniciar inserção&quot;
-faz. Os arquivos são processados na ordem dada. Cada ocorrência de X fica
-como está no arquivo. Um texto de linhas de 9 caracteres ou menos é unido
-ao texto ao lado sem quebra de linha: com X two, &quot;one two&quot; e as linhas
-abc dão &quot;one twoabc&quot; (twelve chars ficaria em uma linha própria). A
-última linha sempre vem após uma quebra de linha e termina o arquivo sem
-nenhuma, então um arquivo que termina com quebra de linha recebe uma
-linha vazia antes dela.</translation>
-    </message>
-    <message>
         <source>every file was done</source>
         <translation>todos os arquivos foram processados</translation>
-    </message>
-    <message>
-        <source>a failure was reported for a file; the others were done
-(--undo: a file was left as it is)</source>
-        <translation>houve falha em um arquivo; os outros foram processados
-(--undo: um arquivo foi deixado como está)</translation>
-    </message>
-    <message>
-        <source>a wrong command line or input; nothing was written</source>
-        <translation>linha de comando ou entrada errada; nada foi gravado</translation>
     </message>
     <message>
         <source>Ctrl-C stopped the run; the file being written was left as it was</source>
@@ -859,6 +847,88 @@ um dígito ou _ vem logo antes ou logo depois</translation>
     <message>
         <source>&apos;--in-place&apos; and &apos;--keep-tree&apos; cannot go together</source>
         <translation>&apos;--in-place&apos; e &apos;--keep-tree&apos; não podem ser usados juntos</translation>
+    </message>
+    <message>
+        <source>Reads every FILE, every file that a --folder DIR --ext EXT pair finds and
+every file that a --files-from list names, and writes it with the lines
+inserted into the output folder under its own name, as &quot;Start Inserting&quot;
+does. The files are processed in the order given. Each occurrence of X
+stays as the file has it. A lines text of 9 characters or fewer is joined
+to the text beside it without a line break: with X two, &quot;one two&quot; and
+the lines abc give &quot;one twoabc&quot; (twelve chars would go on a line of its
+own). The last line always comes after one line break and ends the file
+without one, so a file that ends with a line break gets an empty line
+before it. The first line goes after a first line that starts with #!,
+after an XML declaration and after a Python encoding line (line 1 or 2),
+which must stay first for the file to run or to read as it did;
+--above-everything puts it at the very top.</source>
+        <translation>Lê cada FILE, cada arquivo que um par --folder DIR --ext EXT encontra e
+cada arquivo que uma lista --files-from nomeia, e o grava com as linhas
+inseridas na pasta de saída com o próprio nome, como &quot;Iniciar inserção&quot;
+faz. Os arquivos são processados na ordem dada. Cada ocorrência de X fica
+como está no arquivo. Um texto de linhas de 9 caracteres ou menos é unido
+ao texto ao lado sem quebra de linha: com X two, &quot;one two&quot; e as linhas
+abc dão &quot;one twoabc&quot; (twelve chars ficaria em uma linha própria). A
+última linha sempre vem após uma quebra de linha e termina o arquivo sem
+nenhuma, então um arquivo que termina com quebra de linha recebe uma
+linha vazia antes dela.
+A primeira linha vai depois de uma primeira linha que começa com #!,
+depois de uma declaração XML e depois de uma linha de codificação Python
+(linha 1 ou 2), que precisam ficar primeiro para o arquivo rodar ou ser
+lido como antes; --above-everything a coloca bem no topo.</translation>
+    </message>
+    <message>
+        <source>a failure was reported for a file; the others were done
+(--undo: a file was left as it is; --check: a file would
+change)</source>
+        <translation>houve falha em um arquivo; os outros foram processados
+(--undo: um arquivo foi deixado como está;
+--check: um arquivo mudaria)</translation>
+    </message>
+    <message>
+        <source>a wrong command line or input; nothing was written
+(--check: also a file that could not be read)</source>
+        <translation>linha de comando ou entrada errada; nada foi gravado
+(--check: também um arquivo que não pôde ser lido)</translation>
+    </message>
+    <message>
+        <source>insert only where the lines are missing: a file where
+they already stand where the mode puts them is left as
+it is (&quot;already there&quot;); only the kind of line break
+may differ</source>
+        <translation>inserir só onde as linhas faltam: um arquivo em que
+elas já estão onde o modo as coloca é deixado como está
+(&quot;já estava lá&quot;); só o tipo de quebra de linha pode
+diferir</translation>
+    </message>
+    <message>
+        <source>first line: put the lines at the very top; without it they
+go after a first line starting with #!, an XML declaration
+and a Python encoding line (line 1 or 2), which a file must
+start with; the byte-order mark stays first either way</source>
+        <translation>primeira linha: colocar as linhas bem no topo; sem isso
+elas vão depois de uma primeira linha que começa com #!,
+de uma declaração XML e de uma linha de codificação
+Python (linha 1 ou 2), com as quais um arquivo deve
+começar; a marca de ordem de bytes fica sempre primeiro</translation>
+    </message>
+    <message>
+        <source>write nothing and keep no journal; name each file that
+would change (PATH: N insertions), or with --diff show
+the change; exit 1 when any would change, 0 when none,
+2 on a usage or read error; without --output the files
+are checked where they stand. With --once: does every
+file have its lines?</source>
+        <translation>não gravar nada nem manter diário; nomear cada arquivo
+que mudaria (PATH: N inserções), ou com --diff mostrar a
+mudança; sai com 1 se algum mudaria, 0 se nenhum, 2 em
+erro de uso ou de leitura; sem --output os arquivos são
+verificados onde estão. Com --once: cada arquivo tem
+suas linhas?</translation>
+    </message>
+    <message>
+        <source>&apos;--once&apos; does not go with &apos;--mode %1&apos;, which puts whole lines after or before each line holding X</source>
+        <translation>&apos;--once&apos; não combina com &apos;--mode %1&apos;, que põe linhas inteiras após ou antes de cada linha com X</translation>
     </message>
 </context>
 <context>

@@ -273,6 +273,14 @@ Copyright (c) 2026 The Lineweft developers
         <source>Each result beside its file</source>
         <translation>Каждый результат рядом с его файлом</translation>
     </message>
+    <message>
+        <source>Only Where Missing</source>
+        <translation>Только где нет</translation>
+    </message>
+    <message>
+        <source>First Line Above Everything</source>
+        <translation>Первая строка выше всего</translation>
+    </message>
 </context>
 <context>
     <name>lw::batch</name>
@@ -440,6 +448,18 @@ Copyright (c) 2026 The Lineweft developers
         <source>A link that leads out of the scanned folder, to %1; left as it is</source>
         <translation>Ссылка ведёт за пределы просмотренной папки, в %1; оставлена как есть</translation>
     </message>
+    <message>
+        <source>&quot;Only Where Missing&quot; does not go with the modes that insert whole lines after or before each line holding X. Turn it off in the file list&apos;s menu, or choose another mode.</source>
+        <translation>«Только где нет» не сочетается с режимами, которые вставляют целые строки после или перед каждой строкой с X. Выключите его в меню списка файлов или выберите другой режим.</translation>
+    </message>
+    <message>
+        <source>Already there, left as it was: %1 -&gt; %2 (%3)</source>
+        <translation>Уже есть, оставлен как был: %1 -&gt; %2 (%3)</translation>
+    </message>
+    <message>
+        <source>%1 already there, </source>
+        <translation>%1 уже есть, </translation>
+    </message>
 </context>
 <context>
     <name>lw::cli</name>
@@ -484,40 +504,8 @@ Copyright (c) 2026 The Lineweft developers
         <translation>прервано</translation>
     </message>
     <message>
-        <source>Reads every FILE, every file that a --folder DIR --ext EXT pair finds and
-every file that a --files-from list names, and writes it with the lines
-inserted into the output folder under its own name, as &quot;Start Inserting&quot;
-does. The files are processed in the order given. Each occurrence of X
-stays as the file has it. A lines text of 9 characters or fewer is joined
-to the text beside it without a line break: with X two, &quot;one two&quot; and
-the lines abc give &quot;one twoabc&quot; (twelve chars would go on a line of its
-own). The last line always comes after one line break and ends the file
-without one, so a file that ends with a line break gets an empty line
-before it.</source>
-        <translation>Читает каждый FILE, каждый файл, найденный парой --folder DIR --ext EXT,
-и каждый файл из списка --files-from и записывает его со вставленными
-строками в выходную папку под его собственным именем, как кнопка
-&quot;Начать вставку&quot;. Файлы обрабатываются в заданном порядке. Каждое
-вхождение X остаётся таким, как в файле. Текст строк из 9 символов или
-меньше присоединяется к соседнему тексту без перевода строки: с X two
-&quot;one two&quot; и строки abc дают &quot;one twoabc&quot; (twelve chars встали бы на
-отдельную строку). Последняя строка всегда идёт после одного перевода
-строки и завершает файл без него, так что перед ней в файле, который
-оканчивается переводом строки, появляется пустая строка.</translation>
-    </message>
-    <message>
         <source>every file was done</source>
         <translation>все файлы обработаны</translation>
-    </message>
-    <message>
-        <source>a failure was reported for a file; the others were done
-(--undo: a file was left as it is)</source>
-        <translation>для файла сообщено об ошибке; остальные обработаны
-(--undo: файл оставлен как есть)</translation>
-    </message>
-    <message>
-        <source>a wrong command line or input; nothing was written</source>
-        <translation>неверная командная строка или ввод; ничего не записано</translation>
     </message>
     <message>
         <source>Ctrl-C stopped the run; the file being written was left as it was</source>
@@ -858,6 +846,88 @@ or _ stands just before or after it</source>
     <message>
         <source>&apos;--in-place&apos; and &apos;--keep-tree&apos; cannot go together</source>
         <translation>&apos;--in-place&apos; и &apos;--keep-tree&apos; несовместимы</translation>
+    </message>
+    <message>
+        <source>Reads every FILE, every file that a --folder DIR --ext EXT pair finds and
+every file that a --files-from list names, and writes it with the lines
+inserted into the output folder under its own name, as &quot;Start Inserting&quot;
+does. The files are processed in the order given. Each occurrence of X
+stays as the file has it. A lines text of 9 characters or fewer is joined
+to the text beside it without a line break: with X two, &quot;one two&quot; and
+the lines abc give &quot;one twoabc&quot; (twelve chars would go on a line of its
+own). The last line always comes after one line break and ends the file
+without one, so a file that ends with a line break gets an empty line
+before it. The first line goes after a first line that starts with #!,
+after an XML declaration and after a Python encoding line (line 1 or 2),
+which must stay first for the file to run or to read as it did;
+--above-everything puts it at the very top.</source>
+        <translation>Читает каждый FILE, каждый файл, найденный парой --folder DIR --ext EXT,
+и каждый файл из списка --files-from и записывает его со вставленными
+строками в выходную папку под его собственным именем, как кнопка
+&quot;Начать вставку&quot;. Файлы обрабатываются в заданном порядке. Каждое
+вхождение X остаётся таким, как в файле. Текст строк из 9 символов или
+меньше присоединяется к соседнему тексту без перевода строки: с X two
+&quot;one two&quot; и строки abc дают &quot;one twoabc&quot; (twelve chars встали бы на
+отдельную строку). Последняя строка всегда идёт после одного перевода
+строки и завершает файл без него, так что перед ней в файле, который
+оканчивается переводом строки, появляется пустая строка.
+Первая строка идёт после первой строки, начинающейся с #!, после
+объявления XML и после строки кодировки Python (строка 1 или 2),
+которые должны оставаться первыми, чтобы файл запускался или читался
+как прежде; --above-everything ставит её в самый верх.</translation>
+    </message>
+    <message>
+        <source>a failure was reported for a file; the others were done
+(--undo: a file was left as it is; --check: a file would
+change)</source>
+        <translation>для файла сообщено об ошибке; остальные обработаны
+(--undo: файл оставлен как есть;
+--check: файл изменился бы)</translation>
+    </message>
+    <message>
+        <source>a wrong command line or input; nothing was written
+(--check: also a file that could not be read)</source>
+        <translation>неверная командная строка или ввод; ничего не записано
+(--check: также файл, который не удалось прочитать)</translation>
+    </message>
+    <message>
+        <source>insert only where the lines are missing: a file where
+they already stand where the mode puts them is left as
+it is (&quot;already there&quot;); only the kind of line break
+may differ</source>
+        <translation>вставлять только там, где строк нет: файл, в котором они
+уже стоят там, куда их ставит режим, остаётся как есть
+(«уже есть»); отличаться может только вид перевода
+строки</translation>
+    </message>
+    <message>
+        <source>first line: put the lines at the very top; without it they
+go after a first line starting with #!, an XML declaration
+and a Python encoding line (line 1 or 2), which a file must
+start with; the byte-order mark stays first either way</source>
+        <translation>первая строка: ставить строки в самый верх; без этого
+они идут после первой строки, начинающейся с #!,
+объявления XML и строки кодировки Python (строка 1 или
+2), с которых должен начинаться файл; метка порядка байтов
+всегда остаётся первой</translation>
+    </message>
+    <message>
+        <source>write nothing and keep no journal; name each file that
+would change (PATH: N insertions), or with --diff show
+the change; exit 1 when any would change, 0 when none,
+2 on a usage or read error; without --output the files
+are checked where they stand. With --once: does every
+file have its lines?</source>
+        <translation>ничего не записывать и не вести журнал; назвать каждый
+файл, который изменился бы (PATH: N вставок), или с
+--diff показать изменение; код 1, если какой-то
+изменился бы, 0, если ни один, 2 при ошибке вызова или
+чтения; без --output файлы проверяются на месте. С
+--once: у каждого ли файла есть его строки?</translation>
+    </message>
+    <message>
+        <source>&apos;--once&apos; does not go with &apos;--mode %1&apos;, which puts whole lines after or before each line holding X</source>
+        <translation>&apos;--once&apos; не сочетается с &apos;--mode %1&apos;, который вставляет целые строки после или перед каждой строкой с X</translation>
     </message>
 </context>
 <context>

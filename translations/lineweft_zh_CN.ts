@@ -273,6 +273,14 @@ Copyright (c) 2026 The Lineweft developers
         <source>Each result beside its file</source>
         <translation>每个结果位于其文件旁</translation>
     </message>
+    <message>
+        <source>Only Where Missing</source>
+        <translation>仅在缺少处</translation>
+    </message>
+    <message>
+        <source>First Line Above Everything</source>
+        <translation>首行置于最上</translation>
+    </message>
 </context>
 <context>
     <name>lw::batch</name>
@@ -440,6 +448,18 @@ Copyright (c) 2026 The Lineweft developers
         <source>A link that leads out of the scanned folder, to %1; left as it is</source>
         <translation>一个指向扫描文件夹之外（%1）的链接；保持原样</translation>
     </message>
+    <message>
+        <source>&quot;Only Where Missing&quot; does not go with the modes that insert whole lines after or before each line holding X. Turn it off in the file list&apos;s menu, or choose another mode.</source>
+        <translation>“仅在缺少处”不能与在每个包含 X 的行之后或之前插入整行的模式一起使用。请在文件列表的菜单中关闭它，或选择其他模式。</translation>
+    </message>
+    <message>
+        <source>Already there, left as it was: %1 -&gt; %2 (%3)</source>
+        <translation>已存在，保持原样：%1 -&gt; %2 (%3)</translation>
+    </message>
+    <message>
+        <source>%1 already there, </source>
+        <translation>%1 个已存在，</translation>
+    </message>
 </context>
 <context>
     <name>lw::cli</name>
@@ -484,40 +504,8 @@ Copyright (c) 2026 The Lineweft developers
         <translation>已中断</translation>
     </message>
     <message>
-        <source>Reads every FILE, every file that a --folder DIR --ext EXT pair finds and
-every file that a --files-from list names, and writes it with the lines
-inserted into the output folder under its own name, as &quot;Start Inserting&quot;
-does. The files are processed in the order given. Each occurrence of X
-stays as the file has it. A lines text of 9 characters or fewer is joined
-to the text beside it without a line break: with X two, &quot;one two&quot; and
-the lines abc give &quot;one twoabc&quot; (twelve chars would go on a line of its
-own). The last line always comes after one line break and ends the file
-without one, so a file that ends with a line break gets an empty line
-before it.</source>
-        <translation>读取每个 FILE、每对 --folder DIR --ext EXT 找
-到的每个文件以及 --files-from 列表中列出的每个
-文件，插入这些行后以原名写入输出文件夹，与
-“开始插入”的效果相同。文件按给定顺序处理。每处
-X 都保持文件中的原样。9 个字符或更短的行文本会
-与旁边的文本直接相连，不加换行：X 为 two 时，
-&quot;one two&quot; 和行 abc 得到 &quot;one twoabc&quot;（twelve
-chars 则会单独成行）。最后一行总是在一个换行之
-后，且文件结尾不加换行；因此以换行结尾的文件在
-该行之前会多出一个空行。</translation>
-    </message>
-    <message>
         <source>every file was done</source>
         <translation>所有文件均已处理</translation>
-    </message>
-    <message>
-        <source>a failure was reported for a file; the others were done
-(--undo: a file was left as it is)</source>
-        <translation>某个文件报告了失败；其他文件已处理
-（--undo：某个文件保持现状）</translation>
-    </message>
-    <message>
-        <source>a wrong command line or input; nothing was written</source>
-        <translation>命令行或输入有误；未写入任何内容</translation>
     </message>
     <message>
         <source>Ctrl-C stopped the run; the file being written was left as it was</source>
@@ -855,6 +843,82 @@ or _ stands just before or after it</source>
     <message>
         <source>&apos;--in-place&apos; and &apos;--keep-tree&apos; cannot go together</source>
         <translation>&apos;--in-place&apos; 与 &apos;--keep-tree&apos; 不能同时使用</translation>
+    </message>
+    <message>
+        <source>Reads every FILE, every file that a --folder DIR --ext EXT pair finds and
+every file that a --files-from list names, and writes it with the lines
+inserted into the output folder under its own name, as &quot;Start Inserting&quot;
+does. The files are processed in the order given. Each occurrence of X
+stays as the file has it. A lines text of 9 characters or fewer is joined
+to the text beside it without a line break: with X two, &quot;one two&quot; and
+the lines abc give &quot;one twoabc&quot; (twelve chars would go on a line of its
+own). The last line always comes after one line break and ends the file
+without one, so a file that ends with a line break gets an empty line
+before it. The first line goes after a first line that starts with #!,
+after an XML declaration and after a Python encoding line (line 1 or 2),
+which must stay first for the file to run or to read as it did;
+--above-everything puts it at the very top.</source>
+        <translation>读取每个 FILE、每对 --folder DIR --ext EXT 找
+到的每个文件以及 --files-from 列表中列出的每个
+文件，插入这些行后以原名写入输出文件夹，与
+“开始插入”的效果相同。文件按给定顺序处理。每处
+X 都保持文件中的原样。9 个字符或更短的行文本会
+与旁边的文本直接相连，不加换行：X 为 two 时，
+&quot;one two&quot; 和行 abc 得到 &quot;one twoabc&quot;（twelve
+chars 则会单独成行）。最后一行总是在一个换行之
+后，且文件结尾不加换行；因此以换行结尾的文件在
+该行之前会多出一个空行。
+首行插入在以 #! 开头的第一行、XML 声明以及 Python 编码行（第 1 或 2
+行）之后，这些行必须保持在最前，文件才能照旧运行或读取；
+--above-everything 把它放在最顶端。</translation>
+    </message>
+    <message>
+        <source>a failure was reported for a file; the others were done
+(--undo: a file was left as it is; --check: a file would
+change)</source>
+        <translation>某个文件报告了失败；其他文件已处理
+（--undo：某个文件保持现状；--check：某个文件会改变）</translation>
+    </message>
+    <message>
+        <source>a wrong command line or input; nothing was written
+(--check: also a file that could not be read)</source>
+        <translation>命令行或输入有误；未写入任何内容
+（--check：也包括无法读取的文件）</translation>
+    </message>
+    <message>
+        <source>insert only where the lines are missing: a file where
+they already stand where the mode puts them is left as
+it is (&quot;already there&quot;); only the kind of line break
+may differ</source>
+        <translation>仅在缺少这些行的地方插入：若文件中这些行已位于该模式
+会放置的位置，则保持原样（“已存在”）；只有换行符的种类
+可以不同</translation>
+    </message>
+    <message>
+        <source>first line: put the lines at the very top; without it they
+go after a first line starting with #!, an XML declaration
+and a Python encoding line (line 1 or 2), which a file must
+start with; the byte-order mark stays first either way</source>
+        <translation>首行模式：把这些行放在最顶端；否则它们放在以 #! 开头的
+第一行、XML 声明和 Python 编码行（第 1 或 2 行）之后，
+文件必须以这些行开头；字节顺序标记始终在最前</translation>
+    </message>
+    <message>
+        <source>write nothing and keep no journal; name each file that
+would change (PATH: N insertions), or with --diff show
+the change; exit 1 when any would change, 0 when none,
+2 on a usage or read error; without --output the files
+are checked where they stand. With --once: does every
+file have its lines?</source>
+        <translation>不写入任何内容，也不保留日志；列出每个会改变的文件
+（PATH: N 处插入），或配合 --diff 显示改动；有文件会改变
+时退出码为 1，没有则为 0，用法或读取错误时为 2；未给出
+--output 时就地检查文件。配合 --once：每个文件都有这些
+行吗？</translation>
+    </message>
+    <message>
+        <source>&apos;--once&apos; does not go with &apos;--mode %1&apos;, which puts whole lines after or before each line holding X</source>
+        <translation>&apos;--once&apos; 不能与 &apos;--mode %1&apos; 一起使用，该模式在每个包含 X 的行之后或之前插入整行</translation>
     </message>
 </context>
 <context>

@@ -131,6 +131,8 @@ QString CheckText(const CommandLineOptions& options, Check check) {
     case Check::NoX:
         return QCoreApplication::translate(
             "lw::cli", "--x is missing or blank; the after and before modes search for it");
+    case Check::OnceWithLineMode:
+        return OnceWithModeText(options);
     }
     return {};
 }
@@ -158,7 +160,11 @@ public:
     QString outputFolder() override { return options_.outputFolder; }
     OutputPlacement placement() override {
         OutputPlacement placement;
-        placement.layout = options_.inPlace    ? OutputPlacement::Layout::InPlace
+        // A check without an output folder looks at each file where it
+        // stands.
+        const bool inPlace =
+            options_.inPlace || (options_.check && options_.outputFolder.isEmpty());
+        placement.layout = inPlace             ? OutputPlacement::Layout::InPlace
                            : options_.keepTree ? OutputPlacement::Layout::KeepTree
                                                : OutputPlacement::Layout::Flat;
         for (const auto& source : options_.sources)
@@ -185,8 +191,9 @@ public:
     }
     void finished() override {
         clearProgressLine();
-        // A dry run did nothing: its summary says what it would have done.
-        if (!options_.dryRun && !options_.quiet)
+        // A dry run did nothing: its summary says what it would have done; a
+        // check answers by the files it names and its status.
+        if (!options_.dryRun && !options_.check && !options_.quiet)
             say() << DoneMessage() << Qt::endl;
         done_ = true;
     }
@@ -222,7 +229,7 @@ public:
         progressShown_ = true;
     }
     const std::atomic<bool>* cancelFlag() override { return console_.interrupted; }
-    bool dryRun() override { return options_.dryRun; }
+    bool dryRun() override { return options_.dryRun || options_.check; }
     lw::output::RunKeeper* runKeeper() override { return keeper_; }
     void setKeeper(lw::output::RunKeeper* keeper) { keeper_ = keeper; }
     std::optional<DiffView> diffView() override {
@@ -259,6 +266,17 @@ public:
         if (options_.dryRun) {
             clearProgressLine();
             say() << DescribeRow(result, usesX()) << Qt::endl;
+        }
+        // A check names each file that would change, unless the diff shows
+        // it.
+        if (options_.check && !options_.diff &&
+            result.outcome.status == lw::engine::Outcome::Status::Changed) {
+            clearProgressLine();
+            const qint64 n = result.outcome.insertions;
+            say() << QDir::toNativeSeparators(result.source) << ": "
+                  << (n == 1 ? QCoreApplication::translate("lw::batch", "1 insertion")
+                             : QCoreApplication::translate("lw::batch", "%1 insertions").arg(n))
+                  << Qt::endl;
         }
     }
 
@@ -545,6 +563,8 @@ int RunCommandLine(const QStringList& arguments, CommandLineConsole& console) {
     bool running = false;
     lw::engine::EngineOptions engineOptions;
     engineOptions.allText = options.allText;
+    engineOptions.once = options.once;
+    engineOptions.aboveEverything = options.aboveEverything;
     if (!scanCut)
         RunBatch(host, running, engineOptions);
     if (host.checkFailed())
@@ -566,6 +586,11 @@ int RunCommandLine(const QStringList& arguments, CommandLineConsole& console) {
         const int signalled = console.interruptStatus ? console.interruptStatus->load() : 0;
         return signalled > 0 ? signalled : kExitInterrupted;
     }
+    // A check that could not look at every file answers nothing for sure.
+    if (options.check)
+        return status != kExitDone        ? kExitBadInput
+               : host.tally().changed > 0 ? kExitWouldChange
+                                          : kExitDone;
     return status;
 }
 

@@ -33,6 +33,8 @@ inline constexpr int kExitDone = 0;       // every file was done
 inline constexpr int kExitFileFailed = 1; // at least one failure was reported
 inline constexpr int kExitBadInput = 2;   // misuse, or a check of the batch failed
 inline constexpr int kExitInterrupted = 130;
+// --check: a file would change.
+inline constexpr int kExitWouldChange = 1;
 inline constexpr int kExitTerminated = 143; // SIGTERM, as Ctrl-C
 
 struct CommandLineOptions {
@@ -84,11 +86,23 @@ struct CommandLineOptions {
     // Results keep their path below the scanned folder (or the listed
     // files' common folder) inside the output folder.
     bool keepTree = false;
+    // The lines go in only where they are not there already.
+    bool once = false;
+    // The first-line mode puts the lines above a "#!" line, an XML
+    // declaration or an encoding line too.
+    bool aboveEverything = false;
+    // Nothing is written and no journal kept: each file that would change
+    // is named, and the exit status tells whether any would.
+    bool check = false;
 };
 
 // `arguments` without the program name. Files named by --lines-file and
 // --x-file are read here; one that cannot be read is a misuse.
 CommandLineOptions ParseCommandLine(const QStringList& arguments);
+
+// The refusal of --once with a mode that does not take it
+// (lw::engine::ModeTakesOnce), naming the mode.
+QString OnceWithModeText(const CommandLineOptions& options);
 
 QString CommandLineUsage();
 

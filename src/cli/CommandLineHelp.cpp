@@ -27,15 +27,20 @@ constexpr const char* kDescription = QT_TRANSLATE_NOOP(
                "the lines abc give \"one twoabc\" (twelve chars would go on a line of its\n"
                "own). The last line always comes after one line break and ends the file\n"
                "without one, so a file that ends with a line break gets an empty line\n"
-               "before it.");
+               "before it. The first line goes after a first line that starts with #!,\n"
+               "after an XML declaration and after a Python encoding line (line 1 or 2),\n"
+               "which must stay first for the file to run or to read as it did;\n"
+               "--above-everything puts it at the very top.");
 
 constexpr ExitStatusHelp kExitStatuses[] = {
     {kExitDone, QT_TRANSLATE_NOOP("lw::cli", "every file was done")},
     {kExitFileFailed,
      QT_TRANSLATE_NOOP("lw::cli", "a failure was reported for a file; the others were done\n"
-                                  "(--undo: a file was left as it is)")},
+                                  "(--undo: a file was left as it is; --check: a file would\n"
+                                  "change)")},
     {kExitBadInput,
-     QT_TRANSLATE_NOOP("lw::cli", "a wrong command line or input; nothing was written")},
+     QT_TRANSLATE_NOOP("lw::cli", "a wrong command line or input; nothing was written\n"
+                                  "(--check: also a file that could not be read)")},
     {kExitInterrupted,
      QT_TRANSLATE_NOOP("lw::cli",
                        "Ctrl-C stopped the run; the file being written was left as it was")},

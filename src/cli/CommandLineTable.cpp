@@ -155,7 +155,8 @@ constexpr OptionRow kRows[] = {
      .text = QT_TRANSLATE_NOOP("lw::cli", "keep each result's path below the scanned --folder\n"
                                           "(or the listed files' common folder) inside the\n"
                                           "output folder, making its sub-folders as needed"),
-     .synopsis = Synopsis::Optional},
+     .synopsis = Synopsis::Optional,
+     .synopsisBreak = true},
     {.name = "--folder",
      .placeholder = "DIR",
      .handle =
@@ -233,6 +234,31 @@ constexpr OptionRow kRows[] = {
      .handle = [](OptionParse& parse, const QString&) { parse.options.dryRun = true; },
      .text = QT_TRANSLATE_NOOP("lw::cli", "check and run everything but write nothing; print what\n"
                                           "would become of every file, and the summary"),
+     .synopsis = Synopsis::Optional},
+    {.name = "--once",
+     .handle = [](OptionParse& parse, const QString&) { parse.options.once = true; },
+     .text = QT_TRANSLATE_NOOP("lw::cli", "insert only where the lines are missing: a file where\n"
+                                          "they already stand where the mode puts them is left as\n"
+                                          "it is (\"already there\"); only the kind of line break\n"
+                                          "may differ"),
+     .synopsis = Synopsis::Optional,
+     .synopsisBreak = true},
+    {.name = "--above-everything",
+     .handle = [](OptionParse& parse, const QString&) { parse.options.aboveEverything = true; },
+     .text = QT_TRANSLATE_NOOP("lw::cli",
+                               "first line: put the lines at the very top; without it they\n"
+                               "go after a first line starting with #!, an XML declaration\n"
+                               "and a Python encoding line (line 1 or 2), which a file must\n"
+                               "start with; the byte-order mark stays first either way"),
+     .synopsis = Synopsis::Optional},
+    {.name = "--check",
+     .handle = [](OptionParse& parse, const QString&) { parse.options.check = true; },
+     .text = QT_TRANSLATE_NOOP("lw::cli", "write nothing and keep no journal; name each file that\n"
+                                          "would change (PATH: N insertions), or with --diff show\n"
+                                          "the change; exit 1 when any would change, 0 when none,\n"
+                                          "2 on a usage or read error; without --output the files\n"
+                                          "are checked where they stand. With --once: does every\n"
+                                          "file have its lines?"),
      .synopsis = Synopsis::Optional},
     {.name = "--no-undo",
      .handle = [](OptionParse& parse, const QString&) { parse.options.noUndo = true; },
@@ -376,6 +402,14 @@ std::span<const OptionRow> CommandLineTable() {
     return kRows;
 }
 
+QString OnceWithModeText(const CommandLineOptions& options) {
+    const auto mode = options.mode.value_or(lw::engine::InsertionMode::AfterLine);
+    return QCoreApplication::translate("lw::cli",
+                                       "'--once' does not go with '--mode %1', which puts whole "
+                                       "lines after or before each line holding X")
+        .arg(QString::fromLatin1(lw::engine::kModeWords[std::size_t(mode)]));
+}
+
 CommandLineOptions ParseCommandLine(const QStringList& arguments) {
     using Action = CommandLineOptions::Action;
     const std::span<const OptionRow> table = CommandLineTable();
@@ -471,6 +505,8 @@ CommandLineOptions ParseCommandLine(const QStringList& arguments) {
                 "lw::cli", "'--mode %1' searches for no X: leave out '--x' and '--x-file'")
                 .arg(
                     QString::fromLatin1(lw::engine::kModeWords[std::size_t(*parse.options.mode)])));
+    if (parse.options.once && parse.options.mode && !lw::engine::ModeTakesOnce(*parse.options.mode))
+        return misuse(OnceWithModeText(parse.options));
     if (parse.options.inPlace && was("--output"))
         return misuse(QCoreApplication::translate(
             "lw::cli", "'--in-place' writes each result beside its file: leave out '--output'"));

@@ -95,7 +95,7 @@ std::unique_ptr<lw::journal::RunJournal> JournalForRun(const CommandLineOptions&
                                                        bool& cannotKeep) {
     cannotKeep = false;
     // With no rows the run's own check says what is wrong.
-    if (options.dryRun || options.noUndo || rows.isEmpty())
+    if (options.dryRun || options.check || options.noUndo || rows.isEmpty())
         return nullptr;
     const lw::journal::JournalStart start = lw::journal::PlanJournal(options.outputFolder, rows);
     if (start.cannotKeep) {

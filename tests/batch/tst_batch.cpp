@@ -35,6 +35,8 @@ private Q_SLOTS:
     void init();
     void checks_data();
     void checks();
+    void onceWithALineMode_data();
+    void onceWithALineMode();
     void inputsReadAfreshWithTwoYieldsPerFile();
     void modes_data();
     void modes();
@@ -146,6 +148,34 @@ void TestBatch::checks() {
                                         : QByteArray("a\n"));
     }
     QCOMPARE(ReadBytes(src(QStringLiteral("a.txt"))), QByteArray("a\n"));
+}
+
+void TestBatch::onceWithALineMode_data() {
+    QTest::addColumn<InsertionMode>("mode");
+    QTest::addColumn<bool>("refused");
+    QTest::newRow("after each line") << InsertionMode::AfterLine << true;
+    QTest::newRow("before each line") << InsertionMode::BeforeLine << true;
+    QTest::newRow("after X") << InsertionMode::AfterX << false;
+}
+
+// Only where missing cannot tell whole lines beside a line: with a line mode
+// the run is refused before anything is written, in the window's words.
+void TestBatch::onceWithALineMode() {
+    QFETCH(InsertionMode, mode);
+    QFETCH(bool, refused);
+    WriteBytes(src(QStringLiteral("a.txt")), "a x\n");
+    host_.rows << src(QStringLiteral("a.txt"));
+    host_.output = out();
+    host_.lines = QStringLiteral("L");
+    host_.x = QStringLiteral("x");
+    host_.currentMode = mode;
+    lw::engine::EngineOptions options;
+    options.once = true;
+    run(options);
+    QCOMPARE(host_.messages,
+             QStringList{refused ? lw::batch::CheckMessage(lw::batch::Check::OnceWithLineMode)
+                                 : QStringLiteral("Done.")});
+    QCOMPARE(FilesIn(out()), refused ? QStringList() : QStringList{"a.txt"});
 }
 
 void TestBatch::inputsReadAfreshWithTwoYieldsPerFile() {

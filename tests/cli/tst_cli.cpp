@@ -162,6 +162,8 @@ private Q_SLOTS:
     void wordAndCase_data();
     void wordAndCase();
     void dryRunWritesNothing();
+    void checkWritesNothing();
+    void onceTellsWhatWasThere();
     void summaryOnATerminal();
     void sameBytesAsTheWindow_data();
     void sameBytesAsTheWindow();
@@ -309,6 +311,10 @@ void TestCli::refusedUpFront_data() {
         << QStringList{"--mode",     "first",    "--lines", "L",
                        "--in-place", "--output", "{out}",   "{src}/a.txt"}
         << QStringLiteral("leave out '--output'");
+    QTest::newRow("--once with a line mode")
+        << QStringList{"--mode", "before-line", "--x",      "a",     "--lines",
+                       "L",      "--once",      "--output", "{out}", "{src}/a.txt"}
+        << QStringLiteral("'--once' does not go with '--mode before-line'");
     QTest::newRow("--undo with a run's options")
         << QStringList{"--undo", "--mode", "first"}
         << QStringLiteral("'--undo' takes no option of a run");
@@ -1051,6 +1057,97 @@ void TestCli::dryRunWritesNothing() {
     QCOMPARE(JsonLines(ReadBytes(path(QStringLiteral("real.jsonl")))),
              JsonLines(ReadBytes(path(QStringLiteral("dry.jsonl")))));
     QCOMPARE(ReadBytes(out(QStringLiteral("a.txt"))), QByteArray("a needle!\n"));
+}
+
+// --check names the files that would change and answers by its status;
+// nothing is written, no journal kept, and the files are looked at where
+// they stand, names met twice in the tree included.
+void TestCli::checkWritesNothing() {
+    WriteBytes(src(QStringLiteral("a.txt")), "# Licence: MIT\nalready\n");
+    WriteBytes(src(QStringLiteral("b.txt")), "missing\n");
+    WriteBytes(src(QStringLiteral("sub/b.txt")), "missing too\r\n");
+    const QStringList check{"--check",  "--once",
+                            "--mode",   "first",
+                            "--lines",  "# Licence: MIT",
+                            "--folder", path(QStringLiteral("src")),
+                            "--ext",    "txt"};
+    const QStringList before = Snapshot(path(QString()));
+    Result r = Run(check);
+    QCOMPARE(r.status, lw::cli::kExitWouldChange);
+    QCOMPARE(r.err, QString());
+    QStringList named = r.out.split(u'\n', Qt::SkipEmptyParts);
+    named.sort();
+    QCOMPARE(named,
+             QStringList({src(QStringLiteral("b.txt")) + QStringLiteral(": 1 insertion"),
+                          src(QStringLiteral("sub/b.txt")) + QStringLiteral(": 1 insertion")}));
+    QCOMPARE(Snapshot(path(QString())), before);
+    QCOMPARE(Run({"--runs"}).out, QString());
+
+    // With --diff the change itself.
+    r = Run(QStringList(check) << "--diff");
+    QCOMPARE(r.status, lw::cli::kExitWouldChange);
+    QVERIFY2(r.out.contains(QStringLiteral("+# Licence: MIT\r\n missing too")), qPrintable(r.out));
+    QCOMPARE(Snapshot(path(QString())), before);
+
+    // Put in where missing, each file where it stands, as often as it is
+    // run; then checked again: nothing would change.
+    QStringList add = check;
+    add.replace(0, QStringLiteral("--in-place"));
+    QCOMPARE(Run(add).status, lw::cli::kExitDone);
+    const QStringList added = Snapshot(path(QStringLiteral("src")));
+    QCOMPARE(ReadBytes(src(QStringLiteral("sub/b.txt"))),
+             QByteArray("# Licence: MIT\r\nmissing too\r\n"));
+    QCOMPARE(Run(add).status, lw::cli::kExitDone);
+    QCOMPARE(Snapshot(path(QStringLiteral("src"))), added);
+    QCOMPARE(Run({"--runs"}).out.count(QStringLiteral("  first  2 files")), 1);
+    QCOMPARE(Run(QStringList(add) << "--output" << out()).status, lw::cli::kExitBadInput);
+    r = Run(check);
+    QCOMPARE(r.status, lw::cli::kExitDone);
+    QCOMPARE(r.out, QString());
+    // Without --once every file would change; a file that cannot be read
+    // leaves the answer open.
+    QStringList everywhere = check;
+    everywhere.removeAll(QStringLiteral("--once"));
+    QCOMPARE(Run(everywhere).status, lw::cli::kExitWouldChange);
+    r = Run(QStringList(check) << src(QStringLiteral("gone.txt")));
+    QCOMPARE(r.status, lw::cli::kExitBadInput);
+    QVERIFY2(r.err.contains(QStringLiteral("gone.txt")), qPrintable(r.err));
+    QCOMPARE(Run({"--check", "--mode", "first", "--lines", "x"}).status, lw::cli::kExitBadInput);
+}
+
+// Files whose lines were there already: "present" in the report and
+// "already there" in the summary, only when there are any.
+void TestCli::onceTellsWhatWasThere() {
+    WriteBytes(src(QStringLiteral("a.txt")), "a needle; extra\n");
+    WriteBytes(src(QStringLiteral("b.txt")), "a needle\n");
+    const QStringList args{"--mode",
+                           "after",
+                           "--x",
+                           "needle",
+                           "--lines",
+                           "; extra",
+                           "--output",
+                           out(),
+                           "--once",
+                           "--dry-run",
+                           "--report",
+                           "-",
+                           src(QStringLiteral("a.txt")),
+                           src(QStringLiteral("b.txt"))};
+    Result r = Run(args);
+    QCOMPARE(r.status, lw::cli::kExitDone);
+    const QList<QJsonObject> rows = JsonLines(r.out.toUtf8());
+    QCOMPARE(rows.size(), 2);
+    QCOMPARE(rows[0].value(QStringLiteral("status")).toString(), QStringLiteral("present"));
+    QCOMPARE(rows[0].value(QStringLiteral("insertions")).toInt(), 0);
+    QCOMPARE(rows[1].value(QStringLiteral("status")).toString(), QStringLiteral("changed"));
+    QVERIFY2(
+        r.err.startsWith(QStringLiteral("Already there, left as it was: %1 -> %2 (UTF-8, LF)\n")
+                             .arg(src(QStringLiteral("a.txt")), out(QStringLiteral("a.txt")))),
+        qPrintable(r.err));
+    QVERIFY2(r.err.endsWith(
+                 QStringLiteral("2 files: 1 changed, 0 without X, 1 already there, 0 failed\n")),
+             qPrintable(r.err));
 }
 
 void TestCli::summaryOnATerminal() {

@@ -68,17 +68,11 @@ struct Result {
     bool changed = false;
 };
 
-// `threads`: the file is read ahead by a thread of its own, as a big file is.
-Result Run(const QString& path, Mode mode, const QString& x, const QString& lines,
-           qsizetype chunk = EngineOptions().chunkBytes, bool threads = false, XMatch match = {}) {
+Result RunWith(const QString& path, Mode mode, const QString& x, const QString& lines,
+               const EngineOptions& options) {
     RecordingSink sink;
     const lw::output::SourceFile in(path);
     MemoryOutput out;
-    EngineOptions options;
-    options.chunkBytes = chunk;
-    options.match = match;
-    if (threads)
-        options.threadsFrom = 0;
     Result result;
     switch (mode) {
     case After:
@@ -103,6 +97,19 @@ Result Run(const QString& path, Mode mode, const QString& x, const QString& line
     result.changed = out.changed;
     result.reports = sink.reports;
     return result;
+}
+
+// `threads`: the file is read ahead by a thread of its own, as a big file is.
+Result Run(const QString& path, Mode mode, const QString& x, const QString& lines,
+           qsizetype chunk = EngineOptions().chunkBytes, bool threads = false, XMatch match = {},
+           bool once = false) {
+    EngineOptions options;
+    options.chunkBytes = chunk;
+    options.match = match;
+    if (threads)
+        options.threadsFrom = 0;
+    options.once = once;
+    return RunWith(path, mode, x, lines, options);
 }
 
 QByteArray Utf16(const QString& text, bool littleEndian) {
@@ -344,6 +351,11 @@ private Q_SLOTS:
     void vectorAndPlainSearchAgree_data();
     void vectorAndPlainSearchAgree();
     void sameAsTheWholeTextModel();
+    void onceLeavesWhatIsThere_data();
+    void onceLeavesWhatIsThere();
+    void onceTwiceOnAnyText();
+    void keptOnTop_data();
+    void keptOnTop();
 
 private:
     QString file(const QString& name) { return dir_.filePath(name); }
@@ -1100,6 +1112,209 @@ void TestEngine::sameAsTheWholeTextModel() {
                                             QString::fromLatin1(model.bytes.toHex(' ')))));
         QVERIFY2(r.outcome.insertions == model.insertions, qPrintable(what));
         QVERIFY2((r.outcome.status == Outcome::Status::Binary) == model.binary, qPrintable(what));
+    }
+}
+
+void TestEngine::onceLeavesWhatIsThere_data() {
+    QTest::addColumn<Mode>("mode");
+    QTest::addColumn<QString>("encoding");
+    QTest::addColumn<QString>("lineBreak");
+    const std::pair<Mode, const char*> modes[] = {
+        {After, "after"}, {Before, "before"}, {First, "first"}, {Last, "last"}};
+    const std::pair<const char*, const char*> breaks[] = {
+        {"\n", "LF"}, {"\r\n", "CRLF"}, {"\r", "CR"}};
+    for (const auto& [mode, modeName] : modes)
+        for (const char* encoding : {"utf-8", "utf-16le", "code page"})
+            for (const auto& [lineBreak, breakName] : breaks)
+                QTest::addRow("%s %s %s", modeName, encoding, breakName)
+                    << mode << QString::fromLatin1(encoding) << QString::fromLatin1(lineBreak);
+}
+
+// A run, then the same run only where missing: the second changes nothing,
+// whatever the chunks, and says so. The lines standing elsewhere in the file
+// (not where the mode puts them) do not count: the first run with --once
+// does what a plain run does.
+void TestEngine::onceLeavesWhatIsThere() {
+    QFETCH(Mode, mode);
+    QFETCH(QString, encoding);
+    QFETCH(QString, lineBreak);
+    const auto encode = [&](const QString& text) {
+        if (encoding == QLatin1String("utf-16le"))
+            return QByteArray("\xFF\xFE") + Utf16(text, true);
+        if (encoding == QLatin1String("utf-8"))
+            return text.toUtf8();
+        QByteArray bytes;
+        EncodeCodePage(text, bytes);
+        return bytes;
+    };
+    const QString x = QStringLiteral("needle");
+    // Long lines with a line break, lines joined without one, and lines that
+    // hold X themselves.
+    for (const QString& lines :
+         {QStringLiteral("Licence: MIT[newline]Copyright 2026"), QStringLiteral("(c) M\u00FCller"),
+          QStringLiteral("see the needle here")}) {
+        const QString typed = ApplyTokenRule(lines, lineBreak);
+        const QString text =
+            QStringLiteral("caf\u00E9 one") + lineBreak + typed + QStringLiteral(" and then") +
+            lineBreak + QStringLiteral("a needle, a NEEDLE") + lineBreak + QStringLiteral("more ") +
+            typed + lineBreak + QStringLiteral("end needle");
+        const QString path = file(QStringLiteral("once.txt"));
+        const QByteArray original = encode(text);
+        WriteBytes(path, original);
+        const Result first = Run(path, mode, x, lines);
+        QCOMPARE(first.outcome.status, Outcome::Status::Changed);
+        for (const bool threads : {false, true}) {
+            for (const qsizetype chunk :
+                 {qsizetype(1), qsizetype(3), qsizetype(16), EngineOptions().chunkBytes}) {
+                WriteBytes(path, original);
+                const Result missing = Run(path, mode, x, lines, chunk, threads, {}, true);
+                QCOMPARE(missing.bytes, first.bytes);
+                QCOMPARE(missing.outcome.insertions, first.outcome.insertions);
+                WriteBytes(path, first.bytes);
+                const Result again = Run(path, mode, x, lines, chunk, threads, {}, true);
+                QCOMPARE(again.reports, QStringList());
+                QCOMPARE(again.outcome.status, Outcome::Status::Present);
+                QCOMPARE(again.outcome.insertions, 0);
+                QCOMPARE(again.bytes, first.bytes);
+                QVERIFY(!again.changed);
+            }
+        }
+    }
+}
+
+// Texts made of pieces that meet X, the lines and the lines kept on top in
+// every way: a run, then the same run only where missing, changes nothing,
+// in every mode, encoding and kind of line break.
+void TestEngine::onceTwiceOnAnyText() {
+    const QStringList pieces = {"a",    "ab",     "needle", "NEEDLE", "\n",
+                                "\r\n", "\r",     " ",      "x",      "lic",
+                                "#!",   "\u00E9", "<?xml ", "?>",     "# coding: latin-1",
+                                "<"};
+    const QStringList searches = {"needle", "ab", "a", "x[newline]", "lic"};
+    const QStringList lineTexts = {
+        "L",          "lic",         "licence line", "a[newline]b", "needle here",
+        "x needle x", "ab[newline]", "[newline]lic", "#!/bin/sh",   "# coding: utf-8 and more"};
+    QRandomGenerator random(11);
+    const QString path = file(QStringLiteral("twice.txt"));
+    for (int round = 0; round < 1500; ++round) {
+        QString text;
+        for (int i = random.bounded(10); i > 0; --i)
+            text += pieces[random.bounded(int(pieces.size()))];
+        QByteArray bytes;
+        switch (random.bounded(3)) {
+        case 0:
+            bytes = text.toUtf8();
+            break;
+        case 1:
+            bytes = "\xFF\xFE" + Utf16(text, true);
+            break;
+        default:
+            bytes = "\xEF\xBB\xBF" + text.toUtf8();
+        }
+        const Mode mode = Mode(random.bounded(4));
+        const QString x = searches[random.bounded(int(searches.size()))];
+        const QString lines = lineTexts[random.bounded(int(lineTexts.size()))];
+        const qsizetype chunk = kChunks[random.bounded(int(std::size(kChunks)))];
+        const bool threads = random.bounded(2) == 1;
+        // Whole words and the exact case, as X is matched.
+        const XMatch match{random.bounded(2) == 1, random.bounded(2) == 1};
+        WriteBytes(path, bytes);
+        const Result first = Run(path, mode, x, lines, chunk, threads, match);
+        if (first.outcome.status != Outcome::Status::Changed)
+            continue;
+        // The kind of line break is the run's own choice: a file whose
+        // breaks all became CR LF since (a checkout, say) still has its lines.
+        QByteArray result = first.bytes;
+        if (!text.contains(u'\r') && random.bounded(2) == 1) {
+            if (bytes.startsWith("\xFF\xFE"))
+                result.replace(QByteArray("\n\0", 2), QByteArray("\r\0\n\0", 4));
+            else
+                result.replace("\n", "\r\n");
+        }
+        WriteBytes(path, result);
+        const Result again = Run(path, mode, x, lines, chunk, threads, match, true);
+        const QString what =
+            QStringLiteral("round %1: %2 / mode %3 / X %4 / lines %5 / chunk %6 / word %7 case %8")
+                .arg(round)
+                .arg(QString::fromLatin1(bytes.toHex(' ')))
+                .arg(int(mode))
+                .arg(x, lines)
+                .arg(chunk)
+                .arg(match.wholeWords)
+                .arg(match.exactCase);
+        QVERIFY2(again.outcome.status == Outcome::Status::Present, qPrintable(what));
+        QVERIFY2(again.bytes == result, qPrintable(what));
+    }
+}
+
+void TestEngine::keptOnTop_data() {
+    QTest::addColumn<QByteArray>("before");
+    QTest::addColumn<QString>("lines");
+    QTest::addColumn<bool>("aboveEverything");
+    QTest::addColumn<QByteArray>("after");
+    const QString licence = QStringLiteral("# Licence: MIT");
+    QTest::newRow("#!") << QByteArray("#!/bin/sh\necho hi\n") << licence << false
+                        << QByteArray("#!/bin/sh\n# Licence: MIT\necho hi\n");
+    QTest::newRow("#! without a line break")
+        << QByteArray("#!/bin/sh") << licence << false
+        << QByteArray("#!/bin/sh" + kDefaultBreak + "# Licence: MIT" + kDefaultBreak);
+    QTest::newRow("#! short lines joined")
+        << QByteArray("#!/bin/sh\necho hi\n") << QStringLiteral("# MIT") << false
+        << QByteArray("#!/bin/sh\n# MITecho hi\n");
+    QTest::newRow("<?xml") << QByteArray("<?xml version=\"1.0\"?>\r\n<a/>\r\n")
+                           << QStringLiteral("<!-- Licence: MIT -->") << false
+                           << QByteArray("<?xml version=\"1.0\"?>\r\n<!-- Licence: MIT -->\r\n"
+                                         "<a/>\r\n");
+    QTest::newRow("<?xml and the root on one line")
+        << QByteArray("<?xml version=\"1.0\"?><a/>\n") << QStringLiteral("<!-- Licence: MIT -->")
+        << false << QByteArray("<?xml version=\"1.0\"?>\n<!-- Licence: MIT -->\n<a/>\n");
+    QTest::newRow("coding on line 1")
+        << QByteArray("# -*- coding: latin-1 -*-\nx = 1\n") << licence << false
+        << QByteArray("# -*- coding: latin-1 -*-\n# Licence: MIT\nx = 1\n");
+    QTest::newRow("#! and coding on line 2")
+        << QByteArray("#!/usr/bin/env python\n# vim: set fileencoding=utf-8 :\nx\n") << licence
+        << false
+        << QByteArray(
+               "#!/usr/bin/env python\n# vim: set fileencoding=utf-8 :\n# Licence: MIT\nx\n");
+    QTest::newRow("mark and #!") << QByteArray("\xEF\xBB\xBF#!/bin/sh\necho\n") << licence << false
+                                 << QByteArray("\xEF\xBB\xBF#!/bin/sh\n# Licence: MIT\necho\n");
+    QTest::newRow("UTF-16 and #!")
+        << QByteArray("\xFF\xFE") + Utf16(QStringLiteral("#!/bin/sh\necho\n"), true) << licence
+        << false
+        << QByteArray("\xFF\xFE") +
+               Utf16(QStringLiteral("#!/bin/sh\n# Licence: MIT\necho\n"), true);
+    QTest::newRow("lines that are a coding line")
+        << QByteArray("# coding: latin-1\nx\n") << QStringLiteral("# coding: utf-8 too") << false
+        << QByteArray("# coding: latin-1\n# coding: utf-8 too\nx\n");
+    QTest::newRow("a comment is no coding line")
+        << QByteArray("# code here\nx\n") << licence << false
+        << QByteArray("# Licence: MIT\n# code here\nx\n");
+    QTest::newRow("above everything")
+        << QByteArray("\xEF\xBB\xBF#!/bin/sh\necho\n") << licence << true
+        << QByteArray("\xEF\xBB\xBF# Licence: MIT\n#!/bin/sh\necho\n");
+}
+
+// The first-line mode leaves the lines a file must start with on top, and
+// a second run only where missing finds its lines below them.
+void TestEngine::keptOnTop() {
+    QFETCH(QByteArray, before);
+    QFETCH(QString, lines);
+    QFETCH(bool, aboveEverything);
+    QFETCH(QByteArray, after);
+    const QString path = file(QStringLiteral("top.txt"));
+    for (const qsizetype chunk : {qsizetype(1), qsizetype(5), EngineOptions().chunkBytes}) {
+        EngineOptions options;
+        options.chunkBytes = chunk;
+        options.aboveEverything = aboveEverything;
+        WriteBytes(path, before);
+        const Result r = RunWith(path, First, QString(), lines, options);
+        QCOMPARE(r.outcome.status, Outcome::Status::Changed);
+        QCOMPARE(r.bytes, after);
+        WriteBytes(path, after);
+        options.once = true;
+        const Result again = RunWith(path, First, QString(), lines, options);
+        QCOMPARE(again.outcome.status, Outcome::Status::Present);
+        QCOMPARE(again.bytes, after);
     }
 }
 

@@ -124,6 +124,7 @@ private Q_SLOTS:
     void escapeWithinABigFile_data();
     void escapeWithinABigFile();
     void undoThisRunFromDone();
+    void onlyWhereMissingFromTheMenu();
 
 private:
     // Runs `body` on the window's thread from a scan's worker, which waits
@@ -893,6 +894,44 @@ void TestWindow::escapeWithinABigFile() {
                      .arg(big, fx_->path(QStringLiteral("out/big.txt")))),
              qPrintable(fx_->dialogs.details.value(0)));
     QCOMPARE(written, QStringList());
+}
+
+// The list menu's choices are kept in the settings store and apply to the
+// next run: the lines go in once, below a "#!" line.
+void TestWindow::onlyWhereMissingFromTheMenu() {
+    lw::app::Form1& first = fx_->start();
+    QVERIFY(!first.onlyWhereMissing());
+    first.setOnlyWhereMissing(true);
+    first.setAboveEverything(true);
+    QCOMPARE(WindowFixture::stored(QStringLiteral("Only Where Missing")).toString(),
+             QStringLiteral("1"));
+    QCOMPARE(WindowFixture::stored(QStringLiteral("Above Everything")).toString(),
+             QStringLiteral("1"));
+    lw::app::Form1& form = fx_->start();
+    QVERIFY(form.onlyWhereMissing());
+    QVERIFY(form.aboveEverything());
+    form.setAboveEverything(false);
+
+    auto& ui = fx_->ui();
+    auto& dialogs = fx_->dialogs;
+    const QString src = fx_->path(QStringLiteral("src/"));
+    WriteBytes(src + QStringLiteral("a.sh"), "#!/bin/sh\necho\n");
+    lw::filelist::AddRow(ui.ListView1, src + QStringLiteral("a.sh"));
+    ui.Combo1->setCurrentIndex(int(lw::engine::InsertionMode::FirstLine));
+    ui.Text1->setPlainText(QStringLiteral("# Licence: MIT"));
+    ui.Text3->setText(src);
+    dialogs.messages.clear();
+    dialogs.choiceAnswers << false;
+    ui.PushButton2->click();
+    QCOMPARE(ReadBytes(src + QStringLiteral("a.sh")),
+             QByteArray("#!/bin/sh\n# Licence: MIT\necho\n"));
+    ui.PushButton2->click();
+    QCOMPARE(ReadBytes(src + QStringLiteral("a.sh")),
+             QByteArray("#!/bin/sh\n# Licence: MIT\necho\n"));
+    QCOMPARE(dialogs.messages, (QStringList{QStringLiteral("Done."), QStringLiteral("Done.")}));
+    QVERIFY2(dialogs.details.last().startsWith(QStringLiteral(
+                 "1 file: 0 changed, 0 copied unchanged, 1 already there, 0 failed")),
+             qPrintable(dialogs.details.last()));
 }
 
 int main(int argc, char* argv[]) {

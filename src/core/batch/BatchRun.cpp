@@ -31,6 +31,11 @@ QString CheckMessage(Check check) {
         return QCoreApplication::translate("lw::batch", "You forgot to input 'Lines To Insert'");
     case Check::NoX:
         return QCoreApplication::translate("lw::batch", "You forgot to input 'X'.");
+    case Check::OnceWithLineMode:
+        return QCoreApplication::translate(
+            "lw::batch", "\"Only Where Missing\" does not go with the modes that insert whole "
+                         "lines after or before each line holding X. Turn it off in the file "
+                         "list's menu, or choose another mode.");
     }
     return {};
 }
@@ -198,7 +203,13 @@ void RunBatch(BatchHost& host, bool& running, const lw::engine::EngineOptions& o
                 xMissing = trimmed.isEmpty();
             }
         });
-        stopped = check(122, 172, Check::NoX, [&] { return xMissing; });
+        stopped = check(122, 172, Check::NoX, [&] { return xMissing; }) ||
+                  check(122, 172, Check::OnceWithLineMode, [&] {
+                      if (!options.once)
+                          return false;
+                      const auto mode = host.mode();
+                      return mode && !lw::engine::ModeTakesOnce(*mode);
+                  });
     }
     // Every folder the run writes into can be written, or nothing is.
     QString treeRoot;

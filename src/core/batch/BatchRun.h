@@ -28,7 +28,9 @@ namespace lw::batch {
 
 // The checks made before a run, in the order they are made; the first that
 // fails ends the run before it begins.
-enum class Check { NoFiles, NoOutputFolder, NoLines, NoX };
+// OnceWithLineMode: only where missing was asked for with a mode that does
+// not take it (lw::engine::ModeTakesOnce).
+enum class Check { NoFiles, NoOutputFolder, NoLines, NoX, OnceWithLineMode };
 
 // Where each row's result goes.
 struct OutputPlacement {

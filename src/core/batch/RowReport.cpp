@@ -111,6 +111,8 @@ QString StatusWord(Outcome::Status status) {
         return QStringLiteral("failed");
     case Outcome::Status::Stopped:
         return QStringLiteral("stopped");
+    case Outcome::Status::Present:
+        return QStringLiteral("present");
     }
     return {};
 }
@@ -118,7 +120,8 @@ QString StatusWord(Outcome::Status status) {
 void DecideForm(RowResult& result) {
     // The rows whose line names the file's form.
     const Outcome::Status status = result.outcome.status;
-    if (status == Outcome::Status::Changed || status == Outcome::Status::Unchanged)
+    if (status == Outcome::Status::Changed || status == Outcome::Status::Unchanged ||
+        status == Outcome::Status::Present)
         result.outcome.form = DecidedForm(result);
 }
 
@@ -141,6 +144,10 @@ QString DescribeRow(const RowResult& result, bool usesX) {
             .arg(usesX ? QCoreApplication::translate("lw::batch", "X not found, copied unchanged")
                        : QCoreApplication::translate("lw::batch", "Copied unchanged"),
                  Native(result.source), Native(result.output), formOf());
+    case Outcome::Status::Present:
+        return QCoreApplication::translate("lw::batch",
+                                           "Already there, left as it was: %1 -> %2 (%3)")
+            .arg(Native(result.source), Native(result.output), formOf());
     case Outcome::Status::Binary:
         return QCoreApplication::translate("lw::batch", "Binary file, left as it was: %1 -> %2")
             .arg(Native(result.source), Native(result.output));
@@ -198,6 +205,9 @@ void RunTally::add(const RowResult& result) {
     case Outcome::Status::Stopped:
         ++stopped;
         break;
+    case Outcome::Status::Present:
+        ++present;
+        break;
     }
 }
 
@@ -208,6 +218,8 @@ QString SummaryLine(const RunTally& tally, bool usesX, bool stopped) {
                        .arg(tally.unchanged)
                        .arg(usesX ? QCoreApplication::translate("lw::batch", "without X")
                                   : QCoreApplication::translate("lw::batch", "copied unchanged"));
+    if (tally.present > 0)
+        line += QCoreApplication::translate("lw::batch", "%1 already there, ").arg(tally.present);
     if (tally.binary > 0)
         line += QCoreApplication::translate("lw::batch", "%1 binary left as it was, ")
                     .arg(tally.binary);

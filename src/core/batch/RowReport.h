@@ -10,7 +10,7 @@
 
 namespace lw::batch {
 
-// "changed", "unchanged", "binary", "failed" or "stopped".
+// "changed", "unchanged", "present", "binary", "failed" or "stopped".
 QString StatusWord(lw::engine::Outcome::Status status);
 
 // Where the row's line names the file's form but its encoding was left
@@ -35,12 +35,14 @@ struct RunTally {
     int binary = 0;
     int failed = 0;
     int stopped = 0; // abandoned when the run was stopped
+    int present = 0; // only where missing: the lines stood everywhere already
     void add(const RowResult& result);
-    int total() const { return changed + unchanged + binary + failed + stopped; }
+    int total() const { return changed + unchanged + present + binary + failed + stopped; }
 };
 
 // "12 files: 9 changed, 2 without X, 1 failed" (in the first-line and
-// last-line modes "copied unchanged" instead of "without X"; binary files,
+// last-line modes "copied unchanged" instead of "without X"; the files whose
+// lines were already there, where there are any, after those; binary files,
 // where there are any, before the failures; the file abandoned by a stop,
 // where there is one, after them), with a note when the run was stopped
 // before its end.

@@ -1,5 +1,6 @@
 #include "engine/AddRemove.h"
 
+#include "engine/AlreadyThere.h"
 #include "engine/Codec.h"
 #include "engine/Detect.h"
 #include "engine/Scan.h"
@@ -107,6 +108,42 @@ void PutRest(Writer& writer, const Reader& reader, qint64 from) {
         writer.copy(reader.file(), from, reader.size() - from);
 }
 
+// The file's first `size` bytes (fewer in a shorter file): out of what was
+// read already where the head holds them, as it does but for lines longer
+// than a chunk.
+QByteArray Leading(const Reader& reader, qint64 size) {
+    const qsizetype n = qsizetype(qMin(size, reader.size()));
+    if (reader.head().size() >= n)
+        return reader.head().left(n);
+    QByteArray bytes(n, Qt::Uninitialized);
+    bytes.resize(reader.read(0, bytes.data(), n));
+    return bytes;
+}
+
+// The file's last `size` bytes, none before `from`: out of the head where it
+// holds the whole file, else one read of those bytes alone, which tells no
+// progress (the pass has not come so far).
+QByteArray Trailing(const Reader& reader, qint64 from, qint64 size) {
+    const qint64 n = qMin(size, reader.size() - from);
+    const qint64 at = reader.size() - n;
+    if (reader.head().size() >= reader.size())
+        return reader.head().mid(at, n);
+    QByteArray bytes(qsizetype(n), Qt::Uninitialized);
+    qsizetype got = 0;
+    try {
+        while (got < n) {
+            const qsizetype more = reader.file().readAt(at + got, bytes.data() + got, n - got);
+            if (more == 0)
+                break;
+            got += more;
+        }
+    } catch (...) {
+        throw lw::report::StepFailure{kReadStep, lw::report::CurrentFailure()};
+    }
+    bytes.resize(got);
+    return bytes;
+}
+
 Pace PaceOf(const EngineOptions& options, const lw::output::SourceFile& in) {
     return Pace(options.cancel, options.progress, in.size(), options.chunkBytes);
 }
@@ -143,17 +180,61 @@ Outcome InsertAtEnd(const char* location, Where where, const lw::output::SourceF
         const QString lines = ApplyTokenRule(linesText, lineBreak);
         const TextEncoding encoding = examined.form.encoding;
         const qint64 bodyFrom = MarkBytes(examined.form.mark);
+        const int unitBytes = CodecOf(encoding).unitBytes;
         Writer writer(out, 0);
         writer.observe(options.observer);
         writer.pace(&pace);
+        // What goes in, and the lines of the file left before it.
+        QString inserted;
+        QByteArray kept;
+        KeptOnTop top;
         if (where == Where::Beginning) {
-            const QByteArray head =
-                EncodeText(lines + JoiningBreak(linesText, lineBreak), encoding);
-            writer.put(MarkOf(examined.form.mark));
-            writer.insert(head);
-            PutRest(writer, reader, bodyFrom);
+            inserted = lines + JoiningBreak(linesText, lineBreak);
+            if (!options.aboveEverything) {
+                const QByteArray body =
+                    Leading(reader, bodyFrom + kKeptLook * unitBytes).mid(bodyFrom);
+                top = LinesKeptOnTop(body, bodyFrom + body.size() >= in.size(), encoding);
+                kept = body.left(top.bytes);
+                // Kept lines without a line break of their own end the file
+                // or go on with more of their line.
+                if (top.bytes > 0 && !top.endsWithBreak)
+                    inserted = lineBreak + inserted;
+            }
         } else {
-            const QByteArray tail = EncodeText(lineBreak + lines, encoding);
+            inserted = lineBreak + lines;
+        }
+        bool present = false;
+        if (options.once) {
+            const qint64 most = MaxMatchBytes(inserted, encoding);
+            if (where == Where::Beginning) {
+                const qint64 at = bodyFrom + kept.size();
+                const QByteArray body = Leading(reader, at + most).mid(bodyFrom);
+                // At the very top, or after line 1 where line 2 is kept as
+                // well, counts too: lines that are themselves like the ones
+                // kept on top make more of the file kept after a run, and a
+                // run above everything put its lines at the top.
+                const QString joined = lines + JoiningBreak(linesText, lineBreak);
+                present = BodyStartsWith(body.mid(kept.size()), inserted, encoding) ||
+                          (!kept.isEmpty() && BodyStartsWith(body, joined, encoding)) ||
+                          (top.secondLine > 0 &&
+                           BodyStartsWith(body.mid(top.secondLine), joined, encoding));
+            } else {
+                present = BodyEndsWith(Trailing(reader, bodyFrom, most), inserted, encoding);
+            }
+        }
+        if (present) {
+            // Left as it is: written as it is where the result goes
+            // elsewhere.
+            if (!out.keepsListedFile())
+                PutRest(writer, reader, 0);
+        } else if (where == Where::Beginning) {
+            const QByteArray head = EncodeText(inserted, encoding);
+            writer.put(MarkOf(examined.form.mark));
+            writer.put(kept);
+            writer.insert(head);
+            PutRest(writer, reader, bodyFrom + kept.size());
+        } else {
+            const QByteArray tail = EncodeText(inserted, encoding);
             writer.put(MarkOf(examined.form.mark));
             PutRest(writer, reader, bodyFrom);
             writer.insert(tail);
@@ -163,9 +244,9 @@ Outcome InsertAtEnd(const char* location, Where where, const lw::output::SourceF
             options.beforeCommit();
         // The last look: what takes the output's place does so whole.
         pace.check();
-        out.commit(true);
-        outcome.status = Outcome::Status::Changed;
-        outcome.insertions = 1;
+        out.commit(!present);
+        outcome.status = present ? Outcome::Status::Present : Outcome::Status::Changed;
+        outcome.insertions = present ? 0 : 1;
     });
     if (!ok)
         outcome.readFailed = guard.lastReportStep() == kReadStep;
@@ -206,6 +287,13 @@ Outcome InsertAtEachX(const char* location, Side side, const lw::output::SourceF
         search = ApplyTokenRule(x, lineBreak);
         const QString lines = ApplyTokenRule(linesText, lineBreak);
         const QString separator = JoiningBreak(linesText, lineBreak);
+        // Only where missing, the text that goes in at X is looked for beside
+        // each occurrence. The line modes take none: the batch refuses it.
+        if (options.once && (side == Side::After || side == Side::Before)) {
+            replacement.once = side == Side::After ? separator + lines : lines + separator;
+            replacement.onceBefore = side == Side::Before;
+            replacement.encoding = examined.form.encoding;
+        }
         // Only the lines and their separator go in; each occurrence stays
         // exactly as the file has it. Whole lines are whole whatever their
         // length: the lines and the file's own line break.
@@ -239,6 +327,7 @@ Outcome InsertAtEachX(const char* location, Side side, const lw::output::SourceF
         writer.pace(&pace);
         writer.put(MarkOf(examined.form.mark));
         qint64 count = 0;
+        qint64 present = 0;
         if (search.isEmpty()) {
             PutRest(writer, reader, bodyFrom);
         } else {
@@ -253,7 +342,7 @@ Outcome InsertAtEachX(const char* location, Side side, const lw::output::SourceF
                 bool guessedBeside = false;
                 count = ScanBytes(reader, bodyFrom, search, replacement, writer, options.chunkBytes,
                                   undecided ? &validator : nullptr, threads, encoding,
-                                  ScanMatch{match, &guessedBeside});
+                                  ScanMatch{match, &guessedBeside}, &present);
                 if (undecided) {
                     outcome.form.encoding =
                         validator.complete() ? TextEncoding::Utf8 : TextEncoding::CodePage;
@@ -264,7 +353,7 @@ Outcome InsertAtEachX(const char* location, Side side, const lw::output::SourceF
                         writer.restart();
                         writer.put(MarkOf(examined.form.mark));
                         count = ScanUnits(reader, bodyFrom, TextEncoding::Utf8, search, replacement,
-                                          writer, options.chunkBytes, threads, match);
+                                          writer, options.chunkBytes, threads, match, &present);
                     } else if (!validator.complete() && guessedBeside) {
                         // A character beside a candidate was read as UTF-8
                         // in a body that is the code page: read it again so.
@@ -272,12 +361,12 @@ Outcome InsertAtEachX(const char* location, Side side, const lw::output::SourceF
                         writer.put(MarkOf(examined.form.mark));
                         count = ScanBytes(reader, bodyFrom, search, replacement, writer,
                                           options.chunkBytes, nullptr, threads,
-                                          TextEncoding::CodePage, ScanMatch{match});
+                                          TextEncoding::CodePage, ScanMatch{match}, &present);
                     }
                 }
             } else {
                 count = ScanUnits(reader, bodyFrom, encoding, search, replacement, writer,
-                                  options.chunkBytes, threads, match);
+                                  options.chunkBytes, threads, match, &present);
             }
         }
         writer.flush();
@@ -287,7 +376,9 @@ Outcome InsertAtEachX(const char* location, Side side, const lw::output::SourceF
         pace.check();
         out.commit(count > 0);
         outcome.insertions = count;
-        outcome.status = count > 0 ? Outcome::Status::Changed : Outcome::Status::Unchanged;
+        outcome.status = count > 0     ? Outcome::Status::Changed
+                         : present > 0 ? Outcome::Status::Present
+                                       : Outcome::Status::Unchanged;
     });
     if (!ok)
         outcome.readFailed = guard.lastReportStep() == kReadStep;

@@ -73,6 +73,16 @@ struct EngineOptions {
     bool allText = false;
     // How the modes that search for X recognise it.
     XMatch match;
+    // Only where missing: a file where the lines already stand where the
+    // mode would put them is left as it is (Outcome::Status::Present); after
+    // or before X, each occurrence that has them beside it is passed over.
+    // The line modes take none (the batch refuses it with them; the engine
+    // inserts after or before every line that holds X all the same).
+    bool once = false;
+    // The first-line mode puts the lines at the very top, above the lines a
+    // file must start with (a "#!" line, an XML declaration, a Python
+    // encoding line). The mark stays first all the same.
+    bool aboveEverything = false;
     // Told of each insertion as it is made; none when nobody looks.
     InsertionObserver* observer = nullptr;
     // Set from anywhere to stop: looked at between two chunks, the file is
@@ -91,7 +101,9 @@ struct Outcome {
     // byte (copied as it is to another folder, not touched in place).
     // Stopped: a stop was asked for while the file was worked on; nothing was
     // written, and what stands at the output name is as it was.
-    enum class Status { Changed, Unchanged, Binary, Failed, Stopped };
+    // Present: only where missing, and the lines already stood everywhere the
+    // mode would put them; the file is as it was.
+    enum class Status { Changed, Unchanged, Binary, Failed, Stopped, Present };
     Status status = Status::Failed;
     qint64 insertions = 0;
     bool examined = false; // the file was looked at: its form and line break are known

@@ -21,4 +21,11 @@ inline bool ModeUsesX(InsertionMode mode) {
     return mode != InsertionMode::FirstLine && mode != InsertionMode::LastLine;
 }
 
+// The modes that put the lines in only where they are missing
+// (EngineOptions::once): not the line modes, for which "already there" would
+// have to reach back over lines of any length.
+inline bool ModeTakesOnce(InsertionMode mode) {
+    return mode != InsertionMode::AfterLine && mode != InsertionMode::BeforeLine;
+}
+
 } // namespace lw::engine

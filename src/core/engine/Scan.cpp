@@ -1,10 +1,12 @@
 #include "engine/Scan.h"
 
 #include "engine/AddRemove.h"
+#include "engine/AlreadyThere.h"
 #include "engine/CodePage.h"
 #include "engine/Codec.h"
 #include "engine/Search.h"
 
+#include <algorithm>
 #include <array>
 #include <cstring>
 #include <memory>
@@ -82,6 +84,11 @@ const std::array<bool, 256>& CodePageWords() {
     return words;
 }
 
+// Only where missing, the side of an occurrence where the lines go is not
+// looked at by the search: lines a run put there may have made X part of a
+// longer word. The pass then looks at both sides itself (whole()).
+enum class OpenSide { None, Before, After };
+
 // Whole words in a body of bytes: the characters just before and after an
 // occurrence, in UTF-8 or the code page. A body not yet known to be either
 // is read as UTF-8, and a character beyond ASCII beside a candidate is
@@ -98,13 +105,21 @@ public:
     // before it, or all from the body's start, and ahead() after it, or all
     // up to the body's end.
     bool accepts(const char* w, qsizetype len, qsizetype s, qsizetype n) const {
+        return check(w, len, s, n, open_);
+    }
+    bool whole(const char* w, qsizetype len, qsizetype s, qsizetype n) const {
+        return check(w, len, s, n, OpenSide::None);
+    }
+    void leaveOpen(OpenSide side) { open_ = side; }
+
+private:
+    bool check(const char* w, qsizetype len, qsizetype s, qsizetype n, OpenSide open) const {
         if (!on_)
             return true;
         const auto* u = reinterpret_cast<const unsigned char*>(w);
-        return !(s > 0 && wordBefore(u, s)) && !(s + n < len && wordAt(u + s + n, len - s - n));
+        return !(open != OpenSide::Before && s > 0 && wordBefore(u, s)) &&
+               !(open != OpenSide::After && s + n < len && wordAt(u + s + n, len - s - n));
     }
-
-private:
     bool wordBefore(const unsigned char* u, qsizetype s) const {
         const unsigned char last = u[s - 1];
         if (last < 0x80)
@@ -137,6 +152,7 @@ private:
     bool utf8_;
     bool undecided_;
     bool* guessed_;
+    OpenSide open_ = OpenSide::None;
 };
 
 // Whole words in UTF-16 units; a surrogate pair is one character.
@@ -146,9 +162,18 @@ public:
     qsizetype behind() const { return on_ ? 2 : 0; }
     qsizetype ahead() const { return behind(); }
     bool accepts(const char16_t* w, qsizetype len, qsizetype s, qsizetype n) const {
+        return check(w, len, s, n, open_);
+    }
+    bool whole(const char16_t* w, qsizetype len, qsizetype s, qsizetype n) const {
+        return check(w, len, s, n, OpenSide::None);
+    }
+    void leaveOpen(OpenSide side) { open_ = side; }
+
+private:
+    bool check(const char16_t* w, qsizetype len, qsizetype s, qsizetype n, OpenSide open) const {
         if (!on_)
             return true;
-        if (s > 0) {
+        if (open != OpenSide::Before && s > 0) {
             char32_t c = w[s - 1];
             if (QChar::isLowSurrogate(c) && s > 1 && QChar::isHighSurrogate(w[s - 2]))
                 c = QChar::surrogateToUcs4(w[s - 2], w[s - 1]);
@@ -156,7 +181,7 @@ public:
                 return false;
         }
         const qsizetype after = s + n;
-        if (after < len) {
+        if (open != OpenSide::After && after < len) {
             char32_t c = w[after];
             if (QChar::isHighSurrogate(c) && after + 1 < len && QChar::isLowSurrogate(w[after + 1]))
                 c = QChar::surrogateToUcs4(w[after], w[after + 1]);
@@ -166,8 +191,8 @@ public:
         return true;
     }
 
-private:
     bool on_;
+    OpenSide open_ = OpenSide::None;
 };
 
 // The body's bytes are its units: searched as bytes, written as they are.
@@ -184,6 +209,7 @@ public:
     qsizetype searchSize() const { return qsizetype(x_.size()); }
     qsizetype behind() const { return words_.behind(); }
     qsizetype ahead() const { return words_.ahead(); }
+    void leaveOpen(OpenSide side) { words_.leaveOpen(side); }
     qsizetype maxUnits(qsizetype bytes, bool ahead) const { return ahead ? 0 : bytes; }
     Window<char> read(const Reader& reader, ReadAhead* ahead, qint64 at, qsizetype max,
                       char* buffer, qsizetype carried) {
@@ -191,9 +217,14 @@ public:
             qsizetype got = 0;
             char* const bytes = ahead->next(got);
             std::memcpy(bytes - carried, buffer, size_t(carried));
-            found_ = &ahead->found();
-            next_ = 0;
+            // The occurrences the window before left for this one, then
+            // those found with the chunk just read.
+            readAhead_ = true;
             windowAt_ = at - carried;
+            pending_.erase(pending_.begin(),
+                           std::lower_bound(pending_.begin(), pending_.end(), windowAt_));
+            const std::vector<qint64>& found = ahead->found();
+            pending_.insert(pending_.end(), found.begin(), found.end());
             end_ = at + got;
             return {bytes - carried, carried + got, got};
         }
@@ -240,7 +271,7 @@ public:
     // at the latest, or -1.
     qsizetype find(const char* units, qsizetype len, qsizetype from, qsizetype limit) {
         const qsizetype n = qsizetype(x_.size());
-        if (!found_) {
+        if (!readAhead_) {
             const qsizetype searched = qMax<qsizetype>(limit + n, 0);
             for (qsizetype s =
                      FindFolded(units, searched, from, x_.data(), n, Filter::Simd, exact_);
@@ -249,25 +280,32 @@ public:
                     return s;
             return -1;
         }
-        // Read ahead: the occurrences found already, up to the same limit.
-        const std::vector<qint64>& found = *found_;
-        while (next_ < found.size() && found[next_] - windowAt_ < from)
-            ++next_;
-        return next_ < found.size() ? qsizetype(found[next_] - windowAt_) : -1;
+        // Read ahead: the occurrences found already, up to the same limit,
+        // looked up by position: the pass may look ahead and come back.
+        const auto it = std::lower_bound(pending_.begin(), pending_.end(), windowAt_ + from);
+        return it != pending_.end() && *it - windowAt_ <= limit ? qsizetype(*it - windowAt_) : -1;
+    }
+    // The occurrence at `s` has a whole word's sides (those leaveOpen() left
+    // open included).
+    bool whole(const char* units, qsizetype len, qsizetype s) const {
+        return words_.whole(units, len, s, searchSize());
     }
     // Where in the file the unit at `at` of the last window stands.
     qint64 offsetOf(const char*, qsizetype len, qsizetype at) const { return end_ - (len - at); }
     void put(Writer& out, const char* units, qsizetype count) const { out.put(units, count); }
+    std::optional<LookedFor<char>> lookedFor(const QString& text, TextEncoding encoding) const {
+        return LookedFor<char>::Of(text, encoding);
+    }
 
 private:
     std::vector<char> x_;
     bool exact_;
     ByteWords words_;
     Utf8Validator* validator_;
-    const std::vector<qint64>* found_ = nullptr; // read ahead
-    size_t next_ = 0;
-    qint64 windowAt_ = 0; // where in the file the window begins
-    qint64 end_ = 0;      // where it ends
+    bool readAhead_ = false;
+    std::vector<qint64> pending_; // read ahead: occurrences not passed yet
+    qint64 windowAt_ = 0;         // where in the file the window begins
+    qint64 end_ = 0;              // where it ends
 };
 
 // The body decoded into UTF-16 units and encoded back when written.
@@ -281,6 +319,7 @@ public:
     qsizetype searchSize() const { return search_.size(); }
     qsizetype behind() const { return words_.behind(); }
     qsizetype ahead() const { return words_.ahead(); }
+    void leaveOpen(OpenSide side) { words_.leaveOpen(side); }
     qsizetype maxUnits(qsizetype bytes, bool) const { return decoder_.maxUnits(bytes); }
     Window<char16_t> read(const Reader& reader, ReadAhead* ahead, qint64 at, qsizetype max,
                           char16_t* buffer, qsizetype carried) {
@@ -307,11 +346,17 @@ public:
                 return s;
         return -1;
     }
+    bool whole(const char16_t* units, qsizetype len, qsizetype s) const {
+        return words_.whole(units, len, s, searchSize());
+    }
     qint64 offsetOf(const char16_t* units, qsizetype len, qsizetype at) const {
         return end_ - bytesOf(units + at, len - at);
     }
     void put(Writer& out, const char16_t* units, qsizetype count) const {
         out.put(EncodeText(QStringView(units, count), encoding_));
+    }
+    std::optional<LookedFor<char16_t>> lookedFor(const QString& text, TextEncoding) const {
+        return LookedFor<char16_t>::Of(text, encoding_);
     }
 
 private:
@@ -385,18 +430,34 @@ qsizetype LineStart(const Unit* data, qsizetype from, qsizetype to, qsizetype le
 // last n - 1 (X may end in the next chunk), and for whole words as many more
 // as tell the character after it; the units that tell the character before
 // the next occurrence go with them, already written.
+// Only where missing, an occurrence waits until the units it is to be
+// compared with are read too: the lines after it, or the lines before the
+// next occurrence, which it may stand inside; and the units written last
+// stay in the window to be looked back at.
 template <typename Body>
 qint64 Scan(const Reader& reader, qint64 from, Body& body, const Replacement& replacement,
-            Writer& out, qsizetype chunk, bool ahead) {
+            Writer& out, qsizetype chunk, bool ahead, qint64* present) {
     using Unit = typename Body::Unit;
     using Place = Replacement::Place;
     const qint64 size = reader.size();
     const qsizetype n = body.searchSize();
-    const qsizetype behind = body.behind();
     const qsizetype after = body.ahead();
+    // The line modes take no `once`: the batch refuses it with them.
+    std::optional<LookedFor<Unit>> looked;
+    if (replacement.once && replacement.place == Place::AtX) {
+        looked = body.lookedFor(*replacement.once, replacement.encoding);
+        if (looked)
+            body.leaveOpen(replacement.onceBefore ? OpenSide::Before : OpenSide::After);
+    }
+    const bool before = replacement.onceBefore;
+    const qsizetype most = looked ? looked->maxUnits() : 0;
+    // Before X, the occurrence soon after is searched for as well: up to the
+    // last start searched, which whole words hold back by `after`.
+    const qsizetype lookAhead = !looked ? 0 : before ? most + n + after : most;
+    const qsizetype behind = qMax(body.behind(), looked && before ? most : 0);
     // Room for the units carried (a cut surrogate pair included) and for
     // those of one chunk where they are not searched where they were read.
-    const qsizetype room = behind + n + after;
+    const qsizetype room = behind + n + qMax(after, lookAhead);
     std::unique_ptr<ReadAhead> readAhead;
     if (ahead && from < size) {
         readAhead = std::make_unique<ReadAhead>(reader, from, chunk, room * qsizetype(sizeof(Unit)),
@@ -410,7 +471,9 @@ qint64 Scan(const Reader& reader, qint64 from, Body& body, const Replacement& re
         size_t(room + body.maxUnits(piece, readAhead != nullptr)));
     qsizetype carried = 0;
     qsizetype context = 0; // of the units carried, those written already
+    qsizetype resume = 0;  // where the search goes on in the next window
     qint64 count = 0;
+    qint64 there = 0; // occurrences that had the lines beside them already
     // The line modes: an occurrence was found in the line under way (its
     // lines go after its break, or went before it).
     bool inLine = false;
@@ -444,19 +507,77 @@ qint64 Scan(const Reader& reader, qint64 from, Body& body, const Replacement& re
             ++count;
         };
         qsizetype done = context;
-        qsizetype keep = -1; // carried from here on
+        qsizetype keep = -1;   // carried from here on
+        qsizetype onFrom = -1; // where the search goes on, when not at `keep`
         switch (replacement.place) {
-        case Place::AtX:
-            for (qsizetype s = body.find(data, len, done, limit); s >= 0;
-                 s = body.find(data, len, done, limit)) {
+        case Place::AtX: {
+            qsizetype next = resume;
+            qsizetype waiting = -1; // an occurrence that waits for the next window
+            for (qsizetype s = body.find(data, len, next, limit); s >= 0;) {
+                if (looked) {
+                    if (!end && s + n + lookAhead > len) {
+                        waiting = s;
+                        break;
+                    }
+                    if (!before) {
+                        const qsizetype e = looked->matchForward(data, len, s + n);
+                        if (e >= 0) {
+                            // The occurrences inside the lines are none of
+                            // the file's own.
+                            ++there;
+                            next = e;
+                            s = body.find(data, len, next, limit);
+                            continue;
+                        }
+                    } else {
+                        const qsizetype following = body.find(data, len, s + n, limit);
+                        next = s + n;
+                        // Inside the lines that stand before an occurrence
+                        // soon after, or reaching into them: part of those
+                        // lines, as is every occurrence up to that one.
+                        qsizetype real = following;
+                        while (real >= 0 && real - s <= most) {
+                            const qsizetype p = looked->matchBackward(data, 0, real);
+                            if (p >= 0 && p < s + n)
+                                break;
+                            real = body.find(data, len, real + n, limit);
+                        }
+                        if (real >= 0 && real - s <= most) {
+                            s = real;
+                            continue;
+                        }
+                        if (looked->matchBackward(data, 0, s) >= 0) {
+                            ++there;
+                            s = following;
+                            continue;
+                        }
+                    }
+                    // Without the lines beside it, the side left open
+                    // counts as well.
+                    if (!body.whole(data, len, s)) {
+                        next = s + 1;
+                        s = body.find(data, len, next, limit);
+                        continue;
+                    }
+                }
                 counts();
                 body.put(out, data + done, s - done);
                 out.insert(replacement.before);
                 body.put(out, data + s, n);
                 out.insert(replacement.after);
-                done = s + n;
+                done = next = s + n;
+                s = body.find(data, len, next, limit);
             }
+            if (end)
+                break;
+            keep = wholePair(qMax(done, limit + 1), done);
+            if (waiting >= 0) {
+                keep = qMin(keep, waiting);
+                next = waiting;
+            }
+            onFrom = qMax(next, keep);
             break;
+        }
         case Place::AfterLine: {
             qsizetype pos = done;
             for (;;) {
@@ -549,11 +670,15 @@ qint64 Scan(const Reader& reader, qint64 from, Body& body, const Replacement& re
         if (keep < 0)
             keep = end ? len : wholePair(qMax(done, limit + 1), done);
         body.put(out, data + done, keep - done);
-        if (end)
+        if (end) {
+            if (present)
+                *present = there;
             return count;
+        }
         const qsizetype written = qMin(behind, keep);
         carried = len - keep + written;
         context = written;
+        resume = (onFrom < 0 ? keep : onFrom) - keep + written;
         std::memmove(buffer.get(), data + keep - written, size_t(carried) * sizeof(Unit));
     }
 }
@@ -562,16 +687,16 @@ qint64 Scan(const Reader& reader, qint64 from, Body& body, const Replacement& re
 
 qint64 ScanBytes(const Reader& reader, qint64 from, QStringView x, const Replacement& replacement,
                  Writer& out, qsizetype chunk, Utf8Validator* validator, bool ahead,
-                 TextEncoding encoding, const ScanMatch& match) {
+                 TextEncoding encoding, const ScanMatch& match, qint64* present) {
     ByteBody body(x, validator, encoding, match);
-    return Scan(reader, from, body, replacement, out, chunk, ahead);
+    return Scan(reader, from, body, replacement, out, chunk, ahead, present);
 }
 
 qint64 ScanUnits(const Reader& reader, qint64 from, TextEncoding encoding, const QString& x,
                  const Replacement& replacement, Writer& out, qsizetype chunk, bool ahead,
-                 const XMatch& match) {
+                 const XMatch& match, qint64* present) {
     TextBody body(encoding, x, qsizetype(qMin<qint64>(chunk, reader.size() - from)), match, from);
-    return Scan(reader, from, body, replacement, out, chunk, ahead);
+    return Scan(reader, from, body, replacement, out, chunk, ahead, present);
 }
 
 } // namespace lw::engine

@@ -25,6 +25,14 @@ struct Replacement {
     QByteArray line;      // the whole lines, their own line break included
     QByteArray lineBreak; // the file's, for a last line that has none
     std::optional<lw::report::Failure> unencodable;
+    // Only where missing: the text that goes in, as it is looked for beside
+    // each occurrence (before it where `onceBefore`, else after it); an
+    // occurrence that has it there gets nothing. None: every occurrence gets
+    // the lines.
+    std::optional<QString> once;
+    bool onceBefore = false;
+    // The form `once` is looked for in a body searched as bytes.
+    TextEncoding encoding = TextEncoding::Utf8;
 };
 
 // How the pass recognises an occurrence.
@@ -41,10 +49,13 @@ struct ScanMatch {
 // `validator`, when given, is fed the whole body. `ahead`: the body is read by
 // a thread of its own (ReadAhead) while the chunk before is searched.
 // `encoding`: the body's (UTF-8, the code page or undecided), which tells the
-// characters beside an occurrence apart.
+// characters beside an occurrence apart. Answers the lines put in; `present`,
+// when given, is told the occurrences that had them already
+// (Replacement::once).
 qint64 ScanBytes(const Reader& reader, qint64 from, QStringView x, const Replacement& replacement,
                  Writer& out, qsizetype chunk, Utf8Validator* validator, bool ahead = false,
-                 TextEncoding encoding = TextEncoding::Undecided, const ScanMatch& match = {});
+                 TextEncoding encoding = TextEncoding::Undecided, const ScanMatch& match = {},
+                 qint64* present = nullptr);
 
 // A body as text, for every case the byte scan cannot take: UTF-16, an X
 // beyond ASCII, a UTF-8 file with characters that fold to ASCII letters. The
@@ -52,6 +63,6 @@ qint64 ScanBytes(const Reader& reader, qint64 from, QStringView x, const Replace
 // gives its bytes back unchanged.
 qint64 ScanUnits(const Reader& reader, qint64 from, TextEncoding encoding, const QString& x,
                  const Replacement& replacement, Writer& out, qsizetype chunk, bool ahead = false,
-                 const XMatch& match = {});
+                 const XMatch& match = {}, qint64* present = nullptr);
 
 } // namespace lw::engine

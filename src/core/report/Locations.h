@@ -42,6 +42,8 @@ inline constexpr const char* kCombo1Click = "in Weftline2021/08/31.Form1.Combo1_
 inline constexpr const char* kText1Change = "in Weftline2021/08/31.Form1.Text1_Change ";
 inline constexpr const char* kText2Change = "in Weftline2021/08/31.Form1.Text2_Change ";
 inline constexpr const char* kText3Change = "in Weftline2021/08/31.Form1.Text3_Change ";
+// The same for a choice of the file list's menu.
+inline constexpr const char* kListView1Menu = "in Weftline2021/08/31.Form1.ListView1_ContextMenu ";
 
 // A dropped file or folder whose name cannot be listed is reported, naming
 // the drop handler.

@@ -15,6 +15,10 @@ inline const QString kKeyExtension = QStringLiteral("Extension");
 inline const QString kKeyLastFolder = QStringLiteral("LastFolder");
 inline const QString kKeyLastFolderDot = QStringLiteral("LastFolderDot");
 inline const QString kKeySnapshot = QStringLiteral("Snapshot");
+// The file list's menu choices, "1" when on: the lines only where they are
+// missing, and the first line above everything.
+inline const QString kKeyOnlyWhereMissing = QStringLiteral("Only Where Missing");
+inline const QString kKeyAboveEverything = QStringLiteral("Above Everything");
 // How X is matched: "1" or "0".
 inline const QString kKeyMatchWords = QStringLiteral("Match Whole Words");
 inline const QString kKeyMatchCase = QStringLiteral("Match Case");

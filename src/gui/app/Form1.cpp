@@ -667,7 +667,7 @@ void Form1::runOffThread(lw::batch::BatchHost& host) {
     runThread_ = &run;
     // During the run, Escape is heard on every control of the window.
     qApp->installEventFilter(this);
-    run.run(running_);
+    run.run(running_, engineOptions());
     qApp->removeEventFilter(this);
     runThread_ = nullptr;
 }
@@ -691,6 +691,13 @@ void Form1::ListView1_ContextMenu(const QPoint& position) {
     // Beside its file, a result has no output folder to keep them in.
     keepTree->setEnabled(!besideItsFile() && !isBusy());
     beside->setEnabled(!isBusy());
+    menu.addSeparator();
+    QAction* once = menu.addAction(tr("Only Where Missing"));
+    once->setCheckable(true);
+    once->setChecked(onlyWhereMissing());
+    QAction* above = menu.addAction(tr("First Line Above Everything"));
+    above->setCheckable(true);
+    above->setChecked(aboveEverything());
     changes->setEnabled(!isBusy() && lw::filelist::SelectedIndex(ui_->ListView1) > 0);
     whole->setEnabled(!isBusy());
     undo->setEnabled(!isBusy() && !running_ && last.has_value());
@@ -705,6 +712,10 @@ void Form1::ListView1_ContextMenu(const QPoint& position) {
         setBesideItsFile(beside->isChecked());
     else if (chosen == keepTree)
         setStoredChoice(lw::settings::kKeyKeepSubFolders, keepTree->isChecked());
+    else if (chosen == once)
+        setOnlyWhereMissing(once->isChecked());
+    else if (chosen == above)
+        setAboveEverything(above->isChecked());
 }
 
 bool Form1::storedChoice(const QString& key) const {
@@ -754,6 +765,31 @@ void Form1::showOutputChoice() {
     ui_->PushButton7->setEnabled(!beside);
 }
 
+bool Form1::onlyWhereMissing() const {
+    return storedChoice(lw::settings::kKeyOnlyWhereMissing);
+}
+
+void Form1::setOnlyWhereMissing(bool on) {
+    storeSetting(lw::report::loc::kListView1Menu, lw::settings::kKeyOnlyWhereMissing,
+                 on ? QStringLiteral("1") : QStringLiteral("0"));
+}
+
+bool Form1::aboveEverything() const {
+    return storedChoice(lw::settings::kKeyAboveEverything);
+}
+
+void Form1::setAboveEverything(bool on) {
+    storeSetting(lw::report::loc::kListView1Menu, lw::settings::kKeyAboveEverything,
+                 on ? QStringLiteral("1") : QStringLiteral("0"));
+}
+
+lw::engine::EngineOptions Form1::engineOptions() const {
+    lw::engine::EngineOptions options;
+    options.once = onlyWhereMissing();
+    options.aboveEverything = aboveEverything();
+    return options;
+}
+
 void Form1::undoLastRun() {
     if (isBusy() || running_)
         return;
@@ -773,7 +809,7 @@ void Form1::previewChanges() {
         bool running = false;
         RunThread run(*this, host);
         runThread_ = &run;
-        run.run(running);
+        run.run(running, engineOptions());
         runThread_ = nullptr;
         if (checkFailed)
             *checkFailed = host.checkFailed();

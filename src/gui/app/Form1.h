@@ -23,6 +23,9 @@ class Form1;
 namespace lw::batch {
 class BatchHost;
 }
+namespace lw::engine {
+struct EngineOptions;
+}
 class QTreeWidget;
 class QDragMoveEvent;
 class QDropEvent;
@@ -113,6 +116,13 @@ public:
     // to say that nothing was written.
     void previewChanges();
     void previewWholeRun();
+    // The file list's menu choices, kept in the settings store: the lines go
+    // in only where they are missing, and the first line goes above a "#!"
+    // line, an XML declaration or an encoding line too.
+    bool onlyWhereMissing() const;
+    void setOnlyWhereMissing(bool on);
+    bool aboveEverything() const;
+    void setAboveEverything(bool on);
     // The newest run not yet undone, after a question; nothing during a run
     // (the file list's menu, and Ctrl+Z outside the text boxes).
     void undoLastRun();
@@ -168,6 +178,8 @@ private:
     // "Start Inserting" and "Preview Whole Run": the run's file work on a
     // worker, the window answering meanwhile; returns when it has ended.
     void runOffThread(lw::batch::BatchHost& host);
+    // The engine's options of a run: the menu's choices as stored.
+    lw::engine::EngineOptions engineOptions() const;
 
     std::unique_ptr<Ui::Form1> ui_;
     Form1Environment env_;
