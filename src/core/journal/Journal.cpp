@@ -66,6 +66,28 @@ qint64 Number(const QByteArray& text) {
     return ok ? n : 0;
 }
 
+void AppendPlace(QByteArray& lines, int row, const char* kind, const output::FileIdentity& identity,
+                 const QString& path) {
+    AppendNumber(lines, row);
+    lines += ' ';
+    lines += kind;
+    lines += ' ';
+    AppendUnsigned(lines, identity.device);
+    lines += ' ';
+    AppendUnsigned(lines, identity.inode);
+    lines += ' ';
+    AppendEscaped(lines, PathBytes(path));
+    lines += '\n';
+}
+
+std::optional<TemporaryEntry> PlaceFrom(const QList<QByteArray>& fields) {
+    if (fields.size() != 5)
+        return std::nullopt;
+    return TemporaryEntry{int(Number(fields[0])),
+                          PathFromBytes(QByteArray::fromPercentEncoding(fields[4])),
+                          {fields[2].toULongLong(), fields[3].toULongLong()}};
+}
+
 } // namespace format
 
 using namespace format;
@@ -487,18 +509,6 @@ void AppendOld(QByteArray& lines, int row, const Stamp& stamp) {
     lines += '\n';
 }
 
-void AppendTemporary(QByteArray& lines, int row, const output::OutputFolder& folder,
-                     const QString& path) {
-    AppendNumber(lines, row);
-    lines += " tmp ";
-    AppendUnsigned(lines, folder.identity().device);
-    lines += ' ';
-    AppendUnsigned(lines, folder.identity().inode);
-    lines += ' ';
-    AppendEscaped(lines, PathBytes(path));
-    lines += '\n';
-}
-
 } // namespace
 
 void RunJournal::beforeTemporaryName(const output::OutputFolder& folder, const QString& name) {
@@ -506,7 +516,7 @@ void RunJournal::beforeTemporaryName(const output::OutputFolder& folder, const Q
     // On disk before the name is taken: a kill right after leaves a file
     // that only this line tells apart from the user's own.
     QByteArray line;
-    AppendTemporary(line, rows_ + 1, folder, outputPath(folder, name));
+    AppendPlace(line, rows_ + 1, "tmp", folder.identity(), outputPath(folder, name));
     writeLine(line, true);
 }
 
@@ -528,7 +538,7 @@ void RunJournal::beforeReplace(const output::OutputFolder& folder, const QString
     const auto stamp = StampAt(folder, name);
     QByteArray facts = rowFacts(folder, content);
     if (!temporaryName.isEmpty())
-        AppendTemporary(facts, rows_, folder, outputPath(folder, temporaryName));
+        AppendPlace(facts, rows_, "tmp", folder.identity(), outputPath(folder, temporaryName));
     if (stamp)
         AppendOld(facts, rows_, *stamp);
     // A link is made again from what it says.
@@ -616,14 +626,8 @@ void RunJournal::madeFolder(const QString& path) {
     if (!stamp)
         return;
     QByteArray line;
-    AppendNumber(line, rows_);
-    line += " mkdir ";
-    AppendUnsigned(line, stamp->device);
-    line += ' ';
-    AppendUnsigned(line, stamp->inode);
-    line += ' ';
-    AppendEscaped(line, PathBytes(QDir::cleanPath(QDir::current().absoluteFilePath(path))));
-    line += '\n';
+    AppendPlace(line, rows_, "mkdir", {stamp->device, stamp->inode},
+                QDir::cleanPath(QDir::current().absoluteFilePath(path)));
     writeLine(line, false);
 }
 
@@ -653,10 +657,8 @@ RunRecord ReadRun(const QString& id) {
         const int n = int(Number(f[0]));
         const QByteArray& kind = f[1];
         if (kind == "tmp" || kind == "mkdir") {
-            if (f.size() == 5)
-                (kind == "tmp" ? record.temporaries : record.madeFolders)
-                    .push_back({n, PathFromBytes(QByteArray::fromPercentEncoding(f[4])),
-                                IdentityFrom(f, 2)});
+            if (const auto place = PlaceFrom(f))
+                (kind == "tmp" ? record.temporaries : record.madeFolders).push_back(*place);
             continue;
         }
         JournalRow& r = rows[n];

@@ -15,7 +15,10 @@
 //   N unreached                           never put in place (a kill)
 // "undo": what undo did, row by row: "N begin", "N tmp ...", "N STATUS".
 
+#include "journal/Journal.h"
+
 #include <QByteArray>
+#include <QList>
 #include <QString>
 
 namespace lw::journal::format {
@@ -38,5 +41,11 @@ void AppendEscaped(QByteArray& line, const QByteArray& bytes);
 void AppendNumber(QByteArray& line, qint64 value);
 void AppendUnsigned(QByteArray& line, quint64 value, int base = 10);
 qint64 Number(const QByteArray& text);
+// "N KIND DEVICE INODE PATH": a place of the run's own ("tmp", "mkdir"),
+// known by the folder or file identity beside its path.
+void AppendPlace(QByteArray& lines, int row, const char* kind, const output::FileIdentity& identity,
+                 const QString& path);
+// The same line read back, split at its blanks; none when it is no such line.
+std::optional<TemporaryEntry> PlaceFrom(const QList<QByteArray>& fields);
 
 } // namespace lw::journal::format

@@ -195,10 +195,9 @@ public:
                 const int row = int(Number(f[0]));
                 if (f[1] == "begin") {
                     begun_.insert(row);
-                } else if (f[1] == "tmp" && f.size() == 5) {
-                    temporaries_.push_back({row,
-                                            PathFromBytes(QByteArray::fromPercentEncoding(f[4])),
-                                            {f[2].toULongLong(), f[3].toULongLong()}});
+                } else if (f[1] == "tmp") {
+                    if (const auto place = PlaceFrom(f))
+                        temporaries_.push_back(*place);
                 } else {
                     status_[row] = f[1];
                     begun_.erase(row);
@@ -224,13 +223,8 @@ public:
         begun_.insert(row);
     }
     void temporary(int row, const OutputFolder& folder, const QString& path) {
-        QByteArray line = QByteArray::number(row) + " tmp ";
-        AppendUnsigned(line, folder.identity().device);
-        line += ' ';
-        AppendUnsigned(line, folder.identity().inode);
-        line += ' ';
-        AppendEscaped(line, PathBytes(path));
-        line += '\n';
+        QByteArray line;
+        AppendPlace(line, row, "tmp", folder.identity(), path);
         write(line, true);
     }
     void status(int row, UndoStatus status) {
