@@ -3,6 +3,7 @@
 // killed half-way or ran in another process.
 
 #include "FakeBatchHost.h"
+#include "FileFacts.h"
 #include "TestFiles.h"
 #include "journal/Journal.h"
 #include "journal/Undo.h"
@@ -13,25 +14,11 @@
 #include <QProcess>
 #include <QTest>
 
-#include <functional>
-
-#include <csignal>
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
 using namespace lw::journal;
 using lw::output::KillPoint;
 using lw::output::RunKeeper;
 
 namespace {
-
-struct stat StatOf(const QString& path) {
-    struct stat st {};
-    ::lstat(QFile::encodeName(path).constData(), &st);
-    return st;
-}
 
 // A host that keeps a journal, as both programs do.
 class JournalHost : public FakeHost {
@@ -41,6 +28,44 @@ public:
     RunKeeper* runKeeper() override { return keeper ? keeper : journal.get(); }
 };
 
+// A run after "needle" of `files` into `output`, in this process.
+void Run(const QStringList& files, const QString& output, Limits limits = {}) {
+    JournalHost host;
+    host.rows = files;
+    host.currentMode = lw::engine::InsertionMode::AfterX;
+    host.lines = QStringLiteral("L");
+    host.x = QStringLiteral("needle");
+    host.output = output;
+    host.journal =
+        std::make_unique<RunJournal>(host.currentMode, BytesToReplace(output, files), limits);
+    bool running = false;
+    lw::batch::RunBatch(host, running);
+}
+
+// What a child process does, all told by its arguments: with the journal
+// in the folder given, the kill point armed, a run of files into an output
+// ("run", output, files...) or the undo of a run ("undo", id).
+void ChildWork(const QStringList& arguments) {
+    SetJournalFolder(arguments.value(0));
+    lw::output::ArmKill(KillPoint(arguments.value(1).toInt()), arguments.value(2).toInt());
+    if (arguments.value(3) == QLatin1String("run"))
+        Run(arguments.mid(5), arguments.value(4));
+    else
+        UndoRun(arguments.value(4));
+}
+
+// Ends as a kill at `point` would (137), or on its own (its status).
+int RunKilled(KillPoint point, int after, const QString& output, const QStringList& files) {
+    return InChild(ChildWork, QStringList{JournalFolder(), QString::number(int(point)),
+                                          QString::number(after), QStringLiteral("run"), output} +
+                                  files);
+}
+
+int UndoKilled(KillPoint point, const QString& id) {
+    return InChild(ChildWork, {JournalFolder(), QString::number(int(point)), QStringLiteral("0"),
+                               QStringLiteral("undo"), id});
+}
+
 // A tree as a person would compare it: each entry's kind, bytes or link
 // text, permission bits, names and modification time; every entry counts, a
 // stray temporary name of ours included.
@@ -49,49 +74,30 @@ QMap<QString, QString> Snapshot(const QString& root) {
     QMap<quint64, QStringList> names;
     QDirIterator it(root, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
                     QDirIterator::Subdirectories);
-    QMap<QString, quint64> inodes;
+    QMap<QString, quint64> ids;
     while (it.hasNext()) {
         const QString path = it.next();
         const QString relative = QDir(root).relativeFilePath(path);
-        const struct stat st = StatOf(path);
-        if (S_ISDIR(st.st_mode)) {
-            tree[relative] = QStringLiteral("folder");
-            continue;
-        }
-        if (S_ISLNK(st.st_mode)) {
+        const FileFacts facts = FactsOf(path);
+        if (facts.link) {
             tree[relative] = QStringLiteral("link -> ") + QFile::symLinkTarget(path);
             continue;
         }
-        tree[relative] = QStringLiteral("file %1 mode %2 links %3 mtime %4.%5")
+        if (facts.folder) {
+            tree[relative] = QStringLiteral("folder");
+            continue;
+        }
+        tree[relative] = QStringLiteral("file %1 mode %2 links %3 mtime %4")
                              .arg(QString::fromLatin1(ReadBytes(path).toHex()))
-                             .arg(st.st_mode & 07777, 0, 8)
-                             .arg(st.st_nlink)
-                             .arg(st.st_mtim.tv_sec)
-                             .arg(st.st_mtim.tv_nsec);
-        names[st.st_ino] << relative;
-        inodes[relative] = st.st_ino;
+                             .arg(facts.mode, 0, 8)
+                             .arg(facts.links)
+                             .arg(facts.modified);
+        names[facts.id] << relative;
+        ids[relative] = facts.id;
     }
-    for (auto at = inodes.cbegin(); at != inodes.cend(); ++at)
+    for (auto at = ids.cbegin(); at != ids.cend(); ++at)
         tree[at.key()] += QStringLiteral(" same as ") + names[at.value()].join(u',');
     return tree;
-}
-
-void SetTime(const QString& path, time_t seconds) {
-    const struct timespec times[2] = {{seconds, 0}, {seconds, 0}};
-    ::utimensat(AT_FDCWD, QFile::encodeName(path).constData(), times, AT_SYMLINK_NOFOLLOW);
-}
-
-// Runs `work` in a child process and answers how it ended: by a kill (137)
-// or on its own (its status).
-int InChild(const std::function<void()>& work) {
-    const pid_t child = ::fork();
-    if (child == 0) {
-        work();
-        ::_exit(0);
-    }
-    int status = 0;
-    ::waitpid(child, &status, 0);
-    return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
 }
 
 int RunBatchCommand(const QStringList& arguments, QString* output = nullptr) {
@@ -133,34 +139,53 @@ private Q_SLOTS:
 
 private:
     QString path(const QString& relative) const { return dir_->filePath(relative); }
-    // A run after "needle" of `files` into `output`, in this process.
     void run(const QStringList& files, const QString& output, Limits limits = {}) {
-        JournalHost host;
-        host.rows = files;
-        host.currentMode = lw::engine::InsertionMode::AfterX;
-        host.lines = QStringLiteral("L");
-        host.x = QStringLiteral("needle");
-        host.output = output;
-        host.journal =
-            std::make_unique<RunJournal>(host.currentMode, BytesToReplace(output, files), limits);
-        bool running = false;
-        lw::batch::RunBatch(host, running);
+        Run(files, output, limits);
     }
 
     std::unique_ptr<QTemporaryDir> dir_;
+    // Whether a program started from here keeps its journal where this one
+    // does.
+    bool shared_ = false;
 };
+
+namespace {
+
+// Permission bits as this system keeps them.
+int Bits(int mode) {
+    return NoModeBits().isEmpty() ? mode : -1;
+}
+
+} // namespace
+
+// A case that starts a program to look at its journal runs only where that
+// program finds the journal of the test.
+#define NEEDS_SHARED_JOURNAL()                                                                     \
+    if (!shared_)                                                                                  \
+    QSKIP(qPrintable(NoPrivateDataFolder()))
 
 void TestJournal::init() {
     dir_ = std::make_unique<QTemporaryDir>();
     QVERIFY(dir_->isValid());
-    // XDG_DATA_HOME leads a program started from here to the same folder.
-    qputenv("XDG_DATA_HOME", QFile::encodeName(path(QStringLiteral("data"))));
-    SetJournalFolder(path(QStringLiteral("data/Quorvane/Lineweft/journal")));
+    const QString journal = path(QStringLiteral("data/Quorvane/Lineweft/journal"));
+    shared_ = true;
+    if (NoPrivateDataFolder().isEmpty()) {
+        // A program started from here keeps its journal in the same folder.
+        SetDataFolderOfStarted(path(QStringLiteral("data")));
+        SetJournalFolder(journal);
+    } else if (ThrowawayUser()) {
+        // The user's own journal, in a system made for the tests alone.
+        SetJournalFolder(QString());
+        QVERIFY(QDir(JournalFolder()).removeRecursively());
+    } else {
+        SetJournalFolder(journal);
+        shared_ = false;
+    }
     WriteBytes(path(QStringLiteral("src/a.txt")), "a needle\n");
     WriteBytes(path(QStringLiteral("src/b.txt")), "b needle\n");
     WriteBytes(path(QStringLiteral("src/c.txt")), "c needle\n");
     WriteBytes(path(QStringLiteral("out/a.txt")), "old a\n");
-    QVERIFY(::chmod(QFile::encodeName(path(QStringLiteral("out/a.txt"))).constData(), 0640) == 0);
+    QVERIFY(SetModeBits(path(QStringLiteral("out/a.txt")), 0640) || !NoModeBits().isEmpty());
 }
 
 void TestJournal::undo_data() {
@@ -186,7 +211,9 @@ void TestJournal::undo() {
     const QString src = path(QStringLiteral("src"));
     const QString out = path(QStringLiteral("out"));
     const QStringList ab{src + QStringLiteral("/a.txt"), src + QStringLiteral("/b.txt")};
-    const struct stat oldA = StatOf(out + QStringLiteral("/a.txt"));
+    const FileFacts oldA = FactsOf(out + QStringLiteral("/a.txt"));
+    if (which == Case::NewProcess)
+        NEEDS_SHARED_JOURNAL();
 
     switch (which) {
     case Case::SeparateFolder:
@@ -196,17 +223,15 @@ void TestJournal::undo() {
         // The old content is the old file itself, by a second name.
         const auto last = LastRunToUndo();
         QVERIFY(last);
-        QCOMPARE(
-            StatOf(JournalFolder() + QLatin1Char('/') + last->id + QStringLiteral("/1")).st_ino,
-            oldA.st_ino);
+        QCOMPARE(FactsOf(JournalFolder() + QLatin1Char('/') + last->id + QStringLiteral("/1")).id,
+                 oldA.id);
         if (which == Case::EditedAfter)
             WriteBytes(out + QStringLiteral("/b.txt"), "mine\n");
         break;
     }
     case Case::InPlace:
-        QVERIFY(::chmod(QFile::encodeName(src + QStringLiteral("/a.txt")).constData(), 0640) == 0);
-        QVERIFY(::link(QFile::encodeName(src + QStringLiteral("/b.txt")).constData(),
-                       QFile::encodeName(src + QStringLiteral("/b-link.txt")).constData()) == 0);
+        QVERIFY(SetModeBits(src + QStringLiteral("/a.txt"), 0640) || !NoModeBits().isEmpty());
+        QVERIFY(MakeHardLink(src + QStringLiteral("/b.txt"), src + QStringLiteral("/b-link.txt")));
         run(ab, src);
         QCOMPARE(ReadBytes(src + QStringLiteral("/b-link.txt")), QByteArray("b needleL\n"));
         break;
@@ -225,10 +250,8 @@ void TestJournal::undo() {
         WriteBytes(out + QStringLiteral("/c.txt"), "old c\n");
         // Killed once the second row is on record, before its file is
         // replaced.
-        QCOMPARE(InChild([&] {
-                     lw::output::ArmKill(KillPoint::RowWritten, 1);
-                     run(ab + QStringList{src + QStringLiteral("/c.txt")}, out);
-                 }),
+        QCOMPARE(RunKilled(KillPoint::RowWritten, 1, out,
+                           ab + QStringList{src + QStringLiteral("/c.txt")}),
                  137);
         QCOMPARE(ReadBytes(out + QStringLiteral("/a.txt")), QByteArray("a needleL\n"));
         QCOMPARE(ReadBytes(out + QStringLiteral("/b.txt")), QByteArray("old b\n"));
@@ -249,7 +272,7 @@ void TestJournal::undo() {
     }
 
     // The journal is the user's alone.
-    QCOMPARE(StatOf(JournalFolder()).st_mode & 07777, mode_t(0700));
+    QCOMPARE(FactsOf(JournalFolder()).mode, Bits(0700));
     const auto last = LastRunToUndo();
     QVERIFY(last);
     if (which == Case::NewProcess) {
@@ -257,8 +280,8 @@ void TestJournal::undo() {
         process.start(QStringLiteral(LINEWEFT_BATCH_EXE), {"--undo"});
         QVERIFY(process.waitForFinished(30000));
         QCOMPARE(process.exitCode(), 0);
-        const QStringList lines =
-            QString::fromUtf8(process.readAllStandardOutput()).split(u'\n', Qt::SkipEmptyParts);
+        const QStringList lines = QString::fromUtf8(process.readAllStandardOutput())
+                                      .split(ConsoleLineEnd(), Qt::SkipEmptyParts);
         QCOMPARE(lines.last(), summary);
     } else {
         const UndoResult result = UndoRun(last->id);
@@ -279,19 +302,19 @@ void TestJournal::undo() {
     case Case::NewProcess:
     case Case::EditedAfter:
         QCOMPARE(ReadBytes(out + QStringLiteral("/a.txt")), QByteArray("old a\n"));
-        QCOMPARE(StatOf(out + QStringLiteral("/a.txt")).st_mode & 07777, mode_t(0640));
+        QCOMPARE(FactsOf(out + QStringLiteral("/a.txt")).mode, Bits(0640));
         QCOMPARE(ReadBytes(out + QStringLiteral("/b.txt")),
                  which == Case::EditedAfter ? QByteArray("mine\n") : QByteArray("<missing>"));
         break;
     case Case::InPlace: {
         QCOMPARE(ReadBytes(src + QStringLiteral("/a.txt")), QByteArray("a needle\n"));
-        const struct stat a = StatOf(src + QStringLiteral("/a.txt"));
-        QCOMPARE(a.st_mode & 07777, mode_t(0640));
-        QCOMPARE(a.st_uid, ::getuid());
+        const FileFacts a = FactsOf(src + QStringLiteral("/a.txt"));
+        QCOMPARE(a.mode, Bits(0640));
+        QCOMPARE(a.owner, CurrentUser());
         QCOMPARE(ReadBytes(src + QStringLiteral("/b-link.txt")), QByteArray("b needle\n"));
-        const struct stat b = StatOf(src + QStringLiteral("/b.txt"));
-        QCOMPARE(b.st_ino, StatOf(src + QStringLiteral("/b-link.txt")).st_ino);
-        QCOMPARE(b.st_nlink, nlink_t(2));
+        const FileFacts b = FactsOf(src + QStringLiteral("/b.txt"));
+        QCOMPARE(b.id, FactsOf(src + QStringLiteral("/b-link.txt")).id);
+        QCOMPARE(b.links, quint64(2));
         break;
     }
     case Case::Killed:
@@ -335,6 +358,8 @@ void TestJournal::killed_data() {
 void TestJournal::killed() {
     QFETCH(Kind, kind);
     QFETCH(KillPoint, point);
+    // Put back by a new process, as a person would after the kill.
+    NEEDS_SHARED_JOURNAL();
     const QString tree = path(QStringLiteral("tree"));
     const QString src = tree + QStringLiteral("/src");
     const QString out = tree + QStringLiteral("/out");
@@ -342,55 +367,45 @@ void TestJournal::killed() {
     QString output = out;
     WriteBytes(listed, "one needle\ntwo needle\nthree\n");
     QDir().mkpath(out);
-    const QByteArray outA = QFile::encodeName(out + QStringLiteral("/a.txt"));
+    const QString outA = out + QStringLiteral("/a.txt");
     switch (kind) {
     case Kind::New:
         break;
     case Kind::PlainWithSecondName:
         WriteBytes(out + QStringLiteral("/a.txt"), "old a\n");
-        QVERIFY(::chmod(outA.constData(), 0640) == 0);
+        QVERIFY(SetModeBits(outA, 0640) || !NoModeBits().isEmpty());
         QDir().mkpath(out + QStringLiteral("/keep"));
-        QVERIFY(::link(outA.constData(),
-                       QFile::encodeName(out + QStringLiteral("/keep/alias.txt")).constData()) ==
-                0);
+        QVERIFY(MakeHardLink(outA, out + QStringLiteral("/keep/alias.txt")));
         break;
     case Kind::TwoNamesInPlace:
-        QVERIFY(::chmod(QFile::encodeName(listed).constData(), 0600) == 0);
-        QVERIFY(::link(QFile::encodeName(listed).constData(),
-                       QFile::encodeName(src + QStringLiteral("/other-name.txt")).constData()) ==
-                0);
+        QVERIFY(SetModeBits(listed, 0600) || !NoModeBits().isEmpty());
+        QVERIFY(MakeHardLink(listed, src + QStringLiteral("/other-name.txt")));
         output = src;
         break;
     case Kind::Link:
         WriteBytes(tree + QStringLiteral("/elsewhere/target.txt"), "target\n");
-        QVERIFY(::symlink("../elsewhere/target.txt", outA.constData()) == 0);
+        if (!MakeSymbolicLink(QStringLiteral("../elsewhere/target.txt"), outA))
+            QSKIP("this system refuses this user a symbolic link");
         break;
     }
     QDirIterator all(tree, QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot,
                      QDirIterator::Subdirectories);
     while (all.hasNext())
-        SetTime(all.next(), 1000000000);
+        QVERIFY(SetModifiedTime(all.next(), 1000000000));
     const QMap<QString, QString> before = Snapshot(tree);
 
     const bool inUndo = point == KillPoint::UndoBegun || point == KillPoint::UndoHalfDone ||
                         point == KillPoint::UndoRowDone;
     if (!inUndo) {
-        const int status = InChild([&] {
-            lw::output::ArmKill(point);
-            run({listed}, output);
-        });
+        const int status = RunKilled(point, 0, output, {listed});
         QVERIFY2(status == 137 || status == 0, qPrintable(QString::number(status)));
     } else {
         run({listed}, output);
         const auto last = LastRunToUndo();
         QVERIFY(last);
-        const int status = InChild([&] {
-            lw::output::ArmKill(point);
-            UndoRun(last->id);
-        });
+        const int status = UndoKilled(point, last->id);
         QVERIFY2(status == 137 || status == 0, qPrintable(QString::number(status)));
     }
-    // Put back by a new process, as a person would after the kill.
     QString said;
     const int status = RunBatchCommand({QStringLiteral("--undo")}, &said);
     QVERIFY2(status == 0 || (status == 2 && said.contains(QStringLiteral("no run left"))),
@@ -402,6 +417,7 @@ void TestJournal::killed() {
 }
 
 void TestJournal::twoRunsAtOnce() {
+    NEEDS_SHARED_JOURNAL();
     const QString src = path(QStringLiteral("src"));
     QByteArray text;
     for (int line = 0; line < 4000; ++line)
@@ -410,9 +426,7 @@ void TestJournal::twoRunsAtOnce() {
     for (int i = 0; i < 6; ++i) {
         const QString file = src + QStringLiteral("/f%1.txt").arg(i);
         WriteBytes(file, text);
-        QVERIFY(::link(QFile::encodeName(file).constData(),
-                       QFile::encodeName(src + QStringLiteral("/g%1.txt").arg(i)).constData()) ==
-                0);
+        QVERIFY(MakeHardLink(file, src + QStringLiteral("/g%1.txt").arg(i)));
         files << file;
     }
     const auto runWith = [&](const QString& lines) {
@@ -435,8 +449,8 @@ void TestJournal::twoRunsAtOnce() {
         const QString f = src + QStringLiteral("/f%1.txt").arg(i);
         const QString g = src + QStringLiteral("/g%1.txt").arg(i);
         QVERIFY2(possible.contains(ReadBytes(f)), qPrintable(f));
-        QCOMPARE(StatOf(f).st_ino, StatOf(g).st_ino);
-        QCOMPARE(StatOf(f).st_nlink, nlink_t(2));
+        QCOMPARE(FactsOf(f).id, FactsOf(g).id);
+        QCOMPARE(FactsOf(f).links, quint64(2));
     }
     // Undone in any order, and again where a run left files to the other:
     // every file is as it was.
@@ -457,6 +471,7 @@ void TestJournal::twoRunsAtOnce() {
 }
 
 void TestJournal::undoWhileRunning() {
+    NEEDS_SHARED_JOURNAL();
     RunJournal journal(lw::engine::InsertionMode::AfterX, 0);
     const lw::output::OutputFolder out(path(QStringLiteral("out")));
     journal.beforeTemporaryName(out, QStringLiteral(".lwnot-made"));
@@ -479,17 +494,19 @@ void TestJournal::untrustedJournal_data() {
 void TestJournal::untrustedJournal() {
     QFETCH(QString, which);
     QFETCH(bool, otherOwner);
-    if (otherOwner && ::geteuid() != 0)
+    if (!NoModeBits().isEmpty())
+        QSKIP("the journal's folder is private here by where it lies, not by permission bits "
+              "or owner");
+    if (otherOwner && CurrentUser() != 0)
         QSKIP("only root can give a folder to another user");
     const QString out = path(QStringLiteral("out"));
     run({path(QStringLiteral("src/a.txt"))}, out);
     const QString id = LastRunToUndo()->id;
     const QString folder = which == QLatin1String("run") ? RunFolder(id) : JournalFolder();
-    const QByteArray name = QFile::encodeName(folder);
     if (otherOwner)
-        QVERIFY(::chown(name.constData(), 65534, 65534) == 0);
+        QVERIFY(SetOwner(folder, 65534));
     else
-        QVERIFY(::chmod(name.constData(), 0777) == 0);
+        QVERIFY(SetModeBits(folder, 0777));
 
     const UndoResult result = UndoRun(id);
     QCOMPARE(result.state, UndoResult::State::Refused);
@@ -506,8 +523,7 @@ void TestJournal::untrustedJournal() {
                  2);
         QCOMPARE(ReadBytes(out + QStringLiteral("/b.txt")), QByteArray("<missing>"));
         // Never made one's own by a chmod or chown behind the user's back.
-        const struct stat st = StatOf(folder);
-        QCOMPARE(st.st_uid, otherOwner ? uid_t(65534) : ::geteuid());
+        QCOMPARE(FactsOf(folder).owner, otherOwner ? qint64(65534) : CurrentUser());
     }
 }
 
@@ -520,8 +536,8 @@ void TestJournal::folderReplacedByLink() {
     QVERIFY(QDir().rename(out, path(QStringLiteral("moved"))));
     WriteBytes(path(QStringLiteral("decoy/a.txt")), "a needleL\n");
     WriteBytes(path(QStringLiteral("decoy/b.txt")), "b needleL\n");
-    QVERIFY(::symlink(QFile::encodeName(path(QStringLiteral("decoy"))).constData(),
-                      QFile::encodeName(out).constData()) == 0);
+    if (!MakeSymbolicLink(path(QStringLiteral("decoy")), out))
+        QSKIP("this system refuses this user a symbolic link");
     const QMap<QString, QString> decoy = Snapshot(path(QStringLiteral("decoy")));
     const UndoResult result = UndoRun(id);
     QCOMPARE(UndoSummaryLine(result.rows), QStringLiteral("2 files: 2 left as it is"));
@@ -550,5 +566,12 @@ void TestJournal::droppedRunsAreSaid() {
     QCOMPARE(Limits().runs, 100);
 }
 
-QTEST_GUILESS_MAIN(TestJournal)
+int main(int argc, char** argv) {
+    QCoreApplication app(argc, argv);
+    if (RunAsChild(argc, argv, ChildWork))
+        return 0;
+    TestJournal test;
+    QTEST_SET_MAIN_SOURCE_PATH
+    return QTest::qExec(&test, argc, argv);
+}
 #include "tst_journal.moc"
