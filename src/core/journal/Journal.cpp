@@ -26,6 +26,14 @@ QString InFolder(const QString& folder, const QString& name) {
     return folder.endsWith(QLatin1Char('/')) ? folder + name : folder + QLatin1Char('/') + name;
 }
 
+QString FolderPart(const QString& path) {
+    return path.left(path.lastIndexOf(QLatin1Char('/')) + 1);
+}
+
+QString NamePart(const QString& path) {
+    return path.mid(path.lastIndexOf(QLatin1Char('/')) + 1);
+}
+
 void AppendUnsigned(QByteArray& line, quint64 value, int base) {
     char digits[24];
     const auto end = std::to_chars(digits, digits + sizeof digits, value, base).ptr;
@@ -268,8 +276,8 @@ qint64 BytesToReplace(const QString& outputFolder, const QStringList& files) {
     for (const QString& file : files) {
         if (file.isEmpty())
             continue;
-        const auto stamp = StampOf(
-            InFolder(folder, paths::GetFileNameFromPath(paths::NormalizeBackslashes(file))));
+        const auto stamp =
+            StampOf(InFolder(folder, QFileInfo(paths::NormalizeBackslashes(file)).fileName()));
         if (stamp && stamp->regular)
             total += stamp->size;
     }

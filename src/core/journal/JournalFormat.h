@@ -35,6 +35,10 @@ inline const QString kUndoingFile = QStringLiteral("undoing");
 inline const QString kCountsFile = QStringLiteral("counts");
 
 QString InFolder(const QString& folder, const QString& name);
+// The folder (with its closing "/") and the name of a path the journal
+// keeps: always in Qt's form, "/" between its parts on every system.
+QString FolderPart(const QString& path);
+QString NamePart(const QString& path);
 // A field's bytes: a blank, a line break, a control byte or "%" as "%" and
 // two hex digits, every other byte as it is.
 void AppendEscaped(QByteArray& line, const QByteArray& bytes);

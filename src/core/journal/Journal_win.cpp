@@ -23,9 +23,14 @@ std::wstring Wide(const QString& path) {
     return lw::paths::SystemPath(path).native();
 }
 
+// Windows counts 100-nanosecond steps from 1601; they are kept as
+// nanoseconds from 1970, as on Linux, which a qint64 holds (from 1601 it
+// would not: today is past 2^63 nanoseconds from then).
+constexpr qint64 kStepsBefore1970 = 116444736000000000;
+
 qint64 Ticks(const FILETIME& time) {
-    // 100-nanosecond steps.
-    return ((qint64(time.dwHighDateTime) << 32) | time.dwLowDateTime) * 100;
+    return (qint64((quint64(time.dwHighDateTime) << 32) | time.dwLowDateTime) - kStepsBefore1970) *
+           100;
 }
 
 } // namespace
@@ -90,7 +95,7 @@ int LastError(bool ok) {
 }
 
 FILETIME FileTime(qint64 nanoseconds) {
-    const quint64 ticks = quint64(nanoseconds / 100);
+    const quint64 ticks = quint64(nanoseconds / 100 + kStepsBefore1970);
     FILETIME time{};
     time.dwLowDateTime = DWORD(ticks & 0xFFFFFFFFu);
     time.dwHighDateTime = DWORD(ticks >> 32);

@@ -88,8 +88,8 @@ bool AsBeforeRunBefore(const JournalRow& row, const std::optional<Stamp>& now) {
 // The old content goes back into the output in place, as a run writes the
 // listed file itself.
 void PutBackBefore(const JournalRow& row, output::RunOutputs& folders) {
-    const QString folderPath = paths::GetFolderFromPath(row.output);
-    const QString name = paths::GetFileNameFromPath(row.output);
+    const QString folderPath = FolderPart(row.output);
+    const QString name = NamePart(row.output);
     const output::OutputFolder& folder =
         folders.open(folderPath.isEmpty() ? QStringLiteral("/") : folderPath);
     const OutputEntry entry = ExamineOutputEntry(folder, name);
@@ -263,7 +263,7 @@ QString ShortName() {
 
 // The folder a row's output is in, as the run knew it.
 QString FolderPathOf(const JournalRow& row) {
-    const QString folder = paths::GetFolderFromPath(row.output);
+    const QString folder = FolderPart(row.output);
     return folder.isEmpty() ? QStringLiteral("/") : folder;
 }
 
@@ -359,6 +359,7 @@ void PutBackKept(const JournalRow& row, const OutputFolder& folder, const QStrin
     const auto held = HoldOutput(row);
     if (row.old && kept->device == row.old->identity.device &&
         kept->inode == row.old->identity.inode && kept->device == folder.identity().device) {
+        held->yieldName();
         ThrowIf(RenameBetween(runFolder, keptName, folder, name), row.output);
         return;
     }
@@ -375,6 +376,7 @@ void PutBackKept(const JournalRow& row, const OutputFolder& folder, const QStrin
         file.setTimes(row.old->accessed, row.old->modified);
     }
     log.temporary(row.row, folder, InFolder(FolderPathOf(row), file.temporaryNameForReplace()));
+    held->yieldName();
     file.replace(name);
 }
 
@@ -399,6 +401,7 @@ void PutBackLink(const JournalRow& row, const OutputFolder& folder, const QStrin
         SetOwnerAt(folder, temporary, row.old->owner, row.old->group);
         SetTimesAt(folder, temporary, row.old->accessed, row.old->modified);
     }
+    held->yieldName();
     if (const int error = RenameBetween(folder, temporary, folder, name)) {
         RemoveAt(folder, temporary);
         throw FailureOf(row.output, error);
@@ -411,12 +414,12 @@ void ClearTemporaries(const std::vector<TemporaryEntry>& temporaries) {
     Folders folders;
     for (const TemporaryEntry& entry : temporaries) {
         try {
-            const QString folderPath = paths::GetFolderFromPath(entry.path);
+            const QString folderPath = FolderPart(entry.path);
             const OutputFolder& folder =
                 folders.get(folderPath.isEmpty() ? QStringLiteral("/") : folderPath);
             if (folder.identity() != entry.folder)
                 continue;
-            const QString name = paths::GetFileNameFromPath(entry.path);
+            const QString name = NamePart(entry.path);
             if (const auto stamp = StampAt(folder, name); stamp && (stamp->regular || stamp->link))
                 RemoveAt(folder, name);
         } catch (const report::Failure&) {
@@ -465,7 +468,7 @@ UndoRow UndoOne(const JournalRow& row, UndoContext& ctx) {
         result.status = UndoStatus::FolderMoved;
         return result;
     }
-    const QString name = paths::GetFileNameFromPath(row.output);
+    const QString name = NamePart(row.output);
     const auto now = StampAt(folder, name);
     // Begun and killed: whatever the file holds now, its old content goes
     // back.
@@ -539,7 +542,7 @@ void RecoverKilledRun(const QString& id, QFile& rowsFile) {
             const OutputFolder& folder = folders.get(FolderPathOf(row));
             if (row.folder && *row.folder != folder.identity())
                 continue;
-            const QString name = paths::GetFileNameFromPath(row.output);
+            const QString name = NamePart(row.output);
             const auto now = StampAt(folder, name);
             const QString keptName = QString::number(row.row);
             const auto keptStamp = StampAt(runFolder, keptName);
@@ -600,7 +603,7 @@ void FinishKilledUndo(const QString& id) {
             const OutputFolder& folder = folders.get(FolderPathOf(row));
             if (row.folder && *row.folder != folder.identity())
                 continue;
-            const QString name = paths::GetFileNameFromPath(row.output);
+            const QString name = NamePart(row.output);
             const output::SourceFile content(row.keptPath);
             output::WriteOver(folder, name, row.written.made->identity, content, row.output);
             RestoreFacts(row, folder, name);

@@ -238,6 +238,8 @@ bool SourceFile::holdUnchanged() const {
            Nanoseconds(st.st_ctim) == changed_ && qint64(st.st_nlink) == links_;
 }
 
+void SourceFile::yieldName() {}
+
 qsizetype SourceFile::readAt(qint64 offset, char* into, qsizetype max) const {
     for (;;) {
         const ssize_t got = ::pread(Fd(handle_), into, size_t(max), offset);

@@ -223,13 +223,18 @@ qint64 CopyRange(HANDLE from, qint64 offset, HANDLE to, qint64 length) {
     return done;
 }
 
-// 100-nanosecond steps since 1601, as nanoseconds.
+// Windows counts 100-nanosecond steps from 1601; they are kept as
+// nanoseconds from 1970, as on Linux, which a qint64 holds (from 1601 it
+// would not: today is past 2^63 nanoseconds from then).
+constexpr qint64 kStepsBefore1970 = 116444736000000000;
+
 qint64 Ticks(const FILETIME& time) {
-    return qint64((quint64(time.dwHighDateTime) << 32) | time.dwLowDateTime) * 100;
+    return (qint64((quint64(time.dwHighDateTime) << 32) | time.dwLowDateTime) - kStepsBefore1970) *
+           100;
 }
 
 FILETIME FileTime(qint64 nanoseconds) {
-    const quint64 ticks = quint64(nanoseconds / 100);
+    const quint64 ticks = quint64(nanoseconds / 100 + kStepsBefore1970);
     FILETIME time{};
     time.dwLowDateTime = DWORD(ticks & 0xFFFFFFFFu);
     time.dwHighDateTime = DWORD(ticks >> 32);
@@ -291,6 +296,10 @@ bool SourceFile::holdUnchanged() const {
         return false;
     return qint64((quint64(info.nFileSizeHigh) << 32) | quint64(info.nFileSizeLow)) == size_ &&
            Ticks(info.ftLastWriteTime) == modified_ && qint64(info.nNumberOfLinks) == links_;
+}
+
+void SourceFile::yieldName() {
+    CloseQuietly(handle_);
 }
 
 SourceFile::~SourceFile() {
@@ -370,7 +379,9 @@ int MakeFolderLike(const QString& path, const QString& like) {
 }
 
 bool IsFolderOf(const QString& sourcePath, const OutputFolder& folder) {
-    const QString parent = paths::GetFolderFromPath(paths::NormalizeBackslashes(sourcePath));
+    // Listed as Qt has paths ("/") or as Windows has them ("\\").
+    const QString parent =
+        paths::GetFolderFromPath(paths::NormalizeBackslashes(QDir::toNativeSeparators(sourcePath)));
     FileIdentity identity;
     return !parent.isEmpty() && IdentityOfPath(parent, identity) && identity == folder.identity();
 }

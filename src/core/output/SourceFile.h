@@ -50,6 +50,10 @@ public:
     // as it was opened (nothing written to it, no name added or taken
     // since). Where the system keeps no such hold, only the telling.
     bool holdUnchanged() const;
+    // Just before another file takes its name. Windows gives no name of an
+    // open file to another, so there it is closed here, its hold and its
+    // reading ending with it; elsewhere it stays open and held.
+    void yieldName();
 
     // Up to `max` bytes from `offset`; 0 at the end. Throws report::Failure.
     qsizetype readAt(qint64 offset, char* into, qsizetype max) const;
