@@ -289,7 +289,8 @@ void TestJournal::undo() {
         QCOMPARE(UndoSummaryLine(result.rows), summary);
         if (which == Case::EditedAfter)
             QCOMPARE(DescribeUndoRow(result.rows.back()),
-                     out + QStringLiteral("/b.txt: changed since the run; left as it is"));
+                     QDir::toNativeSeparators(out + QStringLiteral("/b.txt")) +
+                         QStringLiteral(": changed since the run; left as it is"));
     }
     // Once only; a file changed since stays to be tried again.
     if (which == Case::EditedAfter)
@@ -385,7 +386,7 @@ void TestJournal::killed() {
     case Kind::Link:
         WriteBytes(tree + QStringLiteral("/elsewhere/target.txt"), "target\n");
         if (!MakeSymbolicLink(QStringLiteral("../elsewhere/target.txt"), outA))
-            QSKIP("this system refuses this user a symbolic link");
+            QSKIP("this system makes this user no symbolic link that leads where it points");
         break;
     }
     QDirIterator all(tree, QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot,
@@ -537,7 +538,7 @@ void TestJournal::folderReplacedByLink() {
     WriteBytes(path(QStringLiteral("decoy/a.txt")), "a needleL\n");
     WriteBytes(path(QStringLiteral("decoy/b.txt")), "b needleL\n");
     if (!MakeSymbolicLink(path(QStringLiteral("decoy")), out))
-        QSKIP("this system refuses this user a symbolic link");
+        QSKIP("this system makes this user no symbolic link that leads where it points");
     const QMap<QString, QString> decoy = Snapshot(path(QStringLiteral("decoy")));
     const UndoResult result = UndoRun(id);
     QCOMPARE(UndoSummaryLine(result.rows), QStringLiteral("2 files: 2 left as it is"));

@@ -23,7 +23,7 @@ FileFacts FactsOf(const QString& path);
 qint64 CurrentUser();
 bool MakeHardLink(const QString& existing, const QString& newName);
 // A symbolic link `name` holding `target` as given; false where the system
-// refuses it to this user.
+// refuses it to this user or makes one that leads nowhere.
 bool MakeSymbolicLink(const QString& target, const QString& name);
 // The content's last change of the entry itself (a link not followed), in
 // whole seconds since 1970.

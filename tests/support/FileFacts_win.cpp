@@ -54,9 +54,19 @@ bool MakeHardLink(const QString& existing, const QString& newName) {
 bool MakeSymbolicLink(const QString& target, const QString& name) {
     const QString native = QDir::toNativeSeparators(target);
     const bool folder = QFileInfo(QFileInfo(name).dir(), target).isDir();
-    return ::CreateSymbolicLinkW(Wide(QDir::toNativeSeparators(name)), Wide(native),
-                                 (folder ? SYMBOLIC_LINK_FLAG_DIRECTORY : 0) |
-                                     SYMBOLIC_LINK_FLAG_ALLOW_UNPRIVILEGED_CREATE);
+    const QString at = QDir::toNativeSeparators(name);
+    if (!::CreateSymbolicLinkW(Wide(at), Wide(native),
+                               (folder ? SYMBOLIC_LINK_FLAG_DIRECTORY : 0) |
+                                   SYMBOLIC_LINK_FLAG_ALLOW_UNPRIVILEGED_CREATE))
+        return false;
+    // Wine makes links to folders that lead nowhere: as good as none.
+    if (QFileInfo::exists(name))
+        return true;
+    if (folder)
+        ::RemoveDirectoryW(Wide(at));
+    else
+        ::DeleteFileW(Wide(at));
+    return false;
 }
 
 bool SetModifiedTime(const QString& path, qint64 seconds) {

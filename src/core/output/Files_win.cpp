@@ -621,6 +621,11 @@ void NewFile::overwrite(const QString& name, const SourceFile& source,
     }
     ::CloseHandle(target);
     dropBackup();
+    // The new content stands in the listed file now; the file it was
+    // written into first goes with its name of ours.
+    CloseQuietly(handle_);
+    if (!tempName_.isEmpty())
+        ::DeleteFileW(Wide(InFolder(folder_.path(), QString::fromLatin1(tempName_))).c_str());
     committed_ = true;
 }
 
