@@ -1226,10 +1226,19 @@ void TestEngine::onceTwiceOnAnyText() {
         // breaks all became CR LF since (a checkout, say) still has its lines.
         QByteArray result = first.bytes;
         if (!text.contains(u'\r') && random.bounded(2) == 1) {
-            if (bytes.startsWith("\xFF\xFE"))
-                result.replace(QByteArray("\n\0", 2), QByteArray("\r\0\n\0", 4));
-            else
-                result.replace("\n", "\r\n");
+            // Every LF that is not already part of a CR LF (the run's own
+            // break, where that is CR LF).
+            const int unit = bytes.startsWith("\xFF\xFE") ? 2 : 1;
+            QByteArray converted;
+            for (qsizetype at = 0; at < result.size(); at += unit) {
+                const bool lf = result[at] == '\n' && (unit == 1 || result[at + 1] == '\0');
+                const bool afterCr = at >= unit && result[at - unit] == '\r' &&
+                                     (unit == 1 || result[at - unit + 1] == '\0');
+                if (lf && !afterCr)
+                    converted += QByteArray("\r\0", unit);
+                converted += result.mid(at, unit);
+            }
+            result = converted;
         }
         WriteBytes(path, result);
         const Result again = Run(path, mode, x, lines, chunk, threads, match, true);

@@ -124,23 +124,37 @@ void TestFolders::breadthFirst_data() {
     QTest::addColumn<QStringList>("folders");
     QTest::addColumn<bool>("recurse");
     QTest::addColumn<QStringList>("expected");
+    // Names follow the system's own rules: "posix" or "windows" for a row
+    // that holds on one of them only.
+    QTest::addColumn<QString>("only");
 
     const QStringList tree{"A", "B", "A/A1", "A/A2", "B/B1"};
-    QTest::newRow("tree") << tree << true << QStringList{"", "A/", "B/", "A/A1/", "A/A2/", "B/B1/"};
-    QTest::newRow("first level only") << tree << false << QStringList{"", "A/", "B/"};
-    QTest::newRow("no sub-folders") << QStringList{} << true << QStringList{""};
+    QTest::newRow("tree") << tree << true << QStringList{"", "A/", "B/", "A/A1/", "A/A2/", "B/B1/"}
+                          << "";
+    QTest::newRow("first level only") << tree << false << QStringList{"", "A/", "B/"} << "";
+    QTest::newRow("no sub-folders") << QStringList{} << true << QStringList{""} << "";
     // Upper-cased unit by unit, as NTFS orders: "_" (5F) comes after "B"
-    // (42); equal upper forms go by the exact name.
+    // (42); equal upper forms go by the exact name, where the file system
+    // keeps both.
     QTest::newRow("case-insensitive order")
         << QStringList{"b", "C", "A", "b/Z", "b/y", "aB", "Ab", "_x"} << true
-        << QStringList{"", "A/", "Ab/", "aB/", "b/", "C/", "_x/", "b/y/", "b/Z/"};
+        << QStringList{"", "A/", "Ab/", "aB/", "b/", "C/", "_x/", "b/y/", "b/Z/"} << "posix";
+    QTest::newRow("case-insensitive order, one name whatever its case")
+        << QStringList{"b", "C", "A", "b/Z", "b/y", "aB", "_x"} << true
+        << QStringList{"", "A/", "aB/", "b/", "C/", "_x/", "b/y/", "b/Z/"} << "";
     QTest::newRow("dot-folders left out with their sub-trees")
         << QStringList{".git/objects", "A/.cache/x", "A/B", ".config"} << true
-        << QStringList{"", "A/", "A/B/"};
+        << QStringList{"", "A/", "A/B/"} << "posix";
+    // Windows hides by an attribute, not by a leading dot.
+    QTest::newRow("dot-folders listed as any other")
+        << QStringList{".git/objects", "A/.cache/x", "A/B", ".config"} << true
+        << QStringList{"",          ".config/", ".git/",      "A/", ".git/objects/",
+                       "A/.cache/", "A/B/",     "A/.cache/x/"}
+        << "windows";
     QTest::newRow("unusable names left out with their sub-trees")
         << QStringList{QStringLiteral("bad\x01/sub"),  "q?/sub", QStringLiteral("del\x7F"),
                        QStringLiteral("c1\u0085/sub"), "ok",     QStringLiteral("nbsp\u00A0")}
-        << true << QStringList{"", QStringLiteral("nbsp\u00A0/"), "ok/"};
+        << true << QStringList{"", QStringLiteral("nbsp\u00A0/"), "ok/"} << "posix";
     QTest::newRow("non-ASCII names")
         << QStringList{QStringLiteral("日本/x"), "Zebra", QStringLiteral("Grüße"),
                        QStringLiteral("äpfel")}
@@ -150,13 +164,28 @@ void TestFolders::breadthFirst_data() {
                        "Zebra/",
                        QStringLiteral("äpfel/"),
                        QStringLiteral("日本/"),
-                       QStringLiteral("日本/x/")};
+                       QStringLiteral("日本/x/")}
+        << "posix";
+    // A name the ANSI code page cannot hold is left out with its sub-tree.
+    QTest::newRow("names outside the code page left out")
+        << QStringList{QStringLiteral("日本/x"), "Zebra", QStringLiteral("Grüße"),
+                       QStringLiteral("äpfel")}
+        << true << QStringList{"", QStringLiteral("Grüße/"), "Zebra/", QStringLiteral("äpfel/")}
+        << "windows";
 }
 
 void TestFolders::breadthFirst() {
     QFETCH(QStringList, folders);
     QFETCH(bool, recurse);
     QFETCH(QStringList, expected);
+    QFETCH(QString, only);
+#ifdef Q_OS_WIN
+    const QString here = QStringLiteral("windows");
+#else
+    const QString here = QStringLiteral("posix");
+#endif
+    if (!only.isEmpty() && only != here)
+        QSKIP(qPrintable(QStringLiteral("a row for the names of ") + only));
     RecordingSink sink;
     const QString root = path("R");
     MakeFolders(root, folders);

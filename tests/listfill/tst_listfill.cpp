@@ -1,6 +1,7 @@
 #include "TestFiles.h"
 #include "WindowFixture.h"
 #include "filelist/FileList.h"
+#include "paths/Paths.h"
 #include "samples/Samples.h"
 
 #include <QTest>
@@ -26,6 +27,8 @@ private:
     QString tree(const QString& relative = QString()) {
         return fx_->path(QStringLiteral("tree/") + relative);
     }
+    // A path as the window and the dialogs have it.
+    static QString native(const QString& path) { return QDir::toNativeSeparators(path); }
     std::unique_ptr<WindowFixture> fx_;
 };
 
@@ -38,12 +41,17 @@ void TestListFill::init() {
 
 void TestListFill::addFiles() {
     // One path is taken as the dialog gives it; several are cleaned.
-    fx_->dialogs.openAnswers.enqueue({QStringLiteral("/data//one.txt")});
+    const QString data = QDir::rootPath() + QStringLiteral("data/");
+    fx_->dialogs.openAnswers.enqueue({native(data + QStringLiteral("/one.txt"))});
     fx_->ui().PushButton1->click();
-    fx_->dialogs.openAnswers.enqueue({QStringLiteral("/data//b.txt"), QStringLiteral("/data/a.txt"),
-                                      QStringLiteral("/data/a.txt")});
+    fx_->dialogs.openAnswers.enqueue({native(data + QStringLiteral("/b.txt")),
+                                      native(data + QStringLiteral("a.txt")),
+                                      native(data + QStringLiteral("a.txt"))});
     fx_->ui().PushButton1->click();
-    QCOMPARE(rows(), (QStringList{"/data//one.txt", "/data/b.txt", "/data/a.txt", "/data/a.txt"}));
+    QCOMPARE(rows(), (QStringList{native(data + QStringLiteral("/one.txt")),
+                                  native(data + QStringLiteral("b.txt")),
+                                  native(data + QStringLiteral("a.txt")),
+                                  native(data + QStringLiteral("a.txt"))}));
     QCOMPARE(fx_->dialogs.openTitles.value(0),
              QStringLiteral("Add File(s) - Hold Ctrl or Shift to select multiple files"));
     QCOMPARE(fx_->dialogs.openFilters.value(0), QStringLiteral("All Files (*)"));
@@ -98,7 +106,8 @@ void TestListFill::addAll() {
     QVERIFY(QFile::link(tree(QStringLiteral("sub")), tree(QStringLiteral("link-to-sub"))));
     QVERIFY(QFile::link(fx_->path(QStringLiteral("outside")), tree(QStringLiteral("ext"))));
     fx_->dialogs.inputAnswers.enqueue(extension);
-    fx_->dialogs.folderAnswers.enqueue(tree(QStringLiteral("sub/..")) + QStringLiteral("/"));
+    fx_->dialogs.folderAnswers.enqueue(
+        native(tree(QStringLiteral("sub/..")) + QStringLiteral("/")));
     // Seen while the scan yields: the hourglass over the whole program.
     Qt::CursorShape during = Qt::BlankCursor;
     QTimer probe;
@@ -115,7 +124,7 @@ void TestListFill::addAll() {
 
     QStringList paths;
     for (const QString& name : expected)
-        paths << fx_->path(QStringLiteral("tree/sub/../")) + name;
+        paths << native(fx_->path(QStringLiteral("tree/sub/../")) + name);
     QCOMPARE(rows(), paths);
     QCOMPARE(fx_->dialogs.inputPrompts.value(0),
              QStringLiteral("Enter file extension to load:\r\r(* for all files, txt for all txt "
@@ -124,7 +133,7 @@ void TestListFill::addAll() {
     QCOMPARE(fx_->dialogs.folderCaptions.value(0), QStringLiteral("Please select folder:"));
     QCOMPARE(WindowFixture::stored(QStringLiteral("Extension")).toString(), extension);
     QCOMPARE(WindowFixture::stored(QStringLiteral("LastFolder")).toString(),
-             fx_->path(QStringLiteral("tree/sub/..")));
+             native(fx_->path(QStringLiteral("tree/sub/.."))));
     QVERIFY(!fx_->form->isBusy());
     if (report.isEmpty()) {
         QCOMPARE(fx_->dialogs.reports, QStringList());
@@ -165,20 +174,20 @@ void TestListFill::outputFolder() {
     QCOMPARE(fx_->ui().Text3->text(), before);
     QVERIFY(!WindowFixture::stored(QStringLiteral("LastFolderDot")).isValid());
 
-    fx_->dialogs.folderAnswers.enqueue(tree(QStringLiteral("out")));
+    fx_->dialogs.folderAnswers.enqueue(native(tree(QStringLiteral("out"))));
     fx_->ui().PushButton7->click();
-    QCOMPARE(fx_->ui().Text3->text(), tree(QStringLiteral("out/")));
+    QCOMPARE(fx_->ui().Text3->text(), native(tree(QStringLiteral("out/"))));
     QCOMPARE(WindowFixture::stored(QStringLiteral("Output Folder")).toString(),
-             tree(QStringLiteral("out/")));
+             native(tree(QStringLiteral("out/"))));
     QCOMPARE(WindowFixture::stored(QStringLiteral("LastFolderDot")).toString(),
-             tree(QStringLiteral("out")));
+             native(tree(QStringLiteral("out"))));
 
     // A folder typed by hand does not move where the dialog opens.
-    fx_->ui().Text3->setText(QStringLiteral("/tmp/"));
-    fx_->dialogs.folderAnswers.enqueue(QStringLiteral("/"));
+    fx_->ui().Text3->setText(native(QDir::tempPath() + QStringLiteral("/")));
+    fx_->dialogs.folderAnswers.enqueue(native(QDir::rootPath()));
     fx_->ui().PushButton7->click();
-    QCOMPARE(fx_->dialogs.folderStarts.value(2), tree(QStringLiteral("out")));
-    QCOMPARE(fx_->ui().Text3->text(), QStringLiteral("/"));
+    QCOMPARE(fx_->dialogs.folderStarts.value(2), native(tree(QStringLiteral("out"))));
+    QCOMPARE(fx_->ui().Text3->text(), native(QDir::rootPath()));
     QCOMPARE(fx_->dialogs.reports, QStringList());
 }
 
@@ -193,8 +202,10 @@ void TestListFill::samples() {
 
     fx_->dialogs.yesNoAnswers.enqueue(false);
     fx_->ui().PushButton5->click();
-    const QStringList samples{folder + QStringLiteral("/A.txt"), folder + QStringLiteral("/b.txt"),
-                              folder + QStringLiteral("/c.csv")};
+    const QChar sep = lw::paths::Separator();
+    const QStringList samples{folder + sep + QStringLiteral("A.txt"),
+                              folder + sep + QStringLiteral("b.txt"),
+                              folder + sep + QStringLiteral("c.csv")};
     QCOMPARE(rows(), samples);
     QVERIFY(fx_->opened.isEmpty());
 
@@ -225,7 +236,7 @@ void TestListFill::emptySamplesFolderRecordsAgain() {
     fx_->start();
     fx_->dialogs.yesNoAnswers.enqueue(false);
     fx_->ui().PushButton5->click();
-    QCOMPARE(rows(), QStringList{folder + QStringLiteral("/a.txt")});
+    QCOMPARE(rows(), QStringList{folder + lw::paths::Separator() + QStringLiteral("a.txt")});
 }
 
 QTEST_MAIN(TestListFill)

@@ -1,7 +1,9 @@
 // "Start Inserting" end to end through the real window.
 
+#include "FileFacts.h"
 #include "TestFiles.h"
 #include "WindowFixture.h"
+#include "engine/TextFile.h"
 
 #include <QTest>
 
@@ -63,6 +65,8 @@ private:
     QString out(const QString& name = QString()) {
         return fx_->path(QStringLiteral("out/") + name);
     }
+    // A path as the window shows it.
+    static QString shown(const QString& path) { return QDir::toNativeSeparators(path); }
 
     std::unique_ptr<WindowFixture> fx_;
 };
@@ -200,7 +204,7 @@ void TestRun::escapeStopsAtOnce() {
              qPrintable(fx_->dialogs.details[0]));
     QVERIFY(fx_->dialogs.details[0].endsWith(
         QStringLiteral("\nRun stopped; left as it was: %1 -> %2")
-            .arg(src(QStringLiteral("c.txt")), out(QStringLiteral("c.txt")))));
+            .arg(shown(src(QStringLiteral("c.txt"))), shown(out(QStringLiteral("c.txt"))))));
     QVERIFY(!fx_->form->isRunning());
     QVERIFY(!fx_->form->isBusy());
 
@@ -217,7 +221,9 @@ void TestRun::editsApplyFromTheNextFile_data() {
     QTest::addColumn<QString>("box");
     QTest::addColumn<QByteArray>("second");
     QTest::newRow("lines") << "Text1" << QByteArray("twox");
-    QTest::newRow("mode") << "Combo1" << QByteArray("x\none");
+    // A file without a line break gets the system's own.
+    QTest::newRow("mode") << "Combo1"
+                          << QByteArray("x") + lw::engine::DefaultLineBreak().toLatin1() + "one";
     QTest::newRow("output folder") << "Text3" << QByteArray("onex");
 }
 
@@ -264,12 +270,14 @@ void TestRun::detailsOfTheRun() {
     QCOMPARE(lines[0], QStringLiteral("3 files: 1 changed, 1 without X, 1 failed"));
     QCOMPARE(lines[1], QStringLiteral("Mode: after each X; X anywhere, in any letter case."));
     QCOMPARE(lines[2], QString());
-    QCOMPARE(lines[3], QStringLiteral("Changed: %1 -> %2 (1 insertion, UTF-8, CR LF)")
-                           .arg(src(QStringLiteral("a.txt")), out(QStringLiteral("a.txt"))));
-    QCOMPARE(lines[4], QStringLiteral("X not found, copied unchanged: %1 -> %2 (UTF-8, LF)")
-                           .arg(src(QStringLiteral("b.txt")), out(QStringLiteral("b.txt"))));
-    QCOMPARE(lines[5], QStringLiteral("Failed: %1: %1: No such file or directory")
-                           .arg(src(QStringLiteral("missing.txt"))));
+    QCOMPARE(lines[3],
+             QStringLiteral("Changed: %1 -> %2 (1 insertion, UTF-8, CR LF)")
+                 .arg(shown(src(QStringLiteral("a.txt"))), shown(out(QStringLiteral("a.txt")))));
+    QCOMPARE(lines[4],
+             QStringLiteral("X not found, copied unchanged: %1 -> %2 (UTF-8, LF)")
+                 .arg(shown(src(QStringLiteral("b.txt"))), shown(out(QStringLiteral("b.txt")))));
+    QCOMPARE(lines[5], QStringLiteral("Failed: %1: %1: %2")
+                           .arg(shown(src(QStringLiteral("missing.txt"))), NotFoundReason()));
 }
 
 // A binary file changed in place is not touched, brings no box of its own,
@@ -290,9 +298,8 @@ void TestRun::binaryFileIsLeftAndCounted() {
     const QStringList lines = fx_->dialogs.details.value(0).split(u'\n');
     QCOMPARE(lines.value(0),
              QStringLiteral("2 files: 1 changed, 0 without X, 1 binary left as it was, 0 failed"));
-    QCOMPARE(
-        lines.value(3),
-        QStringLiteral("Binary file, left as it was: %1 -> %1").arg(src(QStringLiteral("a.png"))));
+    QCOMPARE(lines.value(3), QStringLiteral("Binary file, left as it was: %1 -> %1")
+                                 .arg(shown(src(QStringLiteral("a.png")))));
 }
 
 void TestRun::matchChoicesReachTheRun_data() {

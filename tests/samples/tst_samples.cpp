@@ -157,6 +157,20 @@ void TestSamples::roundTrip_data() {
 void TestSamples::roundTrip() {
     QFETCH(QString, text);
     QFETCH(QString, key);
+#ifdef Q_OS_WIN
+    // Windows keeps the record in the ANSI code page: a text it cannot hold
+    // is refused, naming the first character outside it.
+    if (lw::engine::FirstUnencodableInCodePage(text + key) >= 0) {
+        try {
+            ScrambleText(text, key);
+            QFAIL("a text outside the code page was scrambled");
+        } catch (const lw::report::Failure& failure) {
+            QVERIFY2(failure.description().contains(lw::engine::CodePageName()),
+                     qPrintable(failure.description()));
+        }
+        return;
+    }
+#endif
     const QString scrambled = ScrambleText(text, key);
     QCOMPARE(scrambled.size(), Units(text));
     if (!text.isEmpty())

@@ -35,6 +35,9 @@ bool SetOwner(const QString& path, qint64 user);
 bool SetModeBits(const QString& path, int mode);
 // Why this system keeps no permission bits; empty where it does.
 QString NoModeBits();
+// The system's own reason for a file that is not there, as the programs
+// show it (no closing full stop).
+QString NotFoundReason();
 // How a console program of this system ends its lines of output.
 QString ConsoleLineEnd();
 // Runs work(arguments) in a process of its own and answers how it ended:

@@ -2,8 +2,10 @@
 
 #include <QFile>
 
+#include <cerrno>
 #include <csignal>
 #include <cstdlib>
+#include <cstring>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -51,6 +53,10 @@ bool SetModeBits(const QString& path, int mode) {
 
 QString NoModeBits() {
     return {};
+}
+
+QString NotFoundReason() {
+    return QString::fromLocal8Bit(std::strerror(ENOENT));
 }
 
 QString ConsoleLineEnd() {

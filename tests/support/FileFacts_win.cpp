@@ -5,6 +5,7 @@
 #include <QFileInfo>
 #include <QProcess>
 
+#include <system_error>
 #include <windows.h>
 
 namespace {
@@ -94,6 +95,14 @@ bool SetModeBits(const QString&, int) {
 
 QString NoModeBits() {
     return QStringLiteral("Windows keeps no POSIX permission bits");
+}
+
+QString NotFoundReason() {
+    QString reason =
+        QString::fromStdString(std::system_category().message(ERROR_FILE_NOT_FOUND)).trimmed();
+    if (reason.endsWith(QLatin1Char('.')))
+        reason.chop(1);
+    return reason;
 }
 
 QString ConsoleLineEnd() {
