@@ -1,4 +1,5 @@
 #include "CatchFailure.h"
+#include "FileFacts.h"
 #include "PermissionBits.h"
 #include "RecordingSink.h"
 #include "TestFiles.h"
@@ -9,6 +10,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -198,6 +200,7 @@ void TestFolders::hiddenChosenFolderKeptAndListed() {
     RecordingSink sink;
     const QString root = path(".R");
     MakeFolders(root, {"S"});
+    QVERIFY(Hide(root, true));
     WriteBytes(root + "/f.txt", "x");
     QCOMPARE(FileAttributes(root), kAttrDirectory | kAttrSystem | kAttrHidden);
     // Kept, and its files listed, but not looked into.
@@ -367,6 +370,13 @@ void TestFolders::filesPatterns() {
     QFETCH(QStringList, files);
     QFETCH(QString, pattern);
     QFETCH(QStringList, expected);
+#ifdef Q_OS_WIN
+    for (const QString& f : files)
+        if (f.contains(u'*') || f.contains(u'?'))
+            QSKIP("a Windows file name holds no * or ?");
+    // Windows drops a name's closing dot.
+    expected.replaceInStrings(QRegularExpression(QStringLiteral("\\.$")), QString());
+#endif
     for (const QString& f : files)
         WriteBytes(path(f), "x");
     // Never listed: a folder, and a pipe, which would block whoever opens it.

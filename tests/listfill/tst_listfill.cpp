@@ -1,5 +1,7 @@
+#include "FileFacts.h"
 #include "TestFiles.h"
 #include "WindowFixture.h"
+#include "app/AllFilesFilter.h"
 #include "filelist/FileList.h"
 #include "paths/Paths.h"
 #include "samples/Samples.h"
@@ -54,7 +56,7 @@ void TestListFill::addFiles() {
                                   native(data + QStringLiteral("a.txt"))}));
     QCOMPARE(fx_->dialogs.openTitles.value(0),
              QStringLiteral("Add File(s) - Hold Ctrl or Shift to select multiple files"));
-    QCOMPARE(fx_->dialogs.openFilters.value(0), QStringLiteral("All Files (*)"));
+    QCOMPARE(fx_->dialogs.openFilters.value(0), lw::app::AllFilesFilter());
     QCOMPARE(fx_->dialogs.reports, QStringList());
 }
 
@@ -98,13 +100,23 @@ void TestListFill::addAll() {
     for (const char* name : {"a.txt", "B.TXT", "notes", "z.csv", "~skip.txt", ".hidden.txt",
                              ".ro.txt", "sub/c.txt", "sub/deep/d.txt", ".git/e.txt"})
         WriteBytes(tree(QString::fromLatin1(name)), "x");
+    // Hidden as the system has it; a hidden folder that is also a system one
+    // is not looked into.
+    for (const char* name : {".hidden.txt", ".ro.txt"})
+        QVERIFY(Hide(tree(QString::fromLatin1(name))));
+    QVERIFY(Hide(tree(QStringLiteral(".git")), true));
     // A hidden file that is also read-only is not the skipped hidden + archive kind.
     QFile::setPermissions(tree(QStringLiteral(".ro.txt")), QFileDevice::ReadOwner);
     // A link inside the tree is not followed, even where its name comes first;
     // one that leads out of the tree is.
     WriteBytes(fx_->path(QStringLiteral("outside/o.txt")), "x");
-    QVERIFY(QFile::link(tree(QStringLiteral("sub")), tree(QStringLiteral("link-to-sub"))));
-    QVERIFY(QFile::link(fx_->path(QStringLiteral("outside")), tree(QStringLiteral("ext"))));
+    if (!MakeSymbolicLink(tree(QStringLiteral("sub")), tree(QStringLiteral("link-to-sub"))) ||
+        !MakeSymbolicLink(fx_->path(QStringLiteral("outside")), tree(QStringLiteral("ext")))) {
+        // Looked at all the same, without the links.
+        qInfo("this system makes this user no symbolic link that leads where it points: the "
+              "tree has none");
+        expected.removeAll(QStringLiteral("ext/o.txt"));
+    }
     fx_->dialogs.inputAnswers.enqueue(extension);
     fx_->dialogs.folderAnswers.enqueue(
         native(tree(QStringLiteral("sub/..")) + QStringLiteral("/")));

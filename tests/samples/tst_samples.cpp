@@ -100,6 +100,8 @@ void TestSamples::init() {
     settingsDir_ = std::make_unique<QTemporaryDir>();
     QVERIFY(settingsDir_->isValid());
     QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settingsDir_->path());
+    // Where the store cannot be moved (the registry), it is emptied.
+    QSettings(QStringLiteral("Quorvane"), QStringLiteral("Lineweft")).clear();
     programDir_ = std::make_unique<QTemporaryDir>(QDir::tempPath() +
                                                   QStringLiteral("/Lineweft-Jürgen-XXXXXX"));
     QVERIFY(programDir_->isValid());

@@ -31,6 +31,10 @@ bool SetModifiedTime(const QString& path, qint64 seconds);
 // Gives the entry to `user` as its owner and group; false where the system
 // has no numbers for users or refuses.
 bool SetOwner(const QString& path, qint64 user);
+// Hides the entry as the folder scans of this system see it: on POSIX by the
+// leading dot its name must have; on Windows by the hidden attribute, and
+// the system one with `system`.
+bool Hide(const QString& path, bool system = false);
 // False where the system keeps no permission bits.
 bool SetModeBits(const QString& path, int mode);
 // Why this system keeps no permission bits; empty where it does.

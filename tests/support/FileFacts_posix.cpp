@@ -1,6 +1,7 @@
 #include "FileFacts.h"
 
 #include <QFile>
+#include <QFileInfo>
 
 #include <cerrno>
 #include <csignal>
@@ -45,6 +46,10 @@ bool SetModifiedTime(const QString& path, qint64 seconds) {
 
 bool SetOwner(const QString& path, qint64 user) {
     return ::lchown(QFile::encodeName(path).constData(), uid_t(user), gid_t(user)) == 0;
+}
+
+bool Hide(const QString& path, bool) {
+    return QFileInfo(path).fileName().startsWith(QLatin1Char('.'));
 }
 
 bool SetModeBits(const QString& path, int mode) {

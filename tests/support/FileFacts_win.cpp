@@ -89,6 +89,14 @@ bool SetOwner(const QString&, qint64) {
     return false;
 }
 
+bool Hide(const QString& path, bool system) {
+    const QString native = QDir::toNativeSeparators(path);
+    const DWORD attributes = ::GetFileAttributesW(Wide(native));
+    return attributes != INVALID_FILE_ATTRIBUTES &&
+           ::SetFileAttributesW(Wide(native), attributes | FILE_ATTRIBUTE_HIDDEN |
+                                                  (system ? FILE_ATTRIBUTE_SYSTEM : 0));
+}
+
 bool SetModeBits(const QString&, int) {
     return false;
 }
