@@ -108,7 +108,7 @@ void TestListEdit::drop() {
     fx_->form->ListView1_OLEDragDrop(&drop);
     QStringList paths;
     for (const QString& name : expected)
-        paths << tree(name);
+        paths << QDir::toNativeSeparators(tree(name)); // as the window shows it
     // A dropped file keeps its path exactly as dropped.
     QCOMPARE(WindowFixture::rows(list()), paths);
     QCOMPARE(fx_->dialogs.reports, QStringList());

@@ -14,6 +14,16 @@ here=$(cd "$(dirname "$0")" && pwd)
 : "${LINEWEFT_WINEPREFIX:?set LINEWEFT_WINEPREFIX to the Wine prefix of this run}"
 : "${LINEWEFT_QT_WIN:?set LINEWEFT_QT_WIN to Qt for Windows}"
 source "$here/wine-env.sh"
+# Wine hands a program none of the QT_ variables of its environment, so Qt's
+# platform for the tests (offscreen) reaches it through the prefix's own
+# environment in the registry, set once for the prefix.
+if [ -n "${QT_QPA_PLATFORM:-}" ]; then
+  mark=$WINEPREFIX/lineweft-qpa-platform
+  if [ "$(cat "$mark" 2>/dev/null)" != "$QT_QPA_PLATFORM" ]; then
+    "$wine" reg add 'HKCU\Environment' /v QT_QPA_PLATFORM /d "$QT_QPA_PLATFORM" /f >/dev/null 2>&1
+    echo "$QT_QPA_PLATFORM" >"$mark"
+  fi
+fi
 case ${1##*/} in
   test_*.exe)
     # Qt Test sends its log to the debugger, not to standard output, from a
