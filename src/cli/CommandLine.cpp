@@ -475,7 +475,7 @@ int RunCommandLine(const QStringList& arguments, CommandLineConsole& console) {
         } else {
             QFile list(source.path);
             if (!list.open(QIODevice::ReadOnly)) {
-                console.err << kProgram << ": " << source.path << ": " << list.errorString()
+                console.err << kProgram << ": " << source.path << ": " << FileErrorReason(list)
                             << Qt::endl;
                 return kExitBadInput;
             }

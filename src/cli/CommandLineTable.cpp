@@ -1,4 +1,5 @@
 #include "CommandLineTable.h"
+#include "ReportFile.h"
 
 #include "engine/Modes.h"
 #include "folders/AddAll.h"
@@ -31,13 +32,13 @@ QString ReadUtf8File(const QString& path, QString& error) {
     }
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
-        error = path + QLatin1String(": ") + file.errorString();
+        error = path + QLatin1String(": ") + FileErrorReason(file);
         return {};
     }
     // One byte more than allowed tells a file that grew past the limit.
     const QByteArray bytes = file.read(kMaxTextFileBytes + 1);
     if (file.error() != QFileDevice::NoError) {
-        error = path + QLatin1String(": ") + file.errorString();
+        error = path + QLatin1String(": ") + FileErrorReason(file);
         return {};
     }
     if (bytes.size() > kMaxTextFileBytes) {

@@ -2,6 +2,13 @@
 
 namespace lw::cli {
 
+QString FileErrorReason(const QFileDevice& file) {
+    QString reason = file.errorString().trimmed();
+    if (reason.endsWith(QLatin1Char('.')))
+        reason.chop(1);
+    return reason;
+}
+
 bool ReportFile::open(const QString& path, QString& error) {
     QString target = path;
     if (WrittenAsItIs(path, target)) {
@@ -10,7 +17,7 @@ bool ReportFile::open(const QString& path, QString& error) {
     }
     whole_ = std::make_unique<QSaveFile>(target);
     if (!whole_->open(QIODevice::WriteOnly)) {
-        error = whole_->errorString();
+        error = FileErrorReason(*whole_);
         return false;
     }
     return true;
@@ -24,11 +31,11 @@ QIODevice* ReportFile::device() const {
 
 bool ReportFile::finish(QString& error) {
     if (whole_ && !whole_->commit()) {
-        error = whole_->errorString();
+        error = FileErrorReason(*whole_);
         return false;
     }
     if (asItIs_ && asItIs_->error() != QFileDevice::NoError) {
-        error = asItIs_->errorString();
+        error = FileErrorReason(*asItIs_);
         return false;
     }
     return true;

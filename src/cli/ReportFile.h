@@ -14,6 +14,10 @@
 
 namespace lw::cli {
 
+// Why a file could not be opened, read or written, as Qt has it, for a line
+// that goes on after it: without the closing full stop of Windows' messages.
+QString FileErrorReason(const QFileDevice& file);
+
 class ReportFile {
 public:
     // False, with the system's reason in `error`, when it cannot be opened.

@@ -42,7 +42,7 @@ bool OpenAsItIs(QFile& file, const QString& path, QString& error) {
     }
     if (!file.open(fd, QIODevice::WriteOnly | QIODevice::Unbuffered,
                    QFileDevice::AutoCloseHandle)) {
-        error = file.errorString();
+        error = FileErrorReason(file);
         ::close(fd);
         return false;
     }

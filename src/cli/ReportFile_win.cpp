@@ -21,7 +21,7 @@ bool WrittenAsItIs(const QString& path, QString& target) {
 bool OpenAsItIs(QFile& file, const QString& path, QString& error) {
     file.setFileName(path);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::Unbuffered)) {
-        error = file.errorString();
+        error = FileErrorReason(file);
         return false;
     }
     return true;

@@ -57,9 +57,11 @@ QStringList FilesIn(const QString& folder) {
     return QDir(folder).entryList(QDir::Files | QDir::Hidden, QDir::Name);
 }
 
-// Replaces the placeholders {out}, {src} and {root} in every argument.
+// Replaces the placeholders {out}, {src} and {root} in every argument, and
+// Linux's reason for a missing file by the system's own.
 QStringList Expand(QStringList arguments, const QString& root) {
     for (QString& argument : arguments) {
+        argument.replace(QLatin1String("No such file or directory"), NotFoundReason());
         argument.replace(QLatin1String("{out}"), root + QLatin1String("/out"));
         argument.replace(QLatin1String("{src}"), root + QLatin1String("/src"));
         argument.replace(QLatin1String("{root}"), root);
@@ -541,6 +543,10 @@ void TestCli::usage() {
     QFETCH(int, status);
     QFETCH(QString, output);
     QFETCH(QString, error);
+#ifdef Q_OS_WIN
+    if (args.contains(QStringLiteral("/dev/zero")))
+        QSKIP("Windows has no device in its file system that reads without end");
+#endif
     WriteBytes(src(QStringLiteral("a.txt")), "a");
     WriteBytes(src(QStringLiteral("latin1.bin")), "caf\xE9");
     WriteBytes(src(QStringLiteral("big.txt")), QByteArray(lw::cli::kMaxTextFileBytes + 1, 'x'));
@@ -825,8 +831,8 @@ void TestCli::failingFileAmongGoodOnes() {
     QCOMPARE(r.status, lw::cli::kExitFileFailed);
     QCOMPARE(r.out, QStringLiteral("Done.\n"));
     // One line for the failure, as a shell tool has it.
-    QCOMPARE(r.err, QStringLiteral("lineweft-batch: %1: No such file or directory\n")
-                        .arg(src(QStringLiteral("missing.txt"))));
+    QCOMPARE(r.err, QStringLiteral("lineweft-batch: %1: %2\n")
+                        .arg(src(QStringLiteral("missing.txt")), NotFoundReason()));
     QCOMPARE(FilesIn(out()), (QStringList{"a.txt", "c.txt"}));
     QCOMPARE(ReadBytes(out(QStringLiteral("a.txt"))), QByteArray("topa"));
     QCOMPARE(ReadBytes(out(QStringLiteral("c.txt"))), QByteArray("topc"));
@@ -979,13 +985,20 @@ void TestCli::reportAsJsonLines_data() {
 // A changed, an unchanged and a failing file: one JSON object each.
 void TestCli::reportAsJsonLines() {
     QFETCH(bool, toStandardOutput);
+#ifdef Q_OS_WIN
+    // No Windows name holds a '"'; the backslashes of its path are escaped
+    // in the report all the same.
+    const QString quoted = QStringLiteral("b 'quoted'.txt");
+#else
+    const QString quoted = QStringLiteral("b \"quoted\".txt");
+#endif
     WriteBytes(src(QStringLiteral("a.txt")), "a needle, a NEEDLE\r\n");
-    WriteBytes(src(QStringLiteral("b \"quoted\".txt")), "caf\xE9\n");
+    WriteBytes(src(quoted), "caf\xE9\n");
     const QString report = path(QStringLiteral("report.jsonl"));
     const Result r =
         Run({"--mode", "after", "--lines", "!", "--x", "needle", "--output", out(), "--report",
              toStandardOutput ? QStringLiteral("-") : report, src(QStringLiteral("a.txt")),
-             src(QStringLiteral("b \"quoted\".txt")), src(QStringLiteral("missing.txt"))});
+             src(quoted), src(QStringLiteral("missing.txt"))});
     QCOMPARE(r.status, lw::cli::kExitFileFailed);
     // Standard output then holds the report alone.
     QCOMPARE(toStandardOutput ? r.err.contains(QStringLiteral("Done.\n")) : r.out == "Done.\n",
@@ -1004,14 +1017,14 @@ void TestCli::reportAsJsonLines() {
     QCOMPARE(field(0, "lineBreak").toString(), QStringLiteral("crlf"));
     QVERIFY(field(0, "error").isNull());
     QVERIFY(field(0, "errorCode").isNull());
-    QCOMPARE(field(1, "source").toString(), src(QStringLiteral("b \"quoted\".txt")));
+    QCOMPARE(field(1, "source").toString(), src(quoted));
     QCOMPARE(field(1, "status").toString(), QStringLiteral("unchanged"));
     QCOMPARE(field(1, "encoding").toString(), QStringLiteral("windows-1252"));
     QCOMPARE(field(1, "lineBreak").toString(), QStringLiteral("lf"));
     QCOMPARE(field(2, "status").toString(), QStringLiteral("failed"));
     QCOMPARE(field(2, "encoding").toString(), QStringLiteral("unknown"));
     QCOMPARE(field(2, "error").toString(),
-             src(QStringLiteral("missing.txt")) + QStringLiteral(": No such file or directory"));
+             src(QStringLiteral("missing.txt")) + QStringLiteral(": ") + NotFoundReason());
     QCOMPARE(field(2, "errorCode").toString(), QStringLiteral("not-found"));
     QVERIFY(r.err.contains(QStringLiteral("lineweft-batch: ") + field(2, "error").toString() +
                            QLatin1Char('\n')));
@@ -1046,10 +1059,9 @@ void TestCli::dryRunWritesNothing() {
                            .arg(src(QStringLiteral("a.txt")), out(QStringLiteral("a.txt"))));
     QCOMPARE(lines[1], QStringLiteral("X not found, copied unchanged: %1 -> %2 (UTF-8, LF)")
                            .arg(src(QStringLiteral("b.txt")), out(QStringLiteral("b.txt"))));
-    QVERIFY2(
-        lines[2].startsWith(
-            QStringLiteral("Failed: %1: %1: No such file").arg(src(QStringLiteral("missing.txt")))),
-        qPrintable(lines[2]));
+    QVERIFY2(lines[2].startsWith(QStringLiteral("Failed: %1: %1: %2")
+                                     .arg(src(QStringLiteral("missing.txt")), NotFoundReason())),
+             qPrintable(lines[2]));
     QCOMPARE(lines[3], QStringLiteral("3 files: 1 changed, 1 without X, 1 failed"));
 
     const Result real = Run(QStringList(args) << "--report" << path(QStringLiteral("real.jsonl")));

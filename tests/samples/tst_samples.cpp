@@ -297,9 +297,12 @@ void TestSamples::missingSnapshotNamesNoFile() {
     // Run from the program folder, so that even a relative piece would be
     // looked up beside the samples.
     makeSamples({QStringLiteral("a.txt")});
+    // Back where it was after: on Windows the current folder is also the
+    // current drive, which paths without one lead to.
+    const QString before = QDir::currentPath();
     QVERIFY(QDir::setCurrent(programDir_->path()));
     const QStringList paths = SnapshotPaths();
-    QDir::setCurrent(QDir::tempPath());
+    QDir::setCurrent(before);
     for (const QString& path : paths)
         QVERIFY2(!lw::paths::PathExists(path), qPrintable(path));
 }
