@@ -3,6 +3,7 @@
 // every caption of the fixed window fitting its control in every language.
 
 #include "CommandLine.h"
+#include "FileFacts.h"
 #include "WindowFixture.h"
 #include "app/ScanThread.h"
 #include "i18n/Language.h"
@@ -152,6 +153,9 @@ void TestI18n::windowTextsFit_data() {
 // drawn, in the control's own font.
 void TestI18n::windowTextsFit() {
     QFETCH(QString, language);
+    if (UnderWine())
+        QSKIP("Wine draws with substitute fonts, wider than Windows' own: the window's captions "
+              "cannot be measured here");
     std::optional<Translated> translated;
     if (!language.isEmpty())
         translated.emplace(language);
@@ -218,6 +222,9 @@ void TestI18n::translatedEndToEnd() {
 </TS>
 )");
     }
+    if (UnderWine())
+        QSKIP("the build's lrelease is a Linux program, which a Windows program under Wine "
+              "cannot start");
     QProcess lrelease;
     lrelease.start(QStringLiteral(LINEWEFT_LRELEASE),
                    {QStringLiteral("-silent"), ts, QStringLiteral("-qm"), qm});
@@ -251,6 +258,8 @@ void TestI18n::translatedEndToEnd() {
 // lineweft-batch as a user starts it, with LANGUAGE=de: its refusal of an
 // unknown option comes out as the shipped German translation has it.
 void TestI18n::batchFollowsLanguage() {
+    if (!NoLanguageVariable().isEmpty())
+        QSKIP(qPrintable(NoLanguageVariable()));
     QTranslator german;
     QVERIFY(german.load(QStringLiteral(":/i18n/lineweft_de.qm")));
     const QString expected =

@@ -42,6 +42,11 @@ QString NoModeBits();
 // The system's own reason for a file that is not there, as the programs
 // show it (no closing full stop).
 QString NotFoundReason();
+// True where this Windows is Wine.
+bool UnderWine();
+// Why a started program's language is not chosen by LANGUAGE here; empty
+// where it is.
+QString NoLanguageVariable();
 // How a console program of this system ends its lines of output.
 QString ConsoleLineEnd();
 // Runs work(arguments) in a process of its own and answers how it ended:

@@ -64,6 +64,14 @@ QString NotFoundReason() {
     return QString::fromLocal8Bit(std::strerror(ENOENT));
 }
 
+bool UnderWine() {
+    return false;
+}
+
+QString NoLanguageVariable() {
+    return {};
+}
+
 QString ConsoleLineEnd() {
     return QStringLiteral("\n");
 }

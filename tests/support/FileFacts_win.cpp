@@ -113,6 +113,16 @@ QString NotFoundReason() {
     return reason;
 }
 
+bool UnderWine() {
+    const HMODULE ntdll = ::GetModuleHandleW(L"ntdll.dll");
+    return ntdll && ::GetProcAddress(ntdll, "wine_get_version");
+}
+
+QString NoLanguageVariable() {
+    return QStringLiteral("a Windows program takes its language from the user's display "
+                          "language, not from LANGUAGE");
+}
+
 QString ConsoleLineEnd() {
     return QStringLiteral("\r\n");
 }
