@@ -1246,7 +1246,7 @@ void TestCli::theExecutable() {
                    src(QStringLiteral("a.txt"))});
     QVERIFY(process.waitForFinished(30000));
     QCOMPARE(process.readAllStandardError(), QByteArray());
-    QCOMPARE(process.readAllStandardOutput(), QByteArray("Done.\n"));
+    QCOMPARE(process.readAllStandardOutput(), "Done." + ConsoleLineEnd().toLatin1());
     QCOMPARE(process.exitCode(), 0);
     QCOMPARE(ReadBytes(out(QStringLiteral("a.txt"))), QByteArray("a needleL"));
 

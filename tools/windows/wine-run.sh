@@ -29,11 +29,13 @@ case ${1##*/} in
     # Qt Test sends its log to the debugger, not to standard output, from a
     # program without a console, as every program under a headless Wine is;
     # into a file it goes whole, and is shown from there.
+    # Shown as it grows, so that a program CTest's timeout ends still shows
+    # how far it came.
     log=$(mktemp)
     trap 'rm -f "$log"' EXIT
+    tail -n +1 -F --pid=$$ "$log" 2>/dev/null | tr -d '\r' &
     status=0
     "$wine" "$@" -o "$log,txt" || status=$?
-    tr -d '\r' <"$log"
     exit "$status"
     ;;
 esac
