@@ -41,9 +41,11 @@ public:
         inputDefaults << defaultText;
         return inputAnswers.isEmpty() ? QString() : inputAnswers.dequeue();
     }
-    QStringList openFileNames(const QString& title, const QString& filter) override {
+    QStringList openFileNames(const QString& title, const QString& filter,
+                              const QString& startFolder) override {
         openTitles << title;
         openFilters << filter;
+        openStarts << startFolder;
         return openAnswers.isEmpty() ? QStringList() : openAnswers.dequeue();
     }
     QString existingFolder(const QString& caption, const QString& startFolder) override {
@@ -70,7 +72,8 @@ public:
     int previewNexts = 0;
     // The details of every message that had some, in order.
     QStringList details;
-    QStringList inputPrompts, inputDefaults, openTitles, openFilters, folderCaptions, folderStarts;
+    QStringList inputPrompts, inputDefaults, openTitles, openFilters, openStarts, folderCaptions,
+        folderStarts;
     QQueue<bool> yesNoAnswers;
     // The extra button of every message that had one, and the answers: true
     // presses it.

@@ -3,6 +3,7 @@
 #include "app/Dialogs.h"
 #include "folders/AddFolder.h"
 #include "paths/Paths.h"
+#include "settings/Settings.h"
 
 #include <QDir>
 
@@ -13,6 +14,14 @@ using namespace lw::folders;
 QString BrowseCallback(const QString& startFolder) {
     try {
         return lw::paths::IsExistingFolder(startFolder) ? startFolder : QString();
+    } catch (...) {
+        return QString();
+    }
+}
+
+QString StoredStartFolder(const QString& key) {
+    try {
+        return BrowseCallback(lw::settings::ReadSetting(key, QString()));
     } catch (...) {
         return QString();
     }

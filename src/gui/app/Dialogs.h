@@ -39,8 +39,10 @@ public:
     virtual bool askYesNo(const QString& text) = 0;
     // An input box with OK and Cancel; Cancel gives the empty text.
     virtual QString inputText(const QString& prompt, const QString& defaultText) = 0;
-    // A multi-select open-file dialog; cancel gives no paths.
-    virtual QStringList openFileNames(const QString& title, const QString& filter) = 0;
+    // A multi-select open-file dialog opened at `startFolder` (empty: the
+    // dialog's own choice); cancel gives no paths.
+    virtual QStringList openFileNames(const QString& title, const QString& filter,
+                                      const QString& startFolder) = 0;
     // A folder chooser; cancel gives the empty text.
     virtual QString existingFolder(const QString& caption, const QString& startFolder) = 0;
     // The changes of `count` files, one at a time from `start` (from 0), with

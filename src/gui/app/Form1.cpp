@@ -3,6 +3,8 @@
 
 #include "app/CaptionProgressBar.h"
 #include "app/ExactTextEdit.h"
+#include "app/FolderDrop.h"
+#include "app/WindowKeys.h"
 // The generated form names its promoted widgets without their namespace.
 using lw::app::CaptionProgressBar;
 using lw::app::ExactTextEdit;
@@ -36,6 +38,7 @@ using lw::app::ExactTextEdit;
 #include <QDir>
 #include <QElapsedTimer>
 #include <QEventLoop>
+#include <QFontDatabase>
 #include <QHeaderView>
 #include <QMenu>
 #include <QMimeData>
@@ -65,7 +68,10 @@ namespace {
 constexpr int kColumnWidth = 467;
 
 QFont WindowFont(qreal pointSize) {
-    QFont font(QStringLiteral("Arial"));
+    // Where Arial is missing, the desktop's own family rather than whatever
+    // the font matcher puts in its place.
+    const QString arial = QStringLiteral("Arial");
+    QFont font(QFontDatabase::hasFamily(arial) ? arial : QApplication::font().family());
     font.setPointSizeF(pointSize);
     font.setBold(true);
     return font;
@@ -299,14 +305,22 @@ Form1::Form1(Form1Environment environment, QWidget* parent)
     if (!env_.homeFolder)
         env_.homeFolder = [] { return QString(); };
 
-    // A fixed window with a minimise button and no maximise button.
-    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                   Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
-                   Qt::WindowCloseButtonHint);
-    setFixedSize(536, 570);
+    // The layout sizes the window from its texts and the screen; main()
+    // places it.
     setFont(WindowFont(9));
-    for (QPushButton* button : findChildren<QPushButton*>())
+    for (QPushButton* button : findChildren<QPushButton*>()) {
         button->setFont(WindowFont(11.25));
+        // A button whose key is not in its caption names it in its tip.
+        if (!button->shortcut().isEmpty())
+            button->setToolTip(tr("%1 (%2)").arg(
+                button->toolTip(), button->shortcut().toString(QKeySequence::NativeText)));
+    }
+    SetUpKeys(*this, ui_->PushButton2);
+    new FolderDrop(ui_->Text3, [this](const QString& folder) {
+        ui_->Text3->setText(
+            folder.endsWith(lw::paths::Separator()) ? folder : folder + lw::paths::Separator());
+    });
+    lw::filelist::KeepColumnAcrossView(ui_->ListView1);
     ui_->ProgressBar1->setTextVisible(true);
     ui_->ListView1->header()->setStretchLastSection(false);
     lw::filelist::ShowRowsAsPaths(ui_->ListView1);
@@ -452,10 +466,9 @@ void Form1::Form_Load() {
 
     // Skin: there is no skinning engine, only its colour change.
     guard.step(102, [&] {
+        // Without it, the desktop's own colours.
         if (QFileInfo(besideProgram(QStringLiteral("x/o.cjs"))).isFile())
             applyBackground(palette().color(QPalette::Button));
-        else
-            applyBackground(Qt::white);
     });
 
     guard.step(104, [&] {
@@ -860,12 +873,19 @@ void Form1::PushButton1_Click() {
     QStringList chosen;
     guard.step(112, [&] {
         chosen = dialogs_->openFileNames(
-            tr("Add File(s) - Hold Ctrl or Shift to select multiple files"), AllFilesFilter());
+            tr("Add File(s) - Hold Ctrl or Shift to select multiple files"), AllFilesFilter(),
+            StoredStartFolder(lw::settings::kKeyLastAddFolder));
     });
     bool cancelled = false;
     guard.step(114, [&] { cancelled = chosen.isEmpty(); });
     if (cancelled || guard.ended())
         return;
+    // The next time the dialog opens where these came from; a store that
+    // cannot be written must not keep them from the list.
+    guard.step(114, [&] {
+        storeInCommand(lw::settings::kKeyLastAddFolder,
+                       QDir::toNativeSeparators(QFileInfo(chosen.front()).absolutePath()));
+    });
     if (chosen.size() == 1) {
         guard.step(122, [&] { lw::filelist::AddRow(ui_->ListView1, chosen.front()); });
         return;
@@ -944,9 +964,13 @@ void Form1::PushButton7_Click() {
     lw::report::Guard guard(lw::report::loc::kPushButton7);
     QString chosen;
     guard.step(100, [&] {
+        // The folder in the box, else the one chosen last.
+        const QString inBox = ui_->Text3->isReadOnly() ? QString() : ui_->Text3->text();
         chosen = lw::app::BrowseForFolder(
             *dialogs_, tr("Please select folder:"),
-            lw::settings::ReadSetting(lw::settings::kKeyLastFolderDot, QString()));
+            !BrowseCallback(inBox).isEmpty()
+                ? inBox
+                : lw::settings::ReadSetting(lw::settings::kKeyLastFolderDot, QString()));
     });
     bool stop = false;
     guard.step(102, [&] { stop = chosen.isEmpty(); });

@@ -13,7 +13,8 @@
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QTextEdit>
+#include <QScreen>
+#include <QSyntaxHighlighter>
 #include <QVBoxLayout>
 
 namespace lw::app {
@@ -50,6 +51,7 @@ void Box(QWidget* owner, QMessageBox::Icon icon, const QString& caption, const Q
     QMessageBox box(icon, caption, lw::report::PlainLineBreaks(text), QMessageBox::Ok,
                     Owner(owner));
     box.setTextFormat(Qt::PlainText);
+    box.setEscapeButton(QMessageBox::Ok);
     // The window is drawn afresh behind the box: during a run its progress
     // bar names the file being processed, which it may not have been drawn
     // with yet.
@@ -91,21 +93,65 @@ void QtDialogs::messageWithDetails(const QString& text, const QString& details) 
 
 bool QtDialogs::messageWithChoice(const QString& text, const QString& details,
                                   const QString& choice) {
-    QMessageBox box(QMessageBox::NoIcon, title_, lw::report::PlainLineBreaks(text), QMessageBox::Ok,
-                    Owner(owner_));
+    // A box of its own rather than a QMessageBox, which keeps its details at
+    // a fixed size: this one grows with its window and wraps long lines.
+    QDialog box(Owner(owner_));
+    box.setWindowTitle(title_);
+    auto* layout = new QVBoxLayout(&box);
+    auto* message = new QLabel(lw::report::PlainLineBreaks(text), &box);
+    message->setTextFormat(Qt::PlainText);
+    message->setWordWrap(true);
+    message->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    message->setMinimumWidth(message->fontMetrics().averageCharWidth() * 40);
+    layout->addWidget(message);
+    auto* shown = new QPlainTextEdit(lw::report::PlainLineBreaks(details), &box);
+    shown->setObjectName(QStringLiteral("details"));
+    shown->setReadOnly(true);
+    shown->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    shown->setMinimumSize(shown->fontMetrics().averageCharWidth() * 30,
+                          shown->fontMetrics().lineSpacing() * 4);
+    shown->hide();
+    layout->addWidget(shown, 1);
+    auto* buttons = new QDialogButtonBox(&box);
     QPushButton* chosen =
-        choice.isEmpty() ? nullptr : box.addButton(choice, QMessageBox::ActionRole);
-    box.setTextFormat(Qt::PlainText);
-    // Qt's own "Show Details..." button opens the text below the message:
-    // one line per file, wide enough to read a path, never wrapped.
-    box.setDetailedText(details);
-    if (auto* text = box.findChild<QTextEdit*>()) {
-        text->setLineWrapMode(QTextEdit::NoWrap);
-        text->setMinimumWidth(text->fontMetrics().averageCharWidth() * 80);
+        choice.isEmpty() ? nullptr : buttons->addButton(choice, QDialogButtonBox::ActionRole);
+    QPushButton* more = nullptr;
+    if (!details.isEmpty()) {
+        more = buttons->addButton(QCoreApplication::translate("lw::app", "Show &Details..."),
+                                  QDialogButtonBox::ActionRole);
+        more->setObjectName(QStringLiteral("showDetails"));
     }
+    QPushButton* ok = buttons->addButton(QDialogButtonBox::Ok);
+    ok->setDefault(true);
+    layout->addWidget(buttons);
+    QPushButton* clicked = nullptr;
+    QObject::connect(buttons, &QDialogButtonBox::clicked, &box, [&](QAbstractButton* button) {
+        if (button == more)
+            return;
+        clicked = static_cast<QPushButton*>(button);
+        box.accept();
+    });
+    if (more)
+        QObject::connect(more, &QPushButton::clicked, &box, [&] {
+            const bool show = shown->isHidden();
+            shown->setVisible(show);
+            more->setText(show ? QCoreApplication::translate("lw::app", "Hide &Details...")
+                               : QCoreApplication::translate("lw::app", "Show &Details..."));
+            // Opened wide enough for a line of a path, as far as the screen allows.
+            QSize size = box.sizeHint();
+            if (show) {
+                size = size.expandedTo(QSize(shown->fontMetrics().averageCharWidth() * 90,
+                                             shown->fontMetrics().lineSpacing() * 20));
+                if (const QScreen* screen = box.screen())
+                    size = size.boundedTo(screen->availableGeometry().size() * 9 / 10);
+            }
+            box.setMinimumSize(box.minimumSizeHint());
+            box.resize(show ? size : box.minimumSizeHint());
+        });
+    // Escape and the title bar's close button answer as OK does.
     const UsualPointer pointer;
     box.exec();
-    return chosen && box.clickedButton() == chosen;
+    return chosen && clicked == chosen;
 }
 
 bool QtDialogs::askYesNo(const QString& text) {
@@ -125,9 +171,10 @@ QString QtDialogs::inputText(const QString& prompt, const QString& defaultText) 
     return ok ? answer : QString();
 }
 
-QStringList QtDialogs::openFileNames(const QString& title, const QString& filter) {
+QStringList QtDialogs::openFileNames(const QString& title, const QString& filter,
+                                     const QString& startFolder) {
     const UsualPointer pointer;
-    QStringList paths = QFileDialog::getOpenFileNames(Owner(owner_), title, QString(), filter);
+    QStringList paths = QFileDialog::getOpenFileNames(Owner(owner_), title, startFolder, filter);
     for (QString& path : paths)
         path = QDir::toNativeSeparators(path);
     return paths;
@@ -140,6 +187,40 @@ QString QtDialogs::existingFolder(const QString& caption, const QString& startFo
     const QString chosen =
         QFileDialog::getExistingDirectory(Owner(owner_), caption, start, QFileDialog::ShowDirsOnly);
     return chosen.isEmpty() ? QString() : QDir::toNativeSeparators(chosen);
+}
+
+namespace {
+
+// The inserted lines of a preview ("+" after the two line numbers) stand
+// out in the palette's colours.
+class InsertedLines : public QSyntaxHighlighter {
+public:
+    InsertedLines(QTextDocument* document, const QPalette& palette) : QSyntaxHighlighter(document) {
+        inserted_.setBackground(InsertedLineColor(palette));
+        inserted_.setForeground(palette.color(QPalette::Text));
+    }
+
+protected:
+    void highlightBlock(const QString& text) override {
+        // Two numbers of six places and a blank after each, then the mark.
+        constexpr int kMark = 14;
+        if (text.size() > kMark && text.at(kMark) == QLatin1Char('+'))
+            setFormat(0, int(text.size()), inserted_);
+    }
+
+private:
+    QTextCharFormat inserted_;
+};
+
+} // namespace
+
+QColor InsertedLineColor(const QPalette& palette) {
+    const QColor base = palette.color(QPalette::Base);
+    const QColor mark = palette.color(QPalette::Highlight);
+    constexpr float kShare = 0.3f;
+    return QColor::fromRgbF(base.redF() + (mark.redF() - base.redF()) * kShare,
+                            base.greenF() + (mark.greenF() - base.greenF()) * kShare,
+                            base.blueF() + (mark.blueF() - base.blueF()) * kShare);
 }
 
 void QtDialogs::previewChanges(int count, int start,
@@ -159,8 +240,10 @@ void QtDialogs::previewChanges(int count, int start,
     text->setReadOnly(true);
     text->setLineWrapMode(QPlainTextEdit::NoWrap);
     text->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
-    text->setMinimumSize(text->fontMetrics().averageCharWidth() * 90,
-                         text->fontMetrics().lineSpacing() * 25);
+    text->setMinimumSize(text->fontMetrics().averageCharWidth() * 30,
+                         text->fontMetrics().lineSpacing() * 6);
+    text->setPlaceholderText(QCoreApplication::translate("lw::app", "No insertion in this file"));
+    new InsertedLines(text->document(), text->palette());
     layout->addWidget(text);
     auto* buttons = new QDialogButtonBox(&dialog);
     QPushButton* previous = buttons->addButton(QCoreApplication::translate("lw::app", "&Previous"),
@@ -191,6 +274,13 @@ void QtDialogs::previewChanges(int count, int start,
         show();
     });
     show();
+    // Ninety columns by twenty-five lines, as far as the screen allows.
+    QSize size = dialog.sizeHint().expandedTo(
+        QSize(text->fontMetrics().averageCharWidth() * 90, text->fontMetrics().lineSpacing() * 25) +
+        (dialog.sizeHint() - text->sizeHint()));
+    if (const QScreen* screen = dialog.screen())
+        size = size.boundedTo(screen->availableGeometry().size() * 9 / 10);
+    dialog.resize(size.expandedTo(dialog.minimumSizeHint()));
     const UsualPointer pointer;
     dialog.exec();
 }

@@ -1,5 +1,7 @@
 #include "filelist/FileList.h"
 
+#include <QEvent>
+#include <QHeaderView>
 #include <QHelpEvent>
 #include <QStyledItemDelegate>
 #include <QToolTip>
@@ -95,6 +97,38 @@ bool ListHasEntry(const QTreeWidget* list, const QString& text) {
 void ShowRowsAsPaths(QTreeWidget* list) {
     list->setTextElideMode(Qt::ElideMiddle);
     list->setItemDelegate(new PathDelegate(list));
+}
+
+namespace {
+
+// Widens the list's one column to the view whenever it falls short of it.
+class ColumnAcrossView : public QObject {
+public:
+    explicit ColumnAcrossView(QTreeWidget* list) : QObject(list), list_(list) {
+        list->viewport()->installEventFilter(this);
+        connect(list->header(), &QHeaderView::sectionResized, this, [this] { widen(); });
+    }
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::Resize)
+            widen();
+        return false;
+    }
+
+private:
+    void widen() {
+        if (list_->columnCount() != 1)
+            return;
+        const int view = list_->viewport()->width();
+        if (list_->columnWidth(0) < view)
+            list_->setColumnWidth(0, view);
+    }
+    QTreeWidget* list_;
+};
+
+} // namespace
+
+void KeepColumnAcrossView(QTreeWidget* list) {
+    new ColumnAcrossView(list);
 }
 
 QString ShownText(const QString& path) {

@@ -30,6 +30,9 @@ bool ListHasEntry(const QTreeWidget* list, const QString& text);
 // row's tool tip, and control characters (a line break, a tab) as visible
 // symbols in both.
 void ShowRowsAsPaths(QTreeWidget* list);
+// The list's one column reaches the right edge of the list, however wide the
+// list becomes; dragged wider than the list it reveals long paths.
+void KeepColumnAcrossView(QTreeWidget* list);
 // The path with each control character or line or paragraph separator
 // replaced by a visible symbol.
 QString ShownText(const QString& path);
