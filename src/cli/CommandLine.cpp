@@ -273,9 +273,7 @@ public:
             result.outcome.status == lw::engine::Outcome::Status::Changed) {
             clearProgressLine();
             const qint64 n = result.outcome.insertions;
-            say() << QDir::toNativeSeparators(result.source) << ": "
-                  << (n == 1 ? QCoreApplication::translate("lw::batch", "1 insertion")
-                             : QCoreApplication::translate("lw::batch", "%1 insertions").arg(n))
+            say() << QDir::toNativeSeparators(result.source) << ": " << InsertionCount(n)
                   << Qt::endl;
         }
     }

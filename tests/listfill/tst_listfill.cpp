@@ -173,12 +173,16 @@ void TestListFill::outputFolder() {
     QCOMPARE(WindowFixture::stored(QStringLiteral("LastFolderDot")).toString(),
              tree(QStringLiteral("out")));
 
-    // A folder typed by hand does not move where the dialog opens.
+    // The dialog opens at the folder in the box, typed by hand too; where
+    // the box names no folder, at the one chosen last.
     fx_->ui().Text3->setText(QStringLiteral("/tmp/"));
     fx_->dialogs.folderAnswers.enqueue(QStringLiteral("/"));
     fx_->ui().PushButton7->click();
-    QCOMPARE(fx_->dialogs.folderStarts.value(2), tree(QStringLiteral("out")));
+    QCOMPARE(fx_->dialogs.folderStarts.value(2), QStringLiteral("/tmp/"));
     QCOMPARE(fx_->ui().Text3->text(), QStringLiteral("/"));
+    fx_->ui().Text3->setText(tree(QStringLiteral("none")));
+    fx_->ui().PushButton7->click();
+    QCOMPARE(fx_->dialogs.folderStarts.value(3), QStringLiteral("/"));
     QCOMPARE(fx_->dialogs.reports, QStringList());
 }
 

@@ -903,7 +903,7 @@ void TestWindow::escapeWithinABigFile() {
         QCOMPARE(written, QStringList{QStringLiteral("big.txt")});
         return;
     }
-    QCOMPARE(fx_->dialogs.messages, QStringList{QStringLiteral("Stopped after 0 of 1 files.")});
+    QCOMPARE(fx_->dialogs.messages, QStringList{QStringLiteral("Stopped after 0 of 1 file.")});
     QVERIFY2(messageAfter >= 0 && messageAfter < 1000, qPrintable(QString::number(messageAfter)));
     QVERIFY2(fx_->dialogs.details.value(0).endsWith(
                  QStringLiteral("Run stopped; left as it was: %1 -> %2")

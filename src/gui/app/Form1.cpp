@@ -147,10 +147,10 @@ public:
         // A closed window has nobody left to tell.
         if (form_.isClosing())
             return;
-        showEnd(QCoreApplication::translate("lw::app", "Stopped after %1 of %2 files.")
-                    .arg(done)
-                    .arg(total),
-                details(true));
+        showEnd(
+            QCoreApplication::translate("lw::app", "Stopped after %1 of %n files.", nullptr, total)
+                .arg(done),
+            details(true));
     }
     void yield() override { QCoreApplication::processEvents(); }
     void setHourglass(bool on) override {

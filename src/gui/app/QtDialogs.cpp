@@ -1,5 +1,7 @@
 #include "app/QtDialogs.h"
 
+#include "app/WindowPlace.h"
+
 #include <QCoreApplication>
 #include <QDialog>
 #include <QDialogButtonBox>
@@ -59,6 +61,20 @@ void Box(QWidget* owner, QMessageBox::Icon icon, const QString& caption, const Q
         window->update();
     const UsualPointer pointer;
     box.exec();
+}
+
+// A box that grew moves back whole onto its screen, title bar included.
+void KeepOnScreen(QWidget& box) {
+    const QScreen* screen = box.screen();
+    if (!screen)
+        return;
+    const QRect inner = box.geometry();
+    const QRect outer = box.frameGeometry();
+    const QMargins frame(inner.left() - outer.left(), inner.top() - outer.top(),
+                         outer.right() - inner.right(), outer.bottom() - inner.bottom());
+    const QRect place = FitOnScreen(inner, box.minimumSize(), screen->availableGeometry(), frame);
+    box.resize(place.size());
+    box.move(place.topLeft() - QPoint(frame.left(), frame.top()));
 }
 
 } // namespace
@@ -147,6 +163,7 @@ bool QtDialogs::messageWithChoice(const QString& text, const QString& details,
             }
             box.setMinimumSize(box.minimumSizeHint());
             box.resize(show ? size : box.minimumSizeHint());
+            KeepOnScreen(box);
         });
     // Escape and the title bar's close button answer as OK does.
     const UsualPointer pointer;

@@ -101,7 +101,7 @@ void ShowRowsAsPaths(QTreeWidget* list) {
 
 namespace {
 
-// Widens the list's one column to the view whenever it falls short of it.
+// Keeps the list's one column across the whole view.
 class ColumnAcrossView : public QObject {
 public:
     explicit ColumnAcrossView(QTreeWidget* list) : QObject(list), list_(list) {
@@ -115,14 +115,20 @@ public:
     }
 
 private:
+    // A column that filled the view, or fell short of it, fills it again; one
+    // dragged wider than the view stays as wide.
     void widen() {
         if (list_->columnCount() != 1)
             return;
         const int view = list_->viewport()->width();
-        if (list_->columnWidth(0) < view)
+        const int column = list_->columnWidth(0);
+        if (column < view || (column == filled_ && column != view)) {
+            filled_ = view;
             list_->setColumnWidth(0, view);
+        }
     }
     QTreeWidget* list_;
+    int filled_ = -1;
 };
 
 } // namespace
