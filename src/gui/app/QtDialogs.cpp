@@ -16,7 +16,8 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScreen>
-#include <QSyntaxHighlighter>
+#include <QTextBlock>
+#include <QTextEdit>
 #include <QVBoxLayout>
 
 namespace lw::app {
@@ -209,25 +210,22 @@ QString QtDialogs::existingFolder(const QString& caption, const QString& startFo
 namespace {
 
 // The inserted lines of a preview ("+" after the two line numbers) stand
-// out in the palette's colours.
-class InsertedLines : public QSyntaxHighlighter {
-public:
-    InsertedLines(QTextDocument* document, const QPalette& palette) : QSyntaxHighlighter(document) {
-        inserted_.setBackground(InsertedLineColor(palette));
-        inserted_.setForeground(palette.color(QPalette::Text));
+// out across the whole width, in the palette's colours.
+void MarkInsertedLines(QPlainTextEdit* text) {
+    // Two numbers of six places and a blank after each, then the mark.
+    constexpr int kMark = 14;
+    QTextCharFormat inserted;
+    inserted.setBackground(InsertedLineColor(text->palette()));
+    inserted.setForeground(text->palette().color(QPalette::Text));
+    inserted.setProperty(QTextFormat::FullWidthSelection, true);
+    QList<QTextEdit::ExtraSelection> marks;
+    for (QTextBlock block = text->document()->begin(); block.isValid(); block = block.next()) {
+        const QString line = block.text();
+        if (line.size() > kMark && line.at(kMark) == QLatin1Char('+'))
+            marks.append({QTextCursor(block), inserted});
     }
-
-protected:
-    void highlightBlock(const QString& text) override {
-        // Two numbers of six places and a blank after each, then the mark.
-        constexpr int kMark = 14;
-        if (text.size() > kMark && text.at(kMark) == QLatin1Char('+'))
-            setFormat(0, int(text.size()), inserted_);
-    }
-
-private:
-    QTextCharFormat inserted_;
-};
+    text->setExtraSelections(marks);
+}
 
 } // namespace
 
@@ -260,7 +258,6 @@ void QtDialogs::previewChanges(int count, int start,
     text->setMinimumSize(text->fontMetrics().averageCharWidth() * 30,
                          text->fontMetrics().lineSpacing() * 6);
     text->setPlaceholderText(QCoreApplication::translate("lw::app", "No insertion in this file"));
-    new InsertedLines(text->document(), text->palette());
     layout->addWidget(text);
     auto* buttons = new QDialogButtonBox(&dialog);
     QPushButton* previous = buttons->addButton(QCoreApplication::translate("lw::app", "&Previous"),
@@ -279,6 +276,7 @@ void QtDialogs::previewChanges(int count, int start,
                              .arg(count)
                              .arg(preview.file, preview.heading));
         text->setPlainText(preview.text);
+        MarkInsertedLines(text);
         previous->setEnabled(index > 0);
         next->setEnabled(index + 1 < count);
     };
