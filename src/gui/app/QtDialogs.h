@@ -29,7 +29,7 @@ public:
     QStringList openFileNames(const QString& title, const QString& filter) override;
     QString existingFolder(const QString& caption, const QString& startFolder) override;
     void previewChanges(int count, int start,
-                        const std::function<FilePreview(int)>& fileAt) override;
+                        const std::function<std::optional<FilePreview>(int)>& fileAt) override;
     void about(const QString& text, const QString& link) override;
 
 private:
