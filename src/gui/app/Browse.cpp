@@ -11,11 +11,7 @@ namespace lw::app {
 using namespace lw::folders;
 
 QString BrowseCallback(const QString& startFolder) {
-    try {
-        return lw::paths::IsExistingFolder(startFolder) ? startFolder : QString();
-    } catch (...) {
-        return QString();
-    }
+    return lw::paths::IsExistingFolder(startFolder) ? startFolder : QString();
 }
 
 QString BrowseForFolder(Dialogs& dialogs, const QString& prompt, const QString& startFolder) {
