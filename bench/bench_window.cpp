@@ -44,7 +44,8 @@ public:
         return {};
     }
     QString existingFolder(const QString&, const QString&) override { return {}; }
-    void previewChanges(int, int, const std::function<lw::app::FilePreview(int)>&) override {}
+    void previewChanges(int, int,
+                        const std::function<std::optional<lw::app::FilePreview>(int)>&) override {}
 
     QStringList reports;
     QStringList messages;

@@ -361,10 +361,6 @@ Veröffentlicht unter der %2-Lizenz.</translation>
         <translation>Verarbeite: %1</translation>
     </message>
     <message>
-        <source>Division by zero</source>
-        <translation>Division durch null</translation>
-    </message>
-    <message>
         <source>no line break</source>
         <translation>kein Zeilenumbruch</translation>
     </message>

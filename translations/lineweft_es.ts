@@ -362,10 +362,6 @@ Publicado bajo la licencia %2.</translation>
         <translation>Procesando: %1</translation>
     </message>
     <message>
-        <source>Division by zero</source>
-        <translation>División por cero</translation>
-    </message>
-    <message>
         <source>no line break</source>
         <translation>sin salto de línea</translation>
     </message>

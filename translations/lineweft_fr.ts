@@ -362,10 +362,6 @@ Publié sous la licence %2.</translation>
         <translation>Traitement : %1</translation>
     </message>
     <message>
-        <source>Division by zero</source>
-        <translation>Division par zéro</translation>
-    </message>
-    <message>
         <source>no line break</source>
         <translation>pas de saut de ligne</translation>
     </message>

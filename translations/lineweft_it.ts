@@ -361,10 +361,6 @@ Rilasciato con licenza %2.</translation>
         <translation>Elaborazione: %1</translation>
     </message>
     <message>
-        <source>Division by zero</source>
-        <translation>Divisione per zero</translation>
-    </message>
-    <message>
         <source>no line break</source>
         <translation>nessun a capo</translation>
     </message>

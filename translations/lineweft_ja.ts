@@ -357,10 +357,6 @@ Released under the %2 License.</source>
         <translation>処理中: %1</translation>
     </message>
     <message>
-        <source>Division by zero</source>
-        <translation>0 による除算</translation>
-    </message>
-    <message>
         <source>no line break</source>
         <translation>改行なし</translation>
     </message>

@@ -365,10 +365,6 @@ Udostępniono na licencji %2.</translation>
         <translation>Przetwarzanie: %1</translation>
     </message>
     <message>
-        <source>Division by zero</source>
-        <translation>Dzielenie przez zero</translation>
-    </message>
-    <message>
         <source>no line break</source>
         <translation>brak końca wiersza</translation>
     </message>

@@ -361,10 +361,6 @@ Distribuído sob a licença %2.</translation>
         <translation>Processando: %1</translation>
     </message>
     <message>
-        <source>Division by zero</source>
-        <translation>Divisão por zero</translation>
-    </message>
-    <message>
         <source>no line break</source>
         <translation>sem quebra de linha</translation>
     </message>

@@ -365,10 +365,6 @@ Released under the %2 License.</source>
         <translation>Обработка: %1</translation>
     </message>
     <message>
-        <source>Division by zero</source>
-        <translation>Деление на ноль</translation>
-    </message>
-    <message>
         <source>no line break</source>
         <translation>без перевода строки</translation>
     </message>

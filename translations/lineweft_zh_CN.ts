@@ -357,10 +357,6 @@ Released under the %2 License.</source>
         <translation>正在处理：%1</translation>
     </message>
     <message>
-        <source>Division by zero</source>
-        <translation>除以零</translation>
-    </message>
-    <message>
         <source>no line break</source>
         <translation>无换行符</translation>
     </message>

@@ -33,12 +33,14 @@ struct stat StatOf(const QString& path) {
     return st;
 }
 
-// A host that keeps a journal, as both programs do.
+// A host with the journal a run keeps, as both programs' runs do.
 class JournalHost : public FakeHost {
 public:
     std::unique_ptr<RunJournal> journal;
     RunKeeper* keeper = nullptr; // in place of the journal, where set
-    RunKeeper* runKeeper() override { return keeper ? keeper : journal.get(); }
+    void run(lw::engine::EngineOptions options = {}) {
+        RunFake(*this, std::move(options), keeper ? keeper : journal.get());
+    }
 };
 
 // A tree as a person would compare it: each entry's kind, bytes or link
@@ -143,8 +145,7 @@ private:
         host.output = output;
         host.journal =
             std::make_unique<RunJournal>(host.currentMode, BytesToReplace(output, files), limits);
-        bool running = false;
-        lw::batch::RunBatch(host, running);
+        host.run();
     }
 
     std::unique_ptr<QTemporaryDir> dir_;

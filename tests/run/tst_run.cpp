@@ -6,6 +6,7 @@
 #include <QTest>
 
 #include <functional>
+#include <memory>
 
 namespace {
 
@@ -38,6 +39,8 @@ private Q_SLOTS:
     void binaryFileIsLeftAndCounted();
     void matchChoicesReachTheRun_data();
     void matchChoicesReachTheRun();
+    void nothingElseWhileBusy_data();
+    void nothingElseWhileBusy();
 
 private:
     Controls& ui() { return fx_->ui(); }
@@ -55,6 +58,16 @@ private:
         fx_->runFileBegun = [this, row, body](int begun) {
             if (begun == row)
                 QMetaObject::invokeMethod(fx_->form.get(), body, Qt::BlockingQueuedConnection);
+        };
+    }
+    // As atFileBegun, the first time only.
+    void onceAtFileBegun(int row, const std::function<void()>& body) {
+        auto done = std::make_shared<bool>(false);
+        fx_->runFileBegun = [this, row, body, done](int begun) {
+            if (begun != row || *done)
+                return;
+            *done = true;
+            QMetaObject::invokeMethod(fx_->form.get(), body, Qt::BlockingQueuedConnection);
         };
     }
     QString src(const QString& name = QString()) {
@@ -336,6 +349,71 @@ void TestRun::matchChoicesReachTheRun() {
     fx_->start();
     QCOMPARE(fx_->form->xMatch(), (lw::engine::XMatch{words, exactCase}));
     QCOMPARE(fx_->form->matchWholeWordsAction()->isChecked(), words);
+}
+
+void TestRun::nothingElseWhileBusy_data() {
+    QTest::addColumn<QString>("during");
+    QTest::addColumn<QString>("what");
+    QTest::newRow("Start during a preview") << "preview" << "start";
+    QTest::newRow("Next while the next file is worked out") << "preview" << "next";
+    QTest::newRow("Clear List as a run begins") << "run" << "clear";
+    QTest::newRow("Add File(s) during a run") << "run" << "add";
+}
+
+// While a run or a preview works away from the window, what would change
+// its list or start another is refused, and the work ends as if nothing had
+// been asked.
+void TestRun::nothingElseWhileBusy() {
+    QFETCH(QString, during);
+    QFETCH(QString, what);
+    const QStringList names{"a.txt", "b.txt", "c.txt"};
+    for (const QString& name : names) {
+        WriteBytes(src(name), "x");
+        addRow(src(name));
+    }
+    WriteBytes(src(QStringLiteral("new.txt")), "n");
+    setUp(2, QStringLiteral("top"), QString(), out());
+    std::optional<std::optional<lw::app::FilePreview>> nested;
+    const std::function<void()> act = [&] {
+        if (what == QLatin1String("start")) {
+            ui().PushButton2->click();
+        } else if (what == QLatin1String("next")) {
+            // Next again while the second file is still worked out.
+            nested = fx_->dialogs.previewFileAt(2);
+        } else if (what == QLatin1String("clear")) {
+            ui().PushButton4->click();
+        } else {
+            fx_->dialogs.openAnswers.enqueue({src(QStringLiteral("new.txt"))});
+            ui().PushButton1->click();
+        }
+    };
+    if (during == QLatin1String("preview")) {
+        fx_->dialogs.previewNexts = 1;
+        onceAtFileBegun(what == QLatin1String("next") ? 2 : 1, act);
+        lw::filelist::SelectRow(ui().ListView1, 1);
+        fx_->form->previewChanges();
+        // Nothing was written, nothing else ran, and each file shown is the
+        // one its place names.
+        QCOMPARE(FilesIn(out()), QStringList());
+        QCOMPARE(fx_->dialogs.messages, QStringList());
+        QCOMPARE(fx_->dialogs.previews.size(), 2);
+        QCOMPARE(fx_->dialogs.previews[0].file, src(QStringLiteral("a.txt")));
+        QCOMPARE(fx_->dialogs.previews[1].file, src(QStringLiteral("b.txt")));
+        if (what == QLatin1String("next"))
+            QVERIFY(nested && !*nested);
+    } else {
+        onceAtFileBegun(1, act);
+        ui().PushButton2->click();
+        // The list as it was, and every row of it run.
+        QCOMPARE(fx_->dialogs.openTitles, QStringList());
+        QCOMPARE(WindowFixture::rows(ui().ListView1),
+                 (QStringList{src(names[0]), src(names[1]), src(names[2])}));
+        QCOMPARE(fx_->dialogs.messages, QStringList{QStringLiteral("Done.")});
+        QCOMPARE(FilesIn(out()), names);
+    }
+    QCOMPARE(fx_->dialogs.reports, QStringList());
+    QVERIFY(!fx_->form->isRunning());
+    QVERIFY(!fx_->form->isBusy());
 }
 
 QTEST_MAIN(TestRun)

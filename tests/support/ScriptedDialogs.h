@@ -55,10 +55,14 @@ public:
     }
 
     // Shows the first file, then presses Next `previewNexts` times.
-    void previewChanges(int count, int start,
-                        const std::function<lw::app::FilePreview(int)>& fileAt) override {
+    void
+    previewChanges(int count, int start,
+                   const std::function<std::optional<lw::app::FilePreview>(int)>& fileAt) override {
+        previewFileAt = fileAt;
         for (int i = start; i < count && i <= start + previewNexts; ++i)
-            previews << fileAt(i);
+            if (const std::optional<lw::app::FilePreview> preview = fileAt(i))
+                previews << *preview;
+        previewFileAt = nullptr;
     }
 
     void about(const QString& text, const QString& link) override {
@@ -69,6 +73,8 @@ public:
     QStringList reports, tooManyFiles, messages, questions;
     QStringList abouts, aboutLinks;
     QList<lw::app::FilePreview> previews;
+    // While the preview is open: its files, as Next and Previous ask for them.
+    std::function<std::optional<lw::app::FilePreview>(int)> previewFileAt;
     int previewNexts = 0;
     // The details of every message that had some, in order.
     QStringList details;

@@ -257,7 +257,9 @@ qsizetype Walk(QStringList& folders, bool recurse, WalkState& state) {
                     bool keep = false;
                     try {
                         keep = Accepts(GetFolder(path, subReal));
-                    } catch (...) {
+                    } catch (const lw::report::Failure&) {
+                        // It claims nothing; the walk reports it when it
+                        // gets there.
                     }
                     if (keep)
                         state.taken.insert(subReal);
@@ -320,7 +322,8 @@ int FileAttributes(const QString& path) {
     try {
         std::error_code error;
         return AttributeWord(path, error);
-    } catch (...) {
+    } catch (const lw::report::Failure&) {
+        // A question: no attributes to be had is its answer.
         return -1;
     }
 }
@@ -328,7 +331,8 @@ int FileAttributes(const QString& path) {
 bool IsDriveRoot(const QString& path) {
     try {
         return IsRootLocation(RealLocation(path));
-    } catch (...) {
+    } catch (const lw::report::Failure&) {
+        // A question: a path that cannot be followed is no drive's root.
         return false;
     }
 }

@@ -12,11 +12,7 @@ namespace lw::app {
 using namespace lw::folders;
 
 QString BrowseCallback(const QString& startFolder) {
-    try {
-        return lw::paths::IsExistingFolder(startFolder) ? startFolder : QString();
-    } catch (...) {
-        return QString();
-    }
+    return lw::paths::IsExistingFolder(startFolder) ? startFolder : QString();
 }
 
 QString StoredStartFolder(const QString& key) {

@@ -10,6 +10,7 @@
 #include <QStringList>
 
 #include <functional>
+#include <optional>
 
 namespace lw::app {
 
@@ -47,9 +48,10 @@ public:
     virtual QString existingFolder(const QString& caption, const QString& startFolder) = 0;
     // The changes of `count` files, one at a time from `start` (from 0), with
     // Next and Previous between them and Close; `fileAt` makes a file's
-    // preview when it is shown.
+    // preview when it is shown, or gives none while an earlier one is still
+    // being made: the preview then stays where it is.
     virtual void previewChanges(int count, int start,
-                                const std::function<FilePreview(int)>& fileAt) = 0;
+                                const std::function<std::optional<FilePreview>(int)>& fileAt) = 0;
     // The About box: `text`, then `link` as a link where there is one (empty:
     // none); OK only. A seam without one (a benchmark's) shows nothing.
     virtual void about(const QString& text, const QString& link) {

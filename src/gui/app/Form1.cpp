@@ -14,8 +14,6 @@ using lw::app::ExactTextEdit;
 #include "app/AllFilesFilter.h"
 #include "app/Browse.h"
 #include "app/ModeEntries.h"
-#include "app/RunThread.h"
-#include "app/ScanThread.h"
 #include "app/UndoOffer.h"
 #include "batch/BatchRun.h"
 #include "batch/Preview.h"
@@ -77,193 +75,6 @@ QFont WindowFont(qreal pointSize) {
     return font;
 }
 
-// The title of the details box of "Preview Whole Run".
-const char* const kPreviewDone =
-    QT_TRANSLATE_NOOP("lw::app", "Preview of the whole run: nothing was written.");
-
-// The window's side of a batch run: the controls, read afresh on every call.
-class WindowBatchHost : public lw::batch::BatchHost {
-public:
-    // `dryRun`: "Preview Whole Run", which writes nothing.
-    WindowBatchHost(Form1& form, Ui::Form1& ui, bool dryRun = false)
-        : form_(form), ui_(ui), dryRun_(dryRun) {}
-    int rowCount() override { return lw::filelist::RowCount(ui_.ListView1); }
-    QString rowText(int row) override { return lw::filelist::RowText(ui_.ListView1, row); }
-    std::optional<lw::engine::InsertionMode> mode() override { return form_.selectedMode(); }
-    lw::engine::XMatch match() override {
-        match_ = form_.xMatch();
-        return match_;
-    }
-    QString linesText() override { return ui_.Text1->exactText(); }
-    QString xText() override { return ui_.Text2->exactText(); }
-    QString outputFolder() override { return ui_.Text3->text(); }
-    lw::batch::OutputPlacement placement() override {
-        lw::batch::OutputPlacement placement;
-        placement.layout = form_.besideItsFile()    ? lw::batch::OutputPlacement::Layout::InPlace
-                           : form_.keepSubFolders() ? lw::batch::OutputPlacement::Layout::KeepTree
-                                                    : lw::batch::OutputPlacement::Layout::Flat;
-        return placement;
-    }
-    void folderRefused(const lw::report::Failure& why) override {
-        form_.dialogs().message(
-            QCoreApplication::translate("lw::app", "Nothing was written: %1")
-                .arg(lw::report::FailureLine(why, QDir::toNativeSeparators(why.path()))));
-    }
-    void checkFailed(lw::batch::Check check) override {
-        form_.dialogs().message(lw::batch::CheckMessage(check));
-    }
-    void finished() override {
-        // "Done." tells what became of every file on request.
-        showEnd(dryRun_ ? QCoreApplication::translate("lw::app", kPreviewDone)
-                        : lw::batch::DoneMessage(),
-                details(false));
-    }
-    bool dryRun() override { return dryRun_; }
-    // A run that writes keeps a journal; one whose old content will not all
-    // fit asks first.
-    bool mayBegin() override {
-        // What the details name: the mode as the run begins.
-        mode_ = mode();
-        if (dryRun_)
-            return true;
-        // A journal that cannot be kept would fail every row: the user
-        // chooses between a run that cannot be undone and none.
-        const lw::journal::JournalStart start = lw::journal::PlanJournal(
-            form_.besideItsFile() ? QString() : outputFolder(), listedFiles());
-        if (start.cannotKeep)
-            return RunWithoutJournal(form_.dialogs(), *start.cannotKeep);
-        if (!AgreeToJournalPlan(form_.dialogs(), start.plan))
-            return false;
-        journal_ =
-            std::make_unique<lw::journal::RunJournal>(mode(), start.plan.needed, start.plan.limits);
-        return true;
-    }
-    lw::output::RunKeeper* runKeeper() override { return journal_.get(); }
-    void rowDone(const lw::batch::RowResult& result) override {
-        tally_.add(result);
-        rows_ << lw::batch::DescribeRow(result, usesX());
-    }
-    void runStopped(int done, int total) override {
-        // A closed window has nobody left to tell.
-        if (form_.isClosing())
-            return;
-        showEnd(
-            QCoreApplication::translate("lw::app", "Stopped after %1 of %n files.", nullptr, total)
-                .arg(done),
-            details(true));
-    }
-    void yield() override { QCoreApplication::processEvents(); }
-    void setHourglass(bool on) override {
-        form_.setWindowPointer(on ? Form1::WindowPointer::Hourglass
-                                  : Form1::WindowPointer::Default);
-    }
-    void setProgress(double percent) override { ui_.ProgressBar1->setValue(qRound(percent)); }
-    void setProgressIdle() override {
-        CaptionProgressBar* bar = ui_.ProgressBar1;
-        bar->setCaptionQuietly(QString());
-        bar->setFormat(lw::batch::IdleCaption());
-        bar->update(); // the format may not have changed: the drawing has
-    }
-    void setProgressFile(const QString& fileName) override {
-        CaptionProgressBar* bar = ui_.ProgressBar1;
-        // The bar always names the file being processed when it is drawn, but
-        // asks to be drawn at most thirty times a second: drawing it for every
-        // one of thousands of small files would take longer than the files.
-        bar->setCaptionQuietly(lw::batch::ProcessingCaption(fileName));
-        constexpr qint64 kFrameMs = 33;
-        if (!sinceDrawn_.isValid() || sinceDrawn_.elapsed() >= kFrameMs) {
-            bar->update();
-            sinceDrawn_.start();
-        }
-    }
-    bool stopRequested() override { return form_.isClosing() || form_.isStopAsked(); }
-
-private:
-    // The end of a run, with "Undo This Run" where it kept anything.
-    void showEnd(const QString& text, const QString& details) {
-        if (!journal_ || journal_->rows() == 0) {
-            form_.dialogs().messageWithDetails(text, details);
-            return;
-        }
-        journal_->finish();
-        if (form_.dialogs().messageWithChoice(text, details, UndoThisRunText()))
-            UndoWithQuestion(form_.dialogs(), journal_->id(), journal_->rows());
-    }
-    bool usesX() {
-        const std::optional<lw::engine::InsertionMode> mode = form_.selectedMode();
-        return mode && lw::engine::ModeUsesX(*mode);
-    }
-    // The summary first, the mode and the matching, then one line per file.
-    QString details(bool stopped) {
-        return lw::batch::SummaryLine(tally_, usesX(), stopped) + QLatin1Char('\n') + runChoice() +
-               QStringLiteral("\n\n") + rows_.join(QLatin1Char('\n'));
-    }
-
-protected:
-    QString runChoice() const { return lw::batch::RunChoiceLine(mode_, match_); }
-
-    Form1& form_;
-    Ui::Form1& ui_;
-
-private:
-    const bool dryRun_;
-    std::optional<lw::engine::InsertionMode> mode_;
-    lw::engine::XMatch match_;
-    std::unique_ptr<lw::journal::RunJournal> journal_;
-    QElapsedTimer sinceDrawn_;
-    lw::batch::RunTally tally_;
-    QStringList rows_;
-};
-
-// "Preview Changes": a dry run of one row that keeps the row's diff. The
-// whole list is still what a row's result may not replace.
-class PreviewHost : public WindowBatchHost {
-public:
-    PreviewHost(Form1& form, Ui::Form1& ui, int row) : WindowBatchHost(form, ui, true), row_(row) {
-        diff_.open(QIODevice::ReadWrite);
-    }
-    int rowCount() override { return 1; }
-    QString rowText(int) override { return lw::filelist::RowText(ui_.ListView1, row_); }
-    QStringList listedFiles() override {
-        QStringList files;
-        for (int row = 1, rows = lw::filelist::RowCount(ui_.ListView1); row <= rows; ++row)
-            files << lw::filelist::RowText(ui_.ListView1, row);
-        return files;
-    }
-    std::optional<lw::batch::DiffView> diffView() override {
-        return lw::batch::DiffView{&diff_, lw::batch::kPreviewLimit, false};
-    }
-    void checkFailed(lw::batch::Check check) override {
-        WindowBatchHost::checkFailed(check);
-        checkFailed_ = true;
-    }
-    void finished() override {}
-    // One file: a stop asked of an earlier run does not apply.
-    bool stopRequested() override { return form_.isClosing(); }
-    void rowDone(const lw::batch::RowResult& result) override { result_ = result; }
-
-    bool checkFailed() const { return checkFailed_; }
-    FilePreview preview() {
-        const QString file = lw::filelist::RowText(ui_.ListView1, row_);
-        // An empty row is passed over by a run, as here.
-        if (!result_)
-            return {file,
-                    QCoreApplication::translate("lw::app", "An empty row: a run passes it over."),
-                    QString()};
-        const std::optional<lw::engine::InsertionMode> mode = form_.selectedMode();
-        const lw::batch::RowPreview preview =
-            lw::batch::PreviewOfRow(*result_, mode && lw::engine::ModeUsesX(*mode), diff_.data());
-        // The mode and the matching head the file's own line.
-        return {file, runChoice() + QLatin1Char('\n') + preview.heading, preview.text};
-    }
-
-private:
-    const int row_;
-    QBuffer diff_;
-    std::optional<lw::batch::RowResult> result_;
-    bool checkFailed_ = false;
-};
-
 } // namespace
 
 Form1Environment DefaultEnvironment() {
@@ -296,6 +107,8 @@ Form1::Form1(Form1Environment environment, QWidget* parent)
     }
     dialogs_ = env_.dialogs;
     sink_ = std::make_unique<lw::report::ScopedReportSink>(dialogs_);
+    controller_ = std::make_unique<RunController>(*this, *this, *ui_->ProgressBar1, *dialogs_,
+                                                  RunHooks{env_.scanCounted, env_.runFileBegun});
     if (!env_.drawHomePageNumber)
         env_.drawHomePageNumber = [] { return 1; };
     if (!env_.openUrl)
@@ -434,10 +247,7 @@ void Form1::addStartPaths(const QStringList& paths, const QHash<QString, QString
 }
 
 Form1::~Form1() {
-    // The run's handler joins its worker before it returns; a window cannot
-    // go away under it, but should it, the worker stops.
-    if (runThread_)
-        runThread_->stop();
+    controller_.reset();
     // A window that goes away busy leaves no hourglass behind.
     setWindowPointer(WindowPointer::Default);
 }
@@ -621,8 +431,7 @@ void Form1::Text2_ContextMenu(const QPoint& position) {
 void Form1::Combo1_Click() {
     // A run under way takes the mode, the lines and the output folder afresh
     // from its next file on.
-    if (runThread_)
-        runThread_->inputsChanged();
+    controller_->inputsChanged();
     storeSetting(lw::report::loc::kCombo1Click, lw::settings::kKeyCombo1,
                  QString::number(ui_->Combo1->currentIndex()));
     // Only the box hides; its frame, its "?" and its text stay.
@@ -631,8 +440,7 @@ void Form1::Combo1_Click() {
 }
 
 void Form1::Text1_Change() {
-    if (runThread_)
-        runThread_->inputsChanged();
+    controller_->inputsChanged();
     storeSetting(lw::report::loc::kText1Change, lw::settings::kKeyTextbox, ui_->Text1->exactText());
 }
 
@@ -641,8 +449,7 @@ void Form1::Text2_Change() {
 }
 
 void Form1::Text3_Change() {
-    if (runThread_)
-        runThread_->inputsChanged();
+    controller_->inputsChanged();
     storeSetting(lw::report::loc::kText3Change, lw::settings::kKeyOutputFolder, ui_->Text3->text());
 }
 
@@ -663,26 +470,7 @@ void Form1::PushButton8_Click() {
 }
 
 void Form1::PushButton2_Click() {
-    // A click during a run or a scan is ignored; only a run that starts
-    // forgets an earlier stop.
-    if (running_ || scan_)
-        return;
-    stopAsked_ = false;
-    WindowBatchHost host(*this, *ui_);
-    runOffThread(host);
-}
-
-void Form1::runOffThread(lw::batch::BatchHost& host) {
-    if (running_)
-        return;
-    RunThread run(*this, host);
-    run.setFileBegun(env_.runFileBegun);
-    runThread_ = &run;
-    // During the run, Escape is heard on every control of the window.
-    qApp->installEventFilter(this);
-    run.run(running_, engineOptions());
-    qApp->removeEventFilter(this);
-    runThread_ = nullptr;
+    controller_->start();
 }
 
 void Form1::ListView1_ContextMenu(const QPoint& position) {
@@ -691,7 +479,8 @@ void Form1::ListView1_ContextMenu(const QPoint& position) {
     QMenu menu(this);
     QAction* changes = menu.addAction(tr("Preview Changes"));
     QAction* whole = menu.addAction(tr("Preview Whole Run"));
-    const auto last = running_ ? std::nullopt : lw::journal::LastRunToUndo();
+    const bool idle = controller_->state() == RunController::State::Idle;
+    const auto last = idle ? lw::journal::LastRunToUndo() : std::nullopt;
     QAction* undo = menu.addAction(UndoMenuText(last));
     undo->setShortcut(QKeySequence::Undo);
     menu.addSeparator();
@@ -702,8 +491,8 @@ void Form1::ListView1_ContextMenu(const QPoint& position) {
     keepTree->setCheckable(true);
     keepTree->setChecked(keepSubFolders());
     // Beside its file, a result has no output folder to keep them in.
-    keepTree->setEnabled(!besideItsFile() && !isBusy());
-    beside->setEnabled(!isBusy());
+    keepTree->setEnabled(!besideItsFile() && idle);
+    beside->setEnabled(idle);
     menu.addSeparator();
     QAction* once = menu.addAction(tr("Only Where Missing"));
     once->setCheckable(true);
@@ -711,9 +500,10 @@ void Form1::ListView1_ContextMenu(const QPoint& position) {
     QAction* above = menu.addAction(tr("First Line Above Everything"));
     above->setCheckable(true);
     above->setChecked(aboveEverything());
-    changes->setEnabled(!isBusy() && lw::filelist::SelectedIndex(ui_->ListView1) > 0);
-    whole->setEnabled(!isBusy());
-    undo->setEnabled(!isBusy() && !running_ && last.has_value());
+    const bool preview = controller_->allows(RunController::Action::Preview);
+    changes->setEnabled(preview && lw::filelist::SelectedIndex(ui_->ListView1) > 0);
+    whole->setEnabled(preview);
+    undo->setEnabled(controller_->allows(RunController::Action::Undo) && last.has_value());
     const QAction* chosen = menu.exec(ui_->ListView1->viewport()->mapToGlobal(position));
     if (chosen == changes)
         previewChanges();
@@ -804,70 +594,27 @@ lw::engine::EngineOptions Form1::engineOptions() const {
 }
 
 void Form1::undoLastRun() {
-    if (isBusy() || running_)
-        return;
-    if (const auto last = lw::journal::LastRunToUndo())
-        UndoWithQuestion(*dialogs_, last->id, last->files);
+    controller_->undoLastRun();
 }
 
 void Form1::previewChanges() {
-    const int selected = lw::filelist::SelectedIndex(ui_->ListView1);
-    if (isBusy() || running_ || selected <= 0)
-        return;
-    // The selected row first; the checks of "Start Inserting" come before
-    // anything is shown.
-    const auto previewOf = [this](int row, bool* checkFailed) {
-        PreviewHost host(*this, *ui_, row);
-        // One file, however big, is read away from the window as well.
-        bool running = false;
-        RunThread run(*this, host);
-        runThread_ = &run;
-        run.run(running, engineOptions());
-        runThread_ = nullptr;
-        if (checkFailed)
-            *checkFailed = host.checkFailed();
-        return host.preview();
-    };
-    bool checkFailed = false;
-    const FilePreview first = previewOf(selected, &checkFailed);
-    if (checkFailed)
-        return;
-    dialogs_->previewChanges(lw::filelist::RowCount(ui_->ListView1), selected - 1, [&](int index) {
-        return index == selected - 1 ? first : previewOf(index + 1, nullptr);
-    });
+    controller_->previewChanges(lw::filelist::SelectedIndex(ui_->ListView1),
+                                lw::filelist::RowCount(ui_->ListView1));
 }
 
 void Form1::previewWholeRun() {
-    if (isBusy() || running_)
-        return;
-    WindowBatchHost host(*this, *ui_, true);
-    // Stopped with Escape as "Start Inserting" is.
-    stopAsked_ = false;
-    runOffThread(host);
+    controller_->previewWholeRun();
 }
 
 void Form1::Form_KeyDown() {
-    // Escape during a run: the run stops at once, and the file being written
+    // Escape during a run asks whether to stop now; the file being written
     // is dropped before it takes its name.
-    if (!running_ || stopAsked_)
-        return;
-    // The run waits for the answer: the file named is not finished meanwhile.
-    if (runThread_)
-        runThread_->hold(true);
-    const bool stop = dialogs_->askYesNo(tr("Stop now? The file being written is left as it was."));
-    if (stop)
-        stopAsked_ = true;
-    // The run may have ended while the question was open.
-    if (runThread_) {
-        if (stop)
-            runThread_->stop();
-        runThread_->hold(false);
-    }
+    controller_->askToStop();
 }
 
 void Form1::PushButton1_Click() {
-    // The list takes nothing new while a scan is filling it.
-    if (scan_)
+    // The list takes nothing new while a run or a scan is under way.
+    if (!mayChangeList())
         return;
     lw::report::Guard guard(lw::report::loc::kPushButton1, lw::report::GuardKind::AddFiles);
     QStringList chosen;
@@ -898,7 +645,7 @@ void Form1::PushButton1_Click() {
 }
 
 void Form1::PushButton3_Click() {
-    if (scan_)
+    if (!mayChangeList())
         return;
     lw::report::Guard guard(lw::report::loc::kPushButton3);
     QString extension;
@@ -926,8 +673,8 @@ void Form1::PushButton3_Click() {
     guard.step(334, [&] { storeInCommand(lw::settings::kKeyLastFolder, folder); });
     guard.step(112, [&] { setWindowPointer(WindowPointer::Hourglass); });
     const lw::folders::UnusableNames unusable;
-    scanFolderTree(folder, extension, &guard,
-                   [&](const QString& path) { lw::filelist::AddRow(ui_->ListView1, path); });
+    controller_->scan(folder, extension, &guard,
+                      [&](const QString& path) { lw::filelist::AddRow(ui_->ListView1, path); });
     // A name that cannot be listed is said, not left out silently.
     for (const QString& path : unusable.paths())
         guard.step(132, [&] { throw lw::folders::UnusableNameFailure(path); });
@@ -937,13 +684,13 @@ void Form1::PushButton3_Click() {
 void Form1::PushButton4_Click() {
     lw::report::Guard guard(lw::report::loc::kPushButton4);
     guard.step(100, [&] {
-        if (!isBusy())
+        if (mayChangeList())
             lw::filelist::ClearRows(ui_->ListView1);
     });
 }
 
 void Form1::PushButton5_Click() {
-    if (scan_)
+    if (!mayChangeList())
         return;
     lw::report::Guard guard(lw::report::loc::kPushButton5);
     guard.step(100, [&] { LoadSampleFiles(); });
@@ -987,7 +734,7 @@ void Form1::PushButton7_Click() {
 }
 
 void Form1::removeCurrentRow() {
-    if (isBusy() || lw::filelist::RowCount(ui_->ListView1) <= 0)
+    if (!mayChangeList() || lw::filelist::RowCount(ui_->ListView1) <= 0)
         return;
     // Rows without a current one: nothing to remove.
     if (const int current = lw::filelist::SelectedIndex(ui_->ListView1))
@@ -1025,7 +772,7 @@ void Form1::ListView1_MouseUp() {
 void Form1::ListView1_MouseMove(const QPoint& position) {
     if (!isBusy())
         setWindowPointer(WindowPointer::Default);
-    if (!mouseDown_ || scan_)
+    if (!mouseDown_ || !mayChangeList())
         return;
     QTreeWidget* list = ui_->ListView1;
     const int target = lw::filelist::HitTest(list, position);
@@ -1065,14 +812,14 @@ bool CarriesLocalFiles(const QMimeData* data) {
 } // namespace
 
 void Form1::ListView1_OLEDragOver(QDragMoveEvent* event) {
-    if (!scan_ && CarriesLocalFiles(event->mimeData()))
+    if (mayChangeList() && CarriesLocalFiles(event->mimeData()))
         event->acceptProposedAction();
     else
         event->ignore();
 }
 
 void Form1::ListView1_OLEDragDrop(QDropEvent* event) {
-    if (scan_ || !CarriesLocalFiles(event->mimeData()))
+    if (!mayChangeList() || !CarriesLocalFiles(event->mimeData()))
         return;
     lw::report::Guard guard(lw::report::loc::kListView1DragDrop);
     const lw::folders::UnusableNames unusable;
@@ -1114,81 +861,8 @@ bool Form1::addDroppedPath(const QString& p, QStringList& rows) {
         rows << p;
         return true;
     }
-    return scanFolderTree(p, QStringLiteral("*"), nullptr,
-                          [&](const QString& path) { rows << path; });
-}
-
-bool Form1::scanFolderTree(const QString& folder, const QString& extension,
-                           lw::report::Guard* guard,
-                           const std::function<void(const QString&)>& add) {
-    if (closing_)
-        return false;
-    ScanThread scan(folder, extension, guard, env_.scanCounted);
-    scan_ = &scan;
-    // The busy state keeps the list, a run and another scan away meanwhile.
-    const bool wasBusy = isBusy();
-    setWindowPointer(WindowPointer::Hourglass);
-    // Escape is heard on every control of the window.
-    qApp->installEventFilter(this);
-
-    // The count is drawn at most thirty times a second, whatever the pace of
-    // the walk.
-    CaptionProgressBar* bar = ui_->ProgressBar1;
-    qint64 shown = -1;
-    const auto showCount = [&] {
-        const qint64 count = scan.count();
-        if (count == shown)
-            return;
-        shown = count;
-        bar->setCaptionQuietly(ScanningCaption(count));
-        bar->update();
-    };
-    showCount();
-    QTimer ticker;
-    ticker.setInterval(33);
-    connect(&ticker, &QTimer::timeout, &ticker, showCount);
-
-    QEventLoop loop;
-    bool finished = false;
-    connect(&scan, &QThread::finished, &loop, [&] {
-        finished = true;
-        loop.quit();
-    });
-    scan.start();
-    ticker.start();
-    loop.exec();
-    // A loop left before the walk ended means the program is ending.
-    if (!finished)
-        scan.cancel();
-    scan.wait();
-    ticker.stop();
-    scan_ = nullptr;
-    if (!running_)
-        qApp->removeEventFilter(this);
-    bar->setCaptionQuietly(QString());
-    bar->setFormat(lw::batch::IdleCaption());
-    bar->update();
-    if (!wasBusy)
-        setWindowPointer(WindowPointer::Default);
-
-    scan.rethrowEscaped();
-    if (!scan.completed())
-        return false;
-    // What the walk reported, in order, where message boxes can be shown;
-    // then the files, each under the step that took them on this thread.
-    scan.reports().replay(lw::report::CurrentReportSink());
-    lw::folders::UnusableNames::NoteReadable(scan.unusableNames());
-    for (const QString& path : scan.paths()) {
-        if (guard) {
-            guard->step(132, [&] { add(path); });
-            continue;
-        }
-        try {
-            add(path);
-        } catch (...) {
-        }
-    }
-    return true;
+    return controller_->scan(p, QStringLiteral("*"), nullptr,
+                             [&](const QString& path) { rows << path; });
 }
 
 void Form1::setWindowPointer(WindowPointer pointer) {
@@ -1215,19 +889,6 @@ void Form1::setWindowPointer(WindowPointer pointer) {
 }
 
 bool Form1::eventFilter(QObject* watched, QEvent* event) {
-    // Escape during a scan ends it: a scan changes nothing, so nothing is asked.
-    if (scan_ && event->type() == QEvent::KeyPress &&
-        static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape && watched->isWidgetType() &&
-        static_cast<QWidget*>(watched)->window() == this) {
-        scan_->cancel();
-        return true;
-    }
-    if (event->type() == QEvent::KeyPress && running_ &&
-        static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape && watched->isWidgetType() &&
-        static_cast<QWidget*>(watched)->window() == this) {
-        Form_KeyDown();
-        return true;
-    }
     if (watched == ui_->ListView1->viewport()) {
         switch (event->type()) {
         case QEvent::MouseButtonPress:
@@ -1278,17 +939,61 @@ void Form1::mouseMoveEvent(QMouseEvent* event) {
 }
 
 void Form1::closeEvent(QCloseEvent* event) {
-    // A scan ends at once; its handler joins the worker before returning.
-    if (scan_)
-        scan_->cancel();
-    // Form_Unload: the program ends; a run in progress stops at once, leaving
-    // the file being written as it was, and is joined by the handler that
-    // started it before anything goes away; nothing more is shown.
-    closing_ = true;
-    if (runThread_)
-        runThread_->stop();
+    // Form_Unload: the program ends; a run or a scan in progress stops at
+    // once, leaving the file being written as it was, and is joined by the
+    // handler that started it before anything goes away; nothing more is
+    // shown.
+    controller_->windowClosing();
     event->accept();
     QCoreApplication::quit();
+}
+
+bool Form1::mayChangeList() const {
+    return controller_->allows(RunController::Action::ChangeList);
+}
+
+bool Form1::isRunning() const {
+    const RunController::State state = controller_->state();
+    return state == RunController::State::Running || state == RunController::State::Previewing;
+}
+
+bool Form1::isClosing() const {
+    return controller_->closing();
+}
+
+bool Form1::isScanning() const {
+    return controller_->state() == RunController::State::Scanning;
+}
+
+bool Form1::isStopAsked() const {
+    return controller_->stopAsked();
+}
+
+QStringList Form1::listedFiles() const {
+    QStringList files;
+    for (int row = 1, rows = lw::filelist::RowCount(ui_->ListView1); row <= rows; ++row)
+        files << lw::filelist::RowText(ui_->ListView1, row);
+    return files;
+}
+
+lw::batch::RowInputs Form1::rowInputs() const {
+    return {selectedMode(), ui_->Text1->exactText(), ui_->Text3->text()};
+}
+
+QString Form1::xText() const {
+    return ui_->Text2->exactText();
+}
+
+lw::batch::OutputPlacement Form1::placement() const {
+    lw::batch::OutputPlacement placement;
+    placement.layout = besideItsFile()    ? lw::batch::OutputPlacement::Layout::InPlace
+                       : keepSubFolders() ? lw::batch::OutputPlacement::Layout::KeepTree
+                                          : lw::batch::OutputPlacement::Layout::Flat;
+    return placement;
+}
+
+void Form1::showBusy(bool busy) {
+    setWindowPointer(busy ? WindowPointer::Hourglass : WindowPointer::Default);
 }
 
 } // namespace lw::app

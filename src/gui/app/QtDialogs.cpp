@@ -239,7 +239,7 @@ QColor InsertedLineColor(const QPalette& palette) {
 }
 
 void QtDialogs::previewChanges(int count, int start,
-                               const std::function<FilePreview(int)>& fileAt) {
+                               const std::function<std::optional<FilePreview>(int)>& fileAt) {
     QDialog dialog(Owner(owner_));
     dialog.setWindowTitle(
         QCoreApplication::translate("lw::app", "Preview Changes - %1").arg(title_));
@@ -269,26 +269,28 @@ void QtDialogs::previewChanges(int count, int start,
     QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
 
     int index = start;
-    const auto show = [&] {
-        const FilePreview preview = fileAt(index);
+    // Shows file `at`, once it is made; the buttons wait meanwhile.
+    const auto show = [&](int at) {
+        previous->setEnabled(false);
+        next->setEnabled(false);
+        const std::optional<FilePreview> made = fileAt(at);
+        if (made)
+            index = at;
+        previous->setEnabled(index > 0);
+        next->setEnabled(index + 1 < count);
+        if (!made)
+            return;
+        const FilePreview& preview = *made;
         heading->setText(QCoreApplication::translate("lw::app", "File %1 of %2: %3\n%4")
                              .arg(index + 1)
                              .arg(count)
                              .arg(preview.file, preview.heading));
         text->setPlainText(preview.text);
         MarkInsertedLines(text);
-        previous->setEnabled(index > 0);
-        next->setEnabled(index + 1 < count);
     };
-    QObject::connect(previous, &QPushButton::clicked, &dialog, [&] {
-        --index;
-        show();
-    });
-    QObject::connect(next, &QPushButton::clicked, &dialog, [&] {
-        ++index;
-        show();
-    });
-    show();
+    QObject::connect(previous, &QPushButton::clicked, &dialog, [&] { show(index - 1); });
+    QObject::connect(next, &QPushButton::clicked, &dialog, [&] { show(index + 1); });
+    show(index);
     // Ninety columns by twenty-five lines, as far as the screen allows.
     QSize size = dialog.sizeHint().expandedTo(
         QSize(text->fontMetrics().averageCharWidth() * 90, text->fontMetrics().lineSpacing() * 25) +

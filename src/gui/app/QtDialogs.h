@@ -38,7 +38,7 @@ public:
                               const QString& startFolder) override;
     QString existingFolder(const QString& caption, const QString& startFolder) override;
     void previewChanges(int count, int start,
-                        const std::function<FilePreview(int)>& fileAt) override;
+                        const std::function<std::optional<FilePreview>(int)>& fileAt) override;
     void about(const QString& text, const QString& link) override;
 
 private:
