@@ -108,4 +108,18 @@ QStringList SnapshotPaths() {
     return plain.split(QLatin1Char('|'), Qt::KeepEmptyParts, Qt::CaseSensitive);
 }
 
+bool RecordSamplesAtStart(const QString& programFolder, lw::report::Guard& guard) {
+    bool firstRun = false;
+    guard.step(110, [&] {
+        firstRun = lw::settings::ReadSetting(lw::settings::kKeySnapshot, QString()).isEmpty();
+    });
+    if (firstRun && !guard.step(110, [&] { TakeSampleSnapshot(programFolder); }))
+        return false;
+    guard.step(126, [&] {
+        if (lw::settings::ReadSetting(lw::settings::kKeySnapshot, QString()).isEmpty())
+            TakeSampleSnapshot(programFolder);
+    });
+    return true;
+}
+
 } // namespace lw::samples

@@ -6,6 +6,10 @@
 #include <QString>
 #include <QStringList>
 
+namespace lw::report {
+class Guard;
+}
+
 namespace lw::samples {
 
 inline const QString kSampleKey = QStringLiteral("tarnwick");
@@ -39,6 +43,10 @@ QString DataFolder(const QString& executableFolder);
 // Records the full path of every file now in the Samples folder, joined by
 // "|", scrambled, in the setting `Snapshot`. Failures reach the caller.
 void TakeSampleSnapshot(const QString& programFolder);
+// At start: the record is taken where none is kept yet, its failure
+// reported under `guard`. False when taking it failed just now: the store
+// cannot be written, which is then said once.
+bool RecordSamplesAtStart(const QString& programFolder, lw::report::Guard& guard);
 
 // The recorded paths, in recorded order; nothing when nothing was recorded.
 // A never-written setting unscrambles to a piece that names no file.

@@ -4,9 +4,16 @@
 
 #include <QString>
 
-class Dialogs;
+#include <optional>
+
+namespace lw::report {
+class Guard;
+}
 
 namespace lw::app {
+
+class Dialogs;
+class StoredChoices;
 
 // The folder the chooser opens on: the start folder while it exists, else the
 // chooser's own default. Never fails.
@@ -15,5 +22,19 @@ QString BrowseCallback(const QString& startFolder);
 // The chosen folder without a trailing separator, except for a root, which
 // keeps its own ("/", "C:\"); the empty text when the user cancelled.
 QString BrowseForFolder(Dialogs& dialogs, const QString& prompt, const QString& startFolder);
+
+// "Add All File(s) In Folder": the extension asked for and the folder
+// chosen, each remembered; none when either was cancelled. Each step is
+// reported under `guard`.
+struct FolderToScan {
+    QString extension;
+    QString folder;
+};
+std::optional<FolderToScan> AskFolderToScan(Dialogs& dialogs, StoredChoices& choices,
+                                            lw::report::Guard& guard);
+
+// "...": the output folder chosen, remembered and ending in a separator;
+// empty when cancelled.
+QString ChooseOutputFolder(Dialogs& dialogs, StoredChoices& choices, lw::report::Guard& guard);
 
 } // namespace lw::app
