@@ -37,9 +37,6 @@ QByteArray Walk(const QByteArray& codes, const QByteArray& key, int (*step)(int,
     Q_ASSERT(!key.isEmpty());
     qsizetype k = 0;
     for (qsizetype i = 0; i < codes.size(); ++i) {
-        // Long records take a while; keep the window alive.
-        if (QCoreApplication::instance())
-            QCoreApplication::processEvents();
         const int a = static_cast<unsigned char>(codes[i]);
         const int b = static_cast<unsigned char>(key[k]);
         if (++k == key.size())

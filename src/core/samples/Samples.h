@@ -25,7 +25,7 @@ int UnscrambleCode(int a, int b);
 // On Windows every character is one code of the ANSI code page. Elsewhere the
 // codes are the bytes of the text's UTF-8 form, so that every path survives;
 // the scrambled text then holds one character U+0001..U+00FF per byte.
-// Both yield to the event loop once per code. Throw lw::report::Failure: code 6
+// Both throw lw::report::Failure: code 6
 // "Overflow" for more than kMaxScrambleLength codes, code 5 for a character
 // that has no code.
 QString ScrambleText(const QString& text, const QString& key);
