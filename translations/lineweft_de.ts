@@ -184,6 +184,10 @@
         <source>Nothing was written: %1</source>
         <translation>Nichts wurde geschrieben: %1</translation>
     </message>
+    <message>
+        <source>%1 (Esc stops)</source>
+        <translation>%1 (Esc hält an)</translation>
+    </message>
 </context>
 <context>
     <name>lw::app::Form1</name>
@@ -281,6 +285,10 @@ Veröffentlicht unter der %2-Lizenz.</translation>
         <source>First Line Above Everything</source>
         <translation>Erste Zeile über allem</translation>
     </message>
+    <message>
+        <source>Stop</source>
+        <translation>Anhalten</translation>
+    </message>
 </context>
 <context>
     <name>lw::batch</name>
@@ -311,10 +319,6 @@ Veröffentlicht unter der %2-Lizenz.</translation>
     <message>
         <source>Processing: %1</source>
         <translation>Verarbeite: %1</translation>
-    </message>
-    <message>
-        <source>Division by zero</source>
-        <translation>Division durch null</translation>
     </message>
     <message>
         <source>no line break</source>

@@ -184,6 +184,10 @@
         <source>Nothing was written: %1</source>
         <translation>No se escribió nada: %1</translation>
     </message>
+    <message>
+        <source>%1 (Esc stops)</source>
+        <translation>%1 (Esc detiene)</translation>
+    </message>
 </context>
 <context>
     <name>lw::app::Form1</name>
@@ -282,6 +286,10 @@ Publicado bajo la licencia %2.</translation>
         <source>First Line Above Everything</source>
         <translation>Primera línea encima de todo</translation>
     </message>
+    <message>
+        <source>Stop</source>
+        <translation>Detener</translation>
+    </message>
 </context>
 <context>
     <name>lw::batch</name>
@@ -312,10 +320,6 @@ Publicado bajo la licencia %2.</translation>
     <message>
         <source>Processing: %1</source>
         <translation>Procesando: %1</translation>
-    </message>
-    <message>
-        <source>Division by zero</source>
-        <translation>División por cero</translation>
     </message>
     <message>
         <source>no line break</source>

@@ -184,6 +184,10 @@
         <source>Nothing was written: %1</source>
         <translation>Rien n’a été écrit : %1</translation>
     </message>
+    <message>
+        <source>%1 (Esc stops)</source>
+        <translation>%1 (Échap arrête)</translation>
+    </message>
 </context>
 <context>
     <name>lw::app::Form1</name>
@@ -282,6 +286,10 @@ Publié sous la licence %2.</translation>
         <source>First Line Above Everything</source>
         <translation>Première ligne tout en haut</translation>
     </message>
+    <message>
+        <source>Stop</source>
+        <translation>Arrêter</translation>
+    </message>
 </context>
 <context>
     <name>lw::batch</name>
@@ -312,10 +320,6 @@ Publié sous la licence %2.</translation>
     <message>
         <source>Processing: %1</source>
         <translation>Traitement : %1</translation>
-    </message>
-    <message>
-        <source>Division by zero</source>
-        <translation>Division par zéro</translation>
     </message>
     <message>
         <source>no line break</source>

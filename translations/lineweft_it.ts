@@ -184,6 +184,10 @@
         <source>Nothing was written: %1</source>
         <translation>Non è stato scritto nulla: %1</translation>
     </message>
+    <message>
+        <source>%1 (Esc stops)</source>
+        <translation>%1 (Esc ferma)</translation>
+    </message>
 </context>
 <context>
     <name>lw::app::Form1</name>
@@ -281,6 +285,10 @@ Rilasciato con licenza %2.</translation>
         <source>First Line Above Everything</source>
         <translation>Prima riga sopra tutto</translation>
     </message>
+    <message>
+        <source>Stop</source>
+        <translation>Ferma</translation>
+    </message>
 </context>
 <context>
     <name>lw::batch</name>
@@ -311,10 +319,6 @@ Rilasciato con licenza %2.</translation>
     <message>
         <source>Processing: %1</source>
         <translation>Elaborazione: %1</translation>
-    </message>
-    <message>
-        <source>Division by zero</source>
-        <translation>Divisione per zero</translation>
     </message>
     <message>
         <source>no line break</source>

@@ -184,6 +184,10 @@
         <source>Nothing was written: %1</source>
         <translation>何も書き込みませんでした: %1</translation>
     </message>
+    <message>
+        <source>%1 (Esc stops)</source>
+        <translation>%1（Esc で停止）</translation>
+    </message>
 </context>
 <context>
     <name>lw::app::Form1</name>
@@ -281,6 +285,10 @@ Copyright (c) 2026 The Lineweft developers
         <source>First Line Above Everything</source>
         <translation>先頭行を一番上に</translation>
     </message>
+    <message>
+        <source>Stop</source>
+        <translation>停止</translation>
+    </message>
 </context>
 <context>
     <name>lw::batch</name>
@@ -311,10 +319,6 @@ Copyright (c) 2026 The Lineweft developers
     <message>
         <source>Processing: %1</source>
         <translation>処理中: %1</translation>
-    </message>
-    <message>
-        <source>Division by zero</source>
-        <translation>0 による除算</translation>
     </message>
     <message>
         <source>no line break</source>

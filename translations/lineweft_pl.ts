@@ -184,6 +184,10 @@
         <source>Nothing was written: %1</source>
         <translation>Nic nie zostało zapisane: %1</translation>
     </message>
+    <message>
+        <source>%1 (Esc stops)</source>
+        <translation>%1 (Esc zatrzymuje)</translation>
+    </message>
 </context>
 <context>
     <name>lw::app::Form1</name>
@@ -281,6 +285,10 @@ Udostępniono na licencji %2.</translation>
         <source>First Line Above Everything</source>
         <translation>Pierwszy wiersz ponad wszystkim</translation>
     </message>
+    <message>
+        <source>Stop</source>
+        <translation>Zatrzymaj</translation>
+    </message>
 </context>
 <context>
     <name>lw::batch</name>
@@ -311,10 +319,6 @@ Udostępniono na licencji %2.</translation>
     <message>
         <source>Processing: %1</source>
         <translation>Przetwarzanie: %1</translation>
-    </message>
-    <message>
-        <source>Division by zero</source>
-        <translation>Dzielenie przez zero</translation>
     </message>
     <message>
         <source>no line break</source>

@@ -184,6 +184,10 @@
         <source>Nothing was written: %1</source>
         <translation>Nada foi gravado: %1</translation>
     </message>
+    <message>
+        <source>%1 (Esc stops)</source>
+        <translation>%1 (Esc para)</translation>
+    </message>
 </context>
 <context>
     <name>lw::app::Form1</name>
@@ -281,6 +285,10 @@ Distribuído sob a licença %2.</translation>
         <source>First Line Above Everything</source>
         <translation>Primeira linha acima de tudo</translation>
     </message>
+    <message>
+        <source>Stop</source>
+        <translation>Parar</translation>
+    </message>
 </context>
 <context>
     <name>lw::batch</name>
@@ -311,10 +319,6 @@ Distribuído sob a licença %2.</translation>
     <message>
         <source>Processing: %1</source>
         <translation>Processando: %1</translation>
-    </message>
-    <message>
-        <source>Division by zero</source>
-        <translation>Divisão por zero</translation>
     </message>
     <message>
         <source>no line break</source>

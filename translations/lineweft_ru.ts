@@ -184,6 +184,10 @@
         <source>Nothing was written: %1</source>
         <translation>Ничего не записано: %1</translation>
     </message>
+    <message>
+        <source>%1 (Esc stops)</source>
+        <translation>%1 (Esc — остановить)</translation>
+    </message>
 </context>
 <context>
     <name>lw::app::Form1</name>
@@ -281,6 +285,10 @@ Copyright (c) 2026 The Lineweft developers
         <source>First Line Above Everything</source>
         <translation>Первая строка выше всего</translation>
     </message>
+    <message>
+        <source>Stop</source>
+        <translation>Остановить</translation>
+    </message>
 </context>
 <context>
     <name>lw::batch</name>
@@ -311,10 +319,6 @@ Copyright (c) 2026 The Lineweft developers
     <message>
         <source>Processing: %1</source>
         <translation>Обработка: %1</translation>
-    </message>
-    <message>
-        <source>Division by zero</source>
-        <translation>Деление на ноль</translation>
     </message>
     <message>
         <source>no line break</source>

@@ -184,6 +184,10 @@
         <source>Nothing was written: %1</source>
         <translation>未写入任何内容：%1</translation>
     </message>
+    <message>
+        <source>%1 (Esc stops)</source>
+        <translation>%1（按 Esc 停止）</translation>
+    </message>
 </context>
 <context>
     <name>lw::app::Form1</name>
@@ -281,6 +285,10 @@ Copyright (c) 2026 The Lineweft developers
         <source>First Line Above Everything</source>
         <translation>首行置于最上</translation>
     </message>
+    <message>
+        <source>Stop</source>
+        <translation>停止</translation>
+    </message>
 </context>
 <context>
     <name>lw::batch</name>
@@ -311,10 +319,6 @@ Copyright (c) 2026 The Lineweft developers
     <message>
         <source>Processing: %1</source>
         <translation>正在处理：%1</translation>
-    </message>
-    <message>
-        <source>Division by zero</source>
-        <translation>除以零</translation>
     </message>
     <message>
         <source>no line break</source>

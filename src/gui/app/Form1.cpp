@@ -371,7 +371,11 @@ void Form1::PushButton8_Click() {
 }
 
 void Form1::PushButton2_Click() {
-    controller_->start();
+    // During a run the button reads "Stop", and stops as Escape does.
+    if (controller_->stoppable())
+        controller_->askToStop();
+    else
+        controller_->start();
 }
 
 void Form1::ListView1_ContextMenu(const QPoint& position) {
@@ -681,10 +685,14 @@ void Form1::mouseMoveEvent(QMouseEvent* event) {
 }
 
 void Form1::closeEvent(QCloseEvent* event) {
-    // Form_Unload: the program ends; a run or a scan in progress stops at
-    // once, leaving the file being written as it was, and is joined by the
-    // handler that started it before anything goes away; nothing more is
-    // shown.
+    // A run under way asks first, as Escape does, and shows what it wrote
+    // before the window goes.
+    if (!controller_->mayClose()) {
+        event->ignore();
+        return;
+    }
+    // Form_Unload: the program ends; a scan in progress stops at once and is
+    // joined by the handler that started it before anything goes away.
     controller_->windowClosing();
     event->accept();
     QCoreApplication::quit();
@@ -729,6 +737,17 @@ lw::batch::OutputPlacement Form1::placement() const {
 
 void Form1::showBusy(bool busy) {
     setWindowPointer(busy ? WindowPointer::Hourglass : WindowPointer::Default);
+}
+
+void Form1::showStoppable(bool stoppable) {
+    // The button keeps its own text, as the form and the language have it,
+    // for the end of the run.
+    if (stoppable) {
+        startText_ = ui_->PushButton2->text();
+        ui_->PushButton2->setText(tr("Stop"));
+    } else if (!startText_.isEmpty()) {
+        ui_->PushButton2->setText(startText_);
+    }
 }
 
 } // namespace lw::app

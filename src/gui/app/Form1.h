@@ -165,6 +165,7 @@ private:
     lw::batch::OutputPlacement placement() const override;
     lw::engine::EngineOptions engineOptions() const override;
     void showBusy(bool busy) override;
+    void showStoppable(bool stoppable) override;
 
     void LoadSampleFiles();
     // A folder walked for a drop: every file below it, off the window's
@@ -182,6 +183,7 @@ private:
     WindowPointers pointers_{*this};
     std::unique_ptr<RunController> controller_;
     StoredChoices choices_;
+    QString startText_; // "Start Inserting" while the button reads "Stop"
     QAction* matchWords_ = nullptr;
     QAction* matchCase_ = nullptr;
     std::unique_ptr<lw::filelist::RowMover> rowMover_;
