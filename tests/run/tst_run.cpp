@@ -134,6 +134,7 @@ void TestRun::progressBar() {
         QCOMPARE(ui().ProgressBar1->text(), QStringLiteral("Progress Bar"));
         QVERIFY(!fx_->form->isBusy());
         QCOMPARE(OverridePointer(), -1);
+        QCOMPARE(ui().PushButton2->text(), QStringLiteral("Start Inserting"));
     };
     setUp(2, QStringLiteral("top"), QString(), out());
     ui().PushButton2->click();

@@ -747,6 +747,7 @@ void Form1::showStoppable(bool stoppable) {
         ui_->PushButton2->setText(tr("Stop"));
     } else if (!startText_.isEmpty()) {
         ui_->PushButton2->setText(startText_);
+        startText_.clear();
     }
 }
 

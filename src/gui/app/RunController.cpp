@@ -85,7 +85,9 @@ public:
         rows_ << lw::batch::DescribeRow(result, usesX());
     }
     void rowsEnded() override {
+        // The end of the run is shown with the window as it is when idle.
         controller_.view_.showBusy(false);
+        controller_.view_.showStoppable(false);
         CaptionProgressBar& bar = controller_.bar_;
         bar.setValue(0);
         bar.setCaptionQuietly(QString());
