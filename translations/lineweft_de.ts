@@ -228,6 +228,10 @@
             <numerusform>Durchsuche: %1 Dateien</numerusform>
         </translation>
     </message>
+    <message>
+        <source>%1 (Esc stops)</source>
+        <translation>%1 (Esc hält an)</translation>
+    </message>
 </context>
 <context>
     <name>lw::app::Form1</name>
@@ -328,6 +332,10 @@ Veröffentlicht unter der %2-Lizenz.</translation>
     <message>
         <source>%1 (%2)</source>
         <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Anhalten</translation>
     </message>
 </context>
 <context>

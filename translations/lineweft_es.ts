@@ -228,6 +228,10 @@
             <numerusform>Buscando: %1 archivos</numerusform>
         </translation>
     </message>
+    <message>
+        <source>%1 (Esc stops)</source>
+        <translation>%1 (Esc detiene)</translation>
+    </message>
 </context>
 <context>
     <name>lw::app::Form1</name>
@@ -329,6 +333,10 @@ Publicado bajo la licencia %2.</translation>
     <message>
         <source>%1 (%2)</source>
         <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Detener</translation>
     </message>
 </context>
 <context>

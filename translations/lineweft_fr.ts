@@ -228,6 +228,10 @@
             <numerusform>Analyse : %1 fichiers</numerusform>
         </translation>
     </message>
+    <message>
+        <source>%1 (Esc stops)</source>
+        <translation>%1 (Échap arrête)</translation>
+    </message>
 </context>
 <context>
     <name>lw::app::Form1</name>
@@ -329,6 +333,10 @@ Publié sous la licence %2.</translation>
     <message>
         <source>%1 (%2)</source>
         <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Arrêter</translation>
     </message>
 </context>
 <context>

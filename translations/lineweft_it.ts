@@ -228,6 +228,10 @@
             <numerusform>Scansione: %1 file</numerusform>
         </translation>
     </message>
+    <message>
+        <source>%1 (Esc stops)</source>
+        <translation>%1 (Esc ferma)</translation>
+    </message>
 </context>
 <context>
     <name>lw::app::Form1</name>
@@ -328,6 +332,10 @@ Rilasciato con licenza %2.</translation>
     <message>
         <source>%1 (%2)</source>
         <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Ferma</translation>
     </message>
 </context>
 <context>

@@ -224,6 +224,10 @@
             <numerusform>検索中: %1 個のファイル</numerusform>
         </translation>
     </message>
+    <message>
+        <source>%1 (Esc stops)</source>
+        <translation>%1（Esc で停止）</translation>
+    </message>
 </context>
 <context>
     <name>lw::app::Form1</name>
@@ -324,6 +328,10 @@ Released under the %2 License.</source>
     <message>
         <source>%1 (%2)</source>
         <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>停止</translation>
     </message>
 </context>
 <context>

@@ -232,6 +232,10 @@
             <numerusform>Skanowanie: %1 plików</numerusform>
         </translation>
     </message>
+    <message>
+        <source>%1 (Esc stops)</source>
+        <translation>%1 (Esc zatrzymuje)</translation>
+    </message>
 </context>
 <context>
     <name>lw::app::Form1</name>
@@ -332,6 +336,10 @@ Udostępniono na licencji %2.</translation>
     <message>
         <source>%1 (%2)</source>
         <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Zatrzymaj</translation>
     </message>
 </context>
 <context>

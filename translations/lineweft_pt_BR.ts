@@ -228,6 +228,10 @@
             <numerusform>Verificando: %1 arquivos</numerusform>
         </translation>
     </message>
+    <message>
+        <source>%1 (Esc stops)</source>
+        <translation>%1 (Esc para)</translation>
+    </message>
 </context>
 <context>
     <name>lw::app::Form1</name>
@@ -328,6 +332,10 @@ Distribuído sob a licença %2.</translation>
     <message>
         <source>%1 (%2)</source>
         <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Parar</translation>
     </message>
 </context>
 <context>

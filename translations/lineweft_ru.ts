@@ -232,6 +232,10 @@
             <numerusform>Сканирование: %1 файлов</numerusform>
         </translation>
     </message>
+    <message>
+        <source>%1 (Esc stops)</source>
+        <translation>%1 (Esc — остановить)</translation>
+    </message>
 </context>
 <context>
     <name>lw::app::Form1</name>
@@ -332,6 +336,10 @@ Released under the %2 License.</source>
     <message>
         <source>%1 (%2)</source>
         <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Остановить</translation>
     </message>
 </context>
 <context>

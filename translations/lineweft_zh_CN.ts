@@ -224,6 +224,10 @@
             <numerusform>正在扫描：%1 个文件</numerusform>
         </translation>
     </message>
+    <message>
+        <source>%1 (Esc stops)</source>
+        <translation>%1（按 Esc 停止）</translation>
+    </message>
 </context>
 <context>
     <name>lw::app::Form1</name>
@@ -324,6 +328,10 @@ Released under the %2 License.</source>
     <message>
         <source>%1 (%2)</source>
         <translation>%1（%2）</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>停止</translation>
     </message>
 </context>
 <context>

@@ -30,8 +30,9 @@ private Q_SLOTS:
     void modes();
     void progressBar();
     void noBreakSpaceX();
-    void secondClickIsIgnored();
-    void closingStopsAtOnce();
+    void secondClickAsksToStop();
+    void closingAsksThenShowsWhatWasWritten_data();
+    void closingAsksThenShowsWhatWasWritten();
     void escapeStopsAtOnce();
     void editsApplyFromTheNextFile_data();
     void editsApplyFromTheNextFile();
@@ -133,6 +134,7 @@ void TestRun::progressBar() {
         QCOMPARE(ui().ProgressBar1->text(), QStringLiteral("Progress Bar"));
         QVERIFY(!fx_->form->isBusy());
         QCOMPARE(OverridePointer(), -1);
+        QCOMPARE(ui().PushButton2->text(), QStringLiteral("Start &Inserting"));
     };
     setUp(2, QStringLiteral("top"), QString(), out());
     ui().PushButton2->click();
@@ -142,7 +144,8 @@ void TestRun::progressBar() {
     const int hourglass = Qt::WaitCursor;
     QCOMPARE(pointers, (QList<int>{hourglass, hourglass, -1}));
     // The caption of a row is set just after its value.
-    QCOMPARE(captions.mid(0, 2), (QStringList{"Processing: a.txt", "Processing: rate%v%p%m.txt"}));
+    QCOMPARE(captions.mid(0, 2), (QStringList{"Processing: a.txt (Esc stops)",
+                                              "Processing: rate%v%p%m.txt (Esc stops)"}));
     QCOMPARE(fx_->dialogs.messages, QStringList{QStringLiteral("Done.")});
 }
 
@@ -161,31 +164,68 @@ void TestRun::noBreakSpaceX() {
              ReadBytes(out(QStringLiteral("a.txt"))).constData());
 }
 
-void TestRun::secondClickIsIgnored() {
-    WriteBytes(src(QStringLiteral("a.txt")), "a");
-    addRow(src(QStringLiteral("a.txt")));
+// During a run the button reads "Stop" and the bar says that Escape stops;
+// a click asks as Escape does, and No lets the run go on to its end.
+void TestRun::secondClickAsksToStop() {
+    for (const char* name : {"a.txt", "b.txt"}) {
+        WriteBytes(src(QString::fromLatin1(name)), "x");
+        addRow(src(QString::fromLatin1(name)));
+    }
     setUp(2, QStringLiteral("top"), QString(), out());
-    // The second click arrives while the run yields to the window.
-    QMetaObject::invokeMethod(ui().PushButton2, &QPushButton::click, Qt::QueuedConnection);
+    const QString start = ui().PushButton2->text();
+    QString during, caption;
+    atFileBegun(2, [&] {
+        during = ui().PushButton2->text();
+        caption = ui().ProgressBar1->text();
+        ui().PushButton2->click();
+    });
     ui().PushButton2->click();
+    QCOMPARE(during, QStringLiteral("Stop"));
+    QVERIFY2(caption.startsWith(QStringLiteral("Processing: ")) &&
+                 caption.endsWith(QStringLiteral(".txt (Esc stops)")),
+             qPrintable(caption));
+    QCOMPARE(fx_->dialogs.questions,
+             QStringList{QStringLiteral("Stop now? The file being written is left as it was.")});
     QCOMPARE(fx_->dialogs.messages, QStringList{QStringLiteral("Done.")});
-    QCOMPARE(ReadBytes(out(QStringLiteral("a.txt"))), QByteArray("topa"));
+    QCOMPARE(FilesIn(out()), (QStringList{"a.txt", "b.txt"}));
+    QCOMPARE(ui().PushButton2->text(), start);
     QVERIFY(!fx_->form->isRunning());
 }
 
-// Closing the window stops the run at once: the file the bar names is left,
-// and nothing more is shown.
-void TestRun::closingStopsAtOnce() {
+void TestRun::closingAsksThenShowsWhatWasWritten_data() {
+    QTest::addColumn<bool>("stop");
+    QTest::newRow("Yes: stopped, then closed") << true;
+    QTest::newRow("No: the run and the window go on") << false;
+}
+
+// Closing the window during a run asks as Escape does. Yes stops it before
+// the file the bar names, shows what was written, then closes the window;
+// No keeps both.
+void TestRun::closingAsksThenShowsWhatWasWritten() {
+    QFETCH(bool, stop);
     for (const char* name : {"a.txt", "b.txt", "c.txt"}) {
         WriteBytes(src(QString::fromLatin1(name)), "x");
         addRow(src(QString::fromLatin1(name)));
     }
     setUp(2, QStringLiteral("top"), QString(), out());
+    fx_->form->show();
+    QVERIFY(QTest::qWaitForWindowExposed(fx_->form.get()));
+    fx_->dialogs.yesNoAnswers.enqueue(stop);
     // The window is closed as the bar moves on to the second file.
     atFileBegun(2, [this] { fx_->form->close(); });
     ui().PushButton2->click();
-    QCOMPARE(fx_->dialogs.messages, QStringList());
-    QCOMPARE(FilesIn(out()), QStringList{QStringLiteral("a.txt")});
+    QCOMPARE(fx_->dialogs.questions.size(), 1);
+    if (stop) {
+        QCOMPARE(fx_->dialogs.messages, QStringList{QStringLiteral("Stopped after 1 of 3 files.")});
+        QVERIFY(fx_->dialogs.details[0].contains(QStringLiteral("Run stopped; left as it was")));
+        QCOMPARE(FilesIn(out()), QStringList{QStringLiteral("a.txt")});
+        QTRY_VERIFY(!fx_->form->isVisible());
+    } else {
+        QCOMPARE(fx_->dialogs.messages, QStringList{QStringLiteral("Done.")});
+        QCOMPARE(FilesIn(out()), (QStringList{"a.txt", "b.txt", "c.txt"}));
+        QTest::qWait(50);
+        QVERIFY(fx_->form->isVisible());
+    }
     QCOMPARE(ReadBytes(out(QStringLiteral("a.txt"))), QByteArray("topx"));
     QVERIFY(!fx_->form->isRunning());
 }

@@ -2,9 +2,11 @@
 #include "report/Locations.h"
 
 #include "app/CaptionProgressBar.h"
+#include "app/DroppedPaths.h"
 #include "app/ExactTextEdit.h"
 #include "app/FolderDrop.h"
 #include "app/WindowKeys.h"
+#include "app/WindowLook.h"
 // The generated form names its promoted widgets without their namespace.
 using lw::app::CaptionProgressBar;
 using lw::app::ExactTextEdit;
@@ -13,16 +15,11 @@ using lw::app::ExactTextEdit;
 #include "BuildInfo.h"
 #include "app/AllFilesFilter.h"
 #include "app/Browse.h"
+#include "app/ListMenu.h"
 #include "app/ModeEntries.h"
-#include "app/UndoOffer.h"
-#include "batch/BatchRun.h"
-#include "batch/Preview.h"
-#include "batch/RowReport.h"
-#include "batch/RunChoice.h"
-#include "engine/TextFile.h"
+#include "app/StoredChoices.h"
 #include "filelist/FileList.h"
-#include "folders/AddAll.h"
-#include "folders/AddFolder.h"
+#include "filelist/RowMover.h"
 #include "folders/UnusableNames.h"
 #include "paths/Paths.h"
 #include "samples/Samples.h"
@@ -30,24 +27,16 @@ using lw::app::ExactTextEdit;
 
 #include <QAction>
 #include <QApplication>
-#include <QBuffer>
 #include <QCloseEvent>
-#include <QDesktopServices>
 #include <QDir>
-#include <QElapsedTimer>
-#include <QEventLoop>
+#include <QFileInfo>
 #include <QFontDatabase>
 #include <QHeaderView>
 #include <QMenu>
 #include <QMimeData>
 #include <QMouseEvent>
 #include <QPixmap>
-#include <QRandomGenerator>
-#include <QScreen>
 #include <QShortcut>
-#include <QStandardPaths>
-#include <QTime>
-#include <QTimer>
 
 #include <memory>
 #include <utility>
@@ -65,37 +54,7 @@ namespace {
 // The list column is 7000 twips at 15 twips per pixel.
 constexpr int kColumnWidth = 467;
 
-QFont WindowFont(qreal pointSize) {
-    // Where Arial is missing, the desktop's own family rather than whatever
-    // the font matcher puts in its place.
-    const QString arial = QStringLiteral("Arial");
-    QFont font(QFontDatabase::hasFamily(arial) ? arial : QApplication::font().family());
-    font.setPointSizeF(pointSize);
-    font.setBold(true);
-    return font;
-}
-
 } // namespace
-
-Form1Environment DefaultEnvironment() {
-    Form1Environment env;
-    // Installed, what lies "beside the program" is in its data folder.
-    env.programFolder =
-        lw::samples::DataFolder(QDir::toNativeSeparators(QCoreApplication::applicationDirPath()));
-    env.drawHomePageNumber = [] {
-        // Seeded from the seconds since midnight, as often as the program starts.
-        QRandomGenerator generator(quint32(QTime::currentTime().msecsSinceStartOfDay() / 1000));
-        return int(generator.generateDouble() * 100) + 1;
-    };
-    env.openUrl = [](const QUrl& url) { QDesktopServices::openUrl(url); };
-    env.desktopFolder = [] {
-        return QDir::toNativeSeparators(
-            QStandardPaths::writableLocation(QStandardPaths::DesktopLocation));
-    };
-    env.homeFolder = [] { return QDir::toNativeSeparators(QDir::homePath()); };
-    env.homePage = QStringLiteral(LINEWEFT_HOME_PAGE);
-    return env;
-}
 
 Form1::Form1(Form1Environment environment, QWidget* parent)
     : QWidget(parent), ui_(std::make_unique<Ui::Form1>()), env_(std::move(environment)) {
@@ -106,6 +65,7 @@ Form1::Form1(Form1Environment environment, QWidget* parent)
         env_.dialogs = ownDialogs_.get();
     }
     dialogs_ = env_.dialogs;
+    rowMover_ = std::make_unique<lw::filelist::RowMover>(*ui_->ListView1);
     sink_ = std::make_unique<lw::report::ScopedReportSink>(dialogs_);
     controller_ = std::make_unique<RunController>(*this, *this, *ui_->ProgressBar1, *dialogs_,
                                                   RunHooks{env_.scanCounted, env_.runFileBegun});
@@ -120,15 +80,9 @@ Form1::Form1(Form1Environment environment, QWidget* parent)
 
     // The layout sizes the window from its texts and the screen; main()
     // places it.
-    setFont(WindowFont(9));
-    for (QPushButton* button : findChildren<QPushButton*>()) {
-        button->setFont(WindowFont(11.25));
-        // A button whose key is not in its caption names it in its tip.
-        if (!button->shortcut().isEmpty())
-            button->setToolTip(tr("%1 (%2)").arg(
-                button->toolTip(), button->shortcut().toString(QKeySequence::NativeText)));
-    }
-    SetUpKeys(*this, ui_->PushButton2);
+    SetUpFonts(*this);
+    // Ctrl+Enter starts a run; during one it is not a second way to stop.
+    SetUpKeys(*this, [this] { controller_->start(); });
     new FolderDrop(ui_->Text3, [this](const QString& folder) {
         ui_->Text3->setText(
             folder.endsWith(lw::paths::Separator()) ? folder : folder + lw::paths::Separator());
@@ -139,20 +93,16 @@ Form1::Form1(Form1Environment environment, QWidget* parent)
     lw::filelist::ShowRowsAsPaths(ui_->ListView1);
     ui_->ListView1->setColumnCount(0);
 
-    // The hover rules need mouse moves without a pressed button.
+    // The pointer follows the mouse over the window and its controls.
     setMouseTracking(true);
-    for (QWidget* w : findChildren<QWidget*>()) {
-        if (qobject_cast<QPushButton*>(w) || qobject_cast<QGroupBox*>(w) || w == ui_->Text3) {
-            w->setMouseTracking(true);
-            w->installEventFilter(this);
-        }
-    }
+    for (QWidget* w : findChildren<QWidget*>())
+        if (qobject_cast<QPushButton*>(w) || qobject_cast<QGroupBox*>(w) || w == ui_->Text3)
+            pointers_.follow(w);
+    pointers_.follow(ui_->Text1->viewport());
     for (QWidget* w :
-         {ui_->Text1->viewport(), ui_->Text2->viewport(), static_cast<QWidget*>(ui_->Combo1),
-          static_cast<QWidget*>(ui_->ProgressBar1)}) {
-        w->setMouseTracking(true);
-        w->installEventFilter(this);
-    }
+         {static_cast<QWidget*>(ui_->Text2->viewport()), static_cast<QWidget*>(ui_->Combo1),
+          static_cast<QWidget*>(ui_->ProgressBar1)})
+        pointers_.follow(w, true);
     ui_->ListView1->viewport()->setMouseTracking(true);
     ui_->ListView1->viewport()->installEventFilter(this);
     ui_->ListView1->installEventFilter(this);
@@ -177,8 +127,8 @@ Form1::Form1(Form1Environment environment, QWidget* parent)
         auto* action = new QAction(tr(text), this);
         action->setCheckable(true);
         connect(action, &QAction::toggled, this, [this, key](bool on) {
-            storeSetting(lw::report::loc::kText2Change, key,
-                         on ? QStringLiteral("1") : QStringLiteral("0"));
+            choices_.store(lw::report::loc::kText2Change, key,
+                           on ? QStringLiteral("1") : QStringLiteral("0"));
         });
         return action;
     };
@@ -215,41 +165,28 @@ void Form1::showAbout() {
 }
 
 void Form1::addStartPaths(const QStringList& paths, const QHash<QString, QString>& unusableNames) {
-    QStringList missing;
     const lw::folders::UnusableNames unusable;
-    QStringList unusableGiven;
-    QStringList rows;
-    bool cancelled = false;
-    for (const QString& typed : paths) {
-        if (cancelled)
-            break;
-        if (const auto it = unusableNames.constFind(typed); it != unusableNames.constEnd()) {
-            unusableGiven << it.value();
-            continue;
-        }
-        const QFileInfo info(typed);
-        if (!info.exists()) {
-            missing << QDir::toNativeSeparators(typed);
-            continue;
-        }
-        cancelled = !addDroppedPath(QDir::toNativeSeparators(info.absoluteFilePath()), rows);
-    }
+    const GatheredPaths gathered = GatherStartPaths(paths, unusableNames, folderScan());
     // A cancelled scan adds nothing of what was given.
-    if (!cancelled)
-        for (const QString& row : std::as_const(rows))
+    if (!gathered.cancelled)
+        for (const QString& row : gathered.rows)
             lw::filelist::AddRow(ui_->ListView1, row);
-    if (!missing.isEmpty())
+    if (!gathered.missing.isEmpty())
         dialogs_->message(tr("Not found, so not added:") + QLatin1String("\r\r") +
-                          missing.join(QLatin1String("\r")));
+                          gathered.missing.join(QLatin1String("\r")));
     lw::report::Guard guard(lw::report::loc::kFormLoad);
-    for (const QString& path : unusableGiven + unusable.paths())
+    for (const QString& path : gathered.unusable + unusable.paths())
         guard.run([&] { throw lw::folders::UnusableNameFailure(path); });
+}
+
+FolderScan Form1::folderScan() {
+    return [this](const QString& folder, const std::function<void(const QString&)>& add) {
+        return controller_->scan(folder, QStringLiteral("*"), nullptr, add);
+    };
 }
 
 Form1::~Form1() {
     controller_.reset();
-    // A window that goes away busy leaves no hourglass behind.
-    setWindowPointer(WindowPointer::Default);
 }
 
 QString Form1::besideProgram(const QString& relative) const {
@@ -259,18 +196,6 @@ QString Form1::besideProgram(const QString& relative) const {
     return path + QString(relative).replace(QLatin1Char('/'), lw::paths::Separator());
 }
 
-void Form1::applyBackground(const QColor& color) {
-    QList<QWidget*> surfaces{this};
-    for (QGroupBox* frame : findChildren<QGroupBox*>())
-        surfaces << frame;
-    for (QWidget* surface : surfaces) {
-        QPalette palette = surface->palette();
-        palette.setColor(QPalette::Window, color);
-        surface->setPalette(palette);
-        surface->setAutoFillBackground(true);
-    }
-}
-
 void Form1::Form_Load() {
     lw::report::Guard guard(lw::report::loc::kFormLoad);
 
@@ -278,7 +203,7 @@ void Form1::Form_Load() {
     guard.step(102, [&] {
         // Without it, the desktop's own colours.
         if (QFileInfo(besideProgram(QStringLiteral("x/o.cjs"))).isFile())
-            applyBackground(palette().color(QPalette::Button));
+            PaintBackground(*this, palette().color(QPalette::Button));
     });
 
     guard.step(104, [&] {
@@ -294,10 +219,9 @@ void Form1::Form_Load() {
     if (hasHand) {
         guard.step(108, [&] {
             const QPixmap hand(besideProgram(QStringLiteral("HAND-M.CUR")));
-            customCursor_ = hand.isNull() ? QCursor(Qt::ArrowCursor) : QCursor(hand, 0, 0);
+            if (!hand.isNull())
+                pointers_.setCustom(QCursor(hand, 0, 0));
         });
-    } else {
-        customCursor_ = QCursor(Qt::ArrowCursor);
     }
 
     guard.step(110, [&] {
@@ -306,23 +230,10 @@ void Form1::Form_Load() {
             env_.openUrl(QUrl(env_.homePage));
     });
 
-    bool firstRun = false;
-    guard.step(110, [&] {
-        firstRun = lw::settings::ReadSetting(lw::settings::kKeySnapshot, QString()).isEmpty();
-    });
-    bool recorded = true;
-    if (firstRun)
-        recorded = guard.step(110, [&] { lw::samples::TakeSampleSnapshot(env_.programFolder); });
     // A record that failed just now (a store that cannot be written) would
     // fail the same way again: its failure is said once.
-    if (recorded) {
-        guard.step(126, [&] {
-            if (lw::settings::ReadSetting(lw::settings::kKeySnapshot, QString()).isEmpty())
-                lw::samples::TakeSampleSnapshot(env_.programFolder);
-        });
-    } else {
-        settingsFailureShown_ = true;
-    }
+    if (!lw::samples::RecordSamplesAtStart(env_.programFolder, guard))
+        choices_.failureShown();
 
     guard.step(128, [&] {
         ui_->ListView1->setColumnCount(1);
@@ -385,31 +296,6 @@ QString Form1::defaultOutputFolder() const {
     return folder + lw::paths::Separator();
 }
 
-void Form1::storeSetting(const char* location, const QString& key, const QString& value) {
-    // Outside a command the handler reports for itself: once, not at every
-    // keystroke.
-    try {
-        storeInCommand(key, value);
-    } catch (...) {
-        lw::report::Guard guard(location);
-        guard.report(lw::report::CurrentFailure());
-    }
-}
-
-void Form1::storeInCommand(const QString& key, const QString& value) {
-    // Inside a command the failure reaches the command's report, but a store
-    // that cannot be written is said once, not at every value it refuses.
-    try {
-        lw::settings::WriteSetting(key, value);
-        settingsFailureShown_ = false;
-    } catch (...) {
-        if (settingsFailureShown_)
-            return;
-        settingsFailureShown_ = true;
-        throw;
-    }
-}
-
 std::optional<lw::engine::InsertionMode> Form1::selectedMode() const {
     if (ui_->Combo1->currentIndex() < 0)
         return std::nullopt;
@@ -432,8 +318,8 @@ void Form1::Combo1_Click() {
     // A run under way takes the mode, the lines and the output folder afresh
     // from its next file on.
     controller_->inputsChanged();
-    storeSetting(lw::report::loc::kCombo1Click, lw::settings::kKeyCombo1,
-                 QString::number(ui_->Combo1->currentIndex()));
+    choices_.store(lw::report::loc::kCombo1Click, lw::settings::kKeyCombo1,
+                   QString::number(ui_->Combo1->currentIndex()));
     // Only the box hides; its frame, its "?" and its text stay.
     const std::optional<lw::engine::InsertionMode> mode = selectedMode();
     ui_->Text2->setVisible(mode && lw::engine::ModeUsesX(*mode));
@@ -441,16 +327,18 @@ void Form1::Combo1_Click() {
 
 void Form1::Text1_Change() {
     controller_->inputsChanged();
-    storeSetting(lw::report::loc::kText1Change, lw::settings::kKeyTextbox, ui_->Text1->exactText());
+    choices_.store(lw::report::loc::kText1Change, lw::settings::kKeyTextbox,
+                   ui_->Text1->exactText());
 }
 
 void Form1::Text2_Change() {
-    storeSetting(lw::report::loc::kText2Change, lw::settings::kKeyText2, ui_->Text2->exactText());
+    choices_.store(lw::report::loc::kText2Change, lw::settings::kKeyText2, ui_->Text2->exactText());
 }
 
 void Form1::Text3_Change() {
     controller_->inputsChanged();
-    storeSetting(lw::report::loc::kText3Change, lw::settings::kKeyOutputFolder, ui_->Text3->text());
+    choices_.store(lw::report::loc::kText3Change, lw::settings::kKeyOutputFolder,
+                   ui_->Text3->text());
 }
 
 void Form1::PushButton6_Click() {
@@ -470,81 +358,69 @@ void Form1::PushButton8_Click() {
 }
 
 void Form1::PushButton2_Click() {
-    controller_->start();
+    // During a run the button reads "Stop", and stops as Escape does.
+    if (controller_->stoppable())
+        controller_->askToStop();
+    else
+        controller_->start();
 }
 
 void Form1::ListView1_ContextMenu(const QPoint& position) {
     // The menu takes the button's release: no row move may follow it.
     ListView1_MouseUp();
-    QMenu menu(this);
-    QAction* changes = menu.addAction(tr("Preview Changes"));
-    QAction* whole = menu.addAction(tr("Preview Whole Run"));
-    const bool idle = controller_->state() == RunController::State::Idle;
-    const auto last = idle ? lw::journal::LastRunToUndo() : std::nullopt;
-    QAction* undo = menu.addAction(UndoMenuText(last));
-    undo->setShortcut(QKeySequence::Undo);
-    menu.addSeparator();
-    QAction* beside = menu.addAction(tr("Write Each Result Beside Its File"));
-    beside->setCheckable(true);
-    beside->setChecked(besideItsFile());
-    QAction* keepTree = menu.addAction(tr("Keep Sub-Folders"));
-    keepTree->setCheckable(true);
-    keepTree->setChecked(keepSubFolders());
-    // Beside its file, a result has no output folder to keep them in.
-    keepTree->setEnabled(!besideItsFile() && idle);
-    beside->setEnabled(idle);
-    menu.addSeparator();
-    QAction* once = menu.addAction(tr("Only Where Missing"));
-    once->setCheckable(true);
-    once->setChecked(onlyWhereMissing());
-    QAction* above = menu.addAction(tr("First Line Above Everything"));
-    above->setCheckable(true);
-    above->setChecked(aboveEverything());
+    ListMenuState state;
     const bool preview = controller_->allows(RunController::Action::Preview);
-    changes->setEnabled(preview && lw::filelist::SelectedIndex(ui_->ListView1) > 0);
-    whole->setEnabled(preview);
-    undo->setEnabled(controller_->allows(RunController::Action::Undo) && last.has_value());
-    const QAction* chosen = menu.exec(ui_->ListView1->viewport()->mapToGlobal(position));
-    if (chosen == changes)
+    state.previewChanges = preview && lw::filelist::SelectedIndex(ui_->ListView1) > 0;
+    state.previewWholeRun = preview;
+    state.undo = controller_->allows(RunController::Action::Undo);
+    if (state.undo)
+        state.lastRun = lw::journal::LastRunToUndo();
+    state.choicesMayChange = controller_->state() == RunController::State::Idle;
+    state.besideItsFile = besideItsFile();
+    state.keepSubFolders = keepSubFolders();
+    state.onlyWhereMissing = onlyWhereMissing();
+    state.aboveEverything = aboveEverything();
+    using Choice = ListMenuAnswer::Choice;
+    const ListMenuAnswer answer =
+        ExecListMenu(this, ui_->ListView1->viewport()->mapToGlobal(position), state);
+    switch (answer.choice) {
+    case Choice::None:
+        break;
+    case Choice::PreviewChanges:
         previewChanges();
-    else if (chosen == whole)
+        break;
+    case Choice::PreviewWholeRun:
         previewWholeRun();
-    else if (chosen == undo)
+        break;
+    case Choice::Undo:
         undoLastRun();
-    else if (chosen == beside)
-        setBesideItsFile(beside->isChecked());
-    else if (chosen == keepTree)
-        setStoredChoice(lw::settings::kKeyKeepSubFolders, keepTree->isChecked());
-    else if (chosen == once)
-        setOnlyWhereMissing(once->isChecked());
-    else if (chosen == above)
-        setAboveEverything(above->isChecked());
-}
-
-bool Form1::storedChoice(const QString& key) const {
-    try {
-        return lw::settings::ReadSetting(key, QStringLiteral("0")) == QLatin1String("1");
-    } catch (const lw::report::Failure&) {
-        // A store that cannot be read was said at start; the choice is off.
-        return false;
+        break;
+    case Choice::BesideItsFile:
+        setBesideItsFile(answer.checked);
+        break;
+    case Choice::KeepSubFolders:
+        choices_.setChoice(lw::report::loc::kText3Change, lw::settings::kKeyKeepSubFolders,
+                           answer.checked);
+        break;
+    case Choice::OnlyWhereMissing:
+        setOnlyWhereMissing(answer.checked);
+        break;
+    case Choice::AboveEverything:
+        setAboveEverything(answer.checked);
+        break;
     }
 }
 
-void Form1::setStoredChoice(const QString& key, bool on) {
-    storeSetting(lw::report::loc::kText3Change, key,
-                 on ? QStringLiteral("1") : QStringLiteral("0"));
-}
-
 bool Form1::besideItsFile() const {
-    return storedChoice(lw::settings::kKeyBesideItsFile);
+    return choices_.besideItsFile();
 }
 
 bool Form1::keepSubFolders() const {
-    return !besideItsFile() && storedChoice(lw::settings::kKeyKeepSubFolders);
+    return choices_.keepSubFolders();
 }
 
 void Form1::setBesideItsFile(bool on) {
-    setStoredChoice(lw::settings::kKeyBesideItsFile, on);
+    choices_.setChoice(lw::report::loc::kText3Change, lw::settings::kKeyBesideItsFile, on);
     showOutputChoice();
 }
 
@@ -561,6 +437,8 @@ void Form1::showOutputChoice() {
         try {
             folder = lw::settings::ReadSetting(lw::settings::kKeyOutputFolder, QString());
         } catch (const lw::report::Failure&) {
+            // A store that cannot be read was said at start: the box is
+            // left empty.
         }
         box->setText(folder);
     }
@@ -569,28 +447,23 @@ void Form1::showOutputChoice() {
 }
 
 bool Form1::onlyWhereMissing() const {
-    return storedChoice(lw::settings::kKeyOnlyWhereMissing);
+    return choices_.onlyWhereMissing();
 }
 
 void Form1::setOnlyWhereMissing(bool on) {
-    storeSetting(lw::report::loc::kListView1Menu, lw::settings::kKeyOnlyWhereMissing,
-                 on ? QStringLiteral("1") : QStringLiteral("0"));
+    choices_.setChoice(lw::report::loc::kListView1Menu, lw::settings::kKeyOnlyWhereMissing, on);
 }
 
 bool Form1::aboveEverything() const {
-    return storedChoice(lw::settings::kKeyAboveEverything);
+    return choices_.aboveEverything();
 }
 
 void Form1::setAboveEverything(bool on) {
-    storeSetting(lw::report::loc::kListView1Menu, lw::settings::kKeyAboveEverything,
-                 on ? QStringLiteral("1") : QStringLiteral("0"));
+    choices_.setChoice(lw::report::loc::kListView1Menu, lw::settings::kKeyAboveEverything, on);
 }
 
 lw::engine::EngineOptions Form1::engineOptions() const {
-    lw::engine::EngineOptions options;
-    options.once = onlyWhereMissing();
-    options.aboveEverything = aboveEverything();
-    return options;
+    return choices_.engineOptions();
 }
 
 void Form1::undoLastRun() {
@@ -617,22 +490,9 @@ void Form1::PushButton1_Click() {
     if (!mayChangeList())
         return;
     lw::report::Guard guard(lw::report::loc::kPushButton1, lw::report::GuardKind::AddFiles);
-    QStringList chosen;
-    guard.step(112, [&] {
-        chosen = dialogs_->openFileNames(
-            tr("Add File(s) - Hold Ctrl or Shift to select multiple files"), AllFilesFilter(),
-            StoredStartFolder(lw::settings::kKeyLastAddFolder));
-    });
-    bool cancelled = false;
-    guard.step(114, [&] { cancelled = chosen.isEmpty(); });
-    if (cancelled || guard.ended())
+    const QStringList chosen = AskFilesToAdd(*dialogs_, choices_, guard);
+    if (chosen.isEmpty())
         return;
-    // The next time the dialog opens where these came from; a store that
-    // cannot be written must not keep them from the list.
-    guard.step(114, [&] {
-        storeInCommand(lw::settings::kKeyLastAddFolder,
-                       QDir::toNativeSeparators(QFileInfo(chosen.front()).absolutePath()));
-    });
     if (chosen.size() == 1) {
         guard.step(122, [&] { lw::filelist::AddRow(ui_->ListView1, chosen.front()); });
         return;
@@ -648,32 +508,12 @@ void Form1::PushButton3_Click() {
     if (!mayChangeList())
         return;
     lw::report::Guard guard(lw::report::loc::kPushButton3);
-    QString extension;
-    guard.step(100, [&] {
-        extension = dialogs_->inputText(
-            tr("Enter file extension to load:") + QLatin1String("\r\r") +
-                tr("(* for all files, txt for all txt files, doc for all doc files, etc.)"),
-            lw::settings::ReadSetting(lw::settings::kKeyExtension, QStringLiteral("*")));
-        if (!extension.isEmpty())
-            storeInCommand(lw::settings::kKeyExtension, extension);
-    });
-    bool stop = false;
-    guard.step(102, [&] { stop = extension.isEmpty(); });
-    if (stop)
+    const std::optional<FolderToScan> chosen = AskFolderToScan(*dialogs_, choices_, guard);
+    if (!chosen)
         return;
-    QString folder;
-    guard.step(104, [&] {
-        folder = lw::app::BrowseForFolder(
-            *dialogs_, tr("Please select folder:"),
-            lw::settings::ReadSetting(lw::settings::kKeyLastFolder, QString()));
-    });
-    guard.step(106, [&] { stop = folder.isEmpty(); });
-    if (stop)
-        return;
-    guard.step(334, [&] { storeInCommand(lw::settings::kKeyLastFolder, folder); });
     guard.step(112, [&] { setWindowPointer(WindowPointer::Hourglass); });
     const lw::folders::UnusableNames unusable;
-    controller_->scan(folder, extension, &guard,
+    controller_->scan(chosen->folder, chosen->extension, &guard,
                       [&](const QString& path) { lw::filelist::AddRow(ui_->ListView1, path); });
     // A name that cannot be listed is said, not left out silently.
     for (const QString& path : unusable.paths())
@@ -709,28 +549,11 @@ void Form1::LoadSampleFiles() {
 
 void Form1::PushButton7_Click() {
     lw::report::Guard guard(lw::report::loc::kPushButton7);
-    QString chosen;
-    guard.step(100, [&] {
-        // The folder in the box, else the one chosen last.
-        const QString inBox = ui_->Text3->isReadOnly() ? QString() : ui_->Text3->text();
-        chosen = lw::app::BrowseForFolder(
-            *dialogs_, tr("Please select folder:"),
-            !BrowseCallback(inBox).isEmpty()
-                ? inBox
-                : lw::settings::ReadSetting(lw::settings::kKeyLastFolderDot, QString()));
-    });
-    bool stop = false;
-    guard.step(102, [&] { stop = chosen.isEmpty(); });
-    if (stop)
-        return;
-    // A store that cannot be written must not keep the box from its folder.
-    guard.step(104, [&] { storeInCommand(lw::settings::kKeyLastFolderDot, chosen); });
-    bool addSeparator = false;
-    guard.step(104, [&] { addSeparator = !chosen.endsWith(lw::paths::Separator()); });
-    if (addSeparator)
-        guard.step(106, [&] { ui_->Text3->setText(chosen + lw::paths::Separator()); });
-    else
-        guard.step(108, [&] { ui_->Text3->setText(chosen); });
+    // The folder in the box, else the one chosen last.
+    const QString inBox = ui_->Text3->isReadOnly() ? QString() : ui_->Text3->text();
+    if (const QString chosen = ChooseOutputFolder(*dialogs_, choices_, guard, inBox);
+        !chosen.isEmpty())
+        guard.step(106, [&] { ui_->Text3->setText(chosen); });
 }
 
 void Form1::removeCurrentRow() {
@@ -751,51 +574,22 @@ void Form1::ListView1_DblClick() {
 }
 
 void Form1::ListView1_ItemClick() {
-    const QPixmap drag(besideProgram(QStringLiteral("drag.ico")));
-    // Without its picture the row still moves, under the usual pointer.
-    if (!drag.isNull())
-        ui_->ListView1->viewport()->setCursor(QCursor(drag));
-    const int current = lw::filelist::SelectedIndex(ui_->ListView1);
-    movingRow_ = current ? QPersistentModelIndex(ui_->ListView1->model()->index(current - 1, 0))
-                         : QPersistentModelIndex();
+    rowMover_->pick(QPixmap(besideProgram(QStringLiteral("drag.ico"))));
 }
 
 void Form1::ListView1_MouseDown() {
-    mouseDown_ = true;
+    rowMover_->press();
 }
 
 void Form1::ListView1_MouseUp() {
-    mouseDown_ = false;
-    ui_->ListView1->viewport()->setCursor(Qt::ArrowCursor);
+    rowMover_->release();
 }
 
 void Form1::ListView1_MouseMove(const QPoint& position) {
     if (!isBusy())
         setWindowPointer(WindowPointer::Default);
-    if (!mouseDown_ || !mayChangeList())
-        return;
-    QTreeWidget* list = ui_->ListView1;
-    const int target = lw::filelist::HitTest(list, position);
-    // A moving row that was removed meanwhile moves nothing.
-    if (target == 0 || !movingRow_.isValid())
-        return;
-    const int moving = movingRow_.row() + 1;
-    const QString kept = lw::filelist::RowText(list, moving);
-    if (kept == lw::filelist::RowText(list, target))
-        return;
-    lw::filelist::SetRowText(list, moving, lw::filelist::RowText(list, target));
-    lw::filelist::SetRowText(list, target, kept);
-    lw::filelist::SelectRow(list, target);
-    movingRow_ = QPersistentModelIndex(list->model()->index(target - 1, 0));
-    // Near the list's top or bottom edge the neighbouring row comes into view.
-    const int height = list->viewport()->height();
-    if (position.y() < height / 4) {
-        if (target >= 2)
-            lw::filelist::EnsureRowVisible(list, target - 1);
-    } else if (position.y() >= height - height / 4) {
-        if (lw::filelist::RowCount(list) >= target + 1)
-            lw::filelist::EnsureRowVisible(list, target + 1);
-    }
+    if (mayChangeList())
+        rowMover_->moveTo(position);
 }
 
 namespace {
@@ -823,69 +617,16 @@ void Form1::ListView1_OLEDragDrop(QDropEvent* event) {
         return;
     lw::report::Guard guard(lw::report::loc::kListView1DragDrop);
     const lw::folders::UnusableNames unusable;
-    QStringList unusableDropped;
-    QStringList rows;
-    bool cancelled = false;
     // Read once, before any scan lets other events in.
-    const QList<QUrl> urls = event->mimeData()->urls();
-    for (const QUrl& url : urls) {
-        if (cancelled)
-            break;
-        if (!url.isLocalFile())
-            continue;
-        // A name whose bytes are no text here could never be opened again.
-        const QByteArray bytes =
-            QByteArray::fromPercentEncoding(url.path(QUrl::FullyEncoded).toLatin1());
-        if (const QString readable = lw::paths::UnusableName(url.toLocalFile(), bytes);
-            !readable.isEmpty())
-            unusableDropped << readable;
-        else
-            cancelled = !addDroppedPath(QDir::toNativeSeparators(url.toLocalFile()), rows);
-    }
+    const GatheredPaths gathered = GatherDroppedUrls(event->mimeData()->urls(), folderScan());
     event->acceptProposedAction();
     // A cancelled scan adds nothing of the drop.
-    if (cancelled)
+    if (gathered.cancelled)
         return;
-    for (const QString& row : std::as_const(rows))
+    for (const QString& row : gathered.rows)
         lw::filelist::AddRow(ui_->ListView1, row);
-    for (const QString& path : unusableDropped + unusable.paths())
+    for (const QString& path : gathered.unusable + unusable.paths())
         guard.run([&] { throw lw::folders::UnusableNameFailure(path); });
-}
-
-bool Form1::addDroppedPath(const QString& p, QStringList& rows) {
-    const int attributes = lw::folders::FileAttributes(p);
-    const bool folder =
-        QFileInfo(p).isDir() && attributes >= 0 && (attributes & lw::folders::kAttrDirectory);
-    if (!folder) {
-        // A dropped file is taken as it is, whatever its name.
-        rows << p;
-        return true;
-    }
-    return controller_->scan(p, QStringLiteral("*"), nullptr,
-                             [&](const QString& path) { rows << path; });
-}
-
-void Form1::setWindowPointer(WindowPointer pointer) {
-    // Called on every mouse move; the window's cursor changes only when needed.
-    if (pointer == pointer_)
-        return;
-    // The hourglass covers every control of the window, not just the one that
-    // happens to be under the mouse, so it is the application's override.
-    if (pointer_ == WindowPointer::Hourglass)
-        QGuiApplication::restoreOverrideCursor();
-    pointer_ = pointer;
-    switch (pointer) {
-    case WindowPointer::Default:
-        unsetCursor();
-        break;
-    case WindowPointer::Custom:
-        setCursor(customCursor_);
-        break;
-    case WindowPointer::Hourglass:
-        setCursor(Qt::WaitCursor);
-        QGuiApplication::setOverrideCursor(Qt::WaitCursor);
-        break;
-    }
 }
 
 bool Form1::eventFilter(QObject* watched, QEvent* event) {
@@ -897,7 +638,7 @@ bool Form1::eventFilter(QObject* watched, QEvent* event) {
         case QEvent::MouseMove:
             ListView1_MouseMove(static_cast<QMouseEvent*>(event)->position().toPoint());
             // The list's own drag-selection would fight the row move.
-            return mouseDown_;
+            return rowMover_->held();
         case QEvent::MouseButtonRelease:
             ListView1_MouseUp();
             break;
@@ -918,17 +659,6 @@ bool Form1::eventFilter(QObject* watched, QEvent* event) {
     }
     if (watched == ui_->ListView1 && event->type() == QEvent::KeyPress)
         ListView1_KeyDown(static_cast<QKeyEvent*>(event));
-    if (event->type() == QEvent::MouseMove &&
-        static_cast<QMouseEvent*>(event)->buttons() == Qt::NoButton) {
-        const bool neutral = watched == ui_->Text2->viewport() || watched == ui_->Combo1 ||
-                             watched == ui_->ProgressBar1;
-        if (!isBusy() && !neutral)
-            setWindowPointer(qobject_cast<QPushButton*>(watched) ? WindowPointer::Custom
-                                                                 : WindowPointer::Default);
-        // A hover belongs to the control under the pointer alone; passed on to
-        // the frame or the window it would undo the rule just applied.
-        return true;
-    }
     return QWidget::eventFilter(watched, event);
 }
 
@@ -939,10 +669,14 @@ void Form1::mouseMoveEvent(QMouseEvent* event) {
 }
 
 void Form1::closeEvent(QCloseEvent* event) {
-    // Form_Unload: the program ends; a run or a scan in progress stops at
-    // once, leaving the file being written as it was, and is joined by the
-    // handler that started it before anything goes away; nothing more is
-    // shown.
+    // A run under way asks first, as Escape does, and shows what it wrote
+    // before the window goes.
+    if (!controller_->mayClose()) {
+        event->ignore();
+        return;
+    }
+    // Form_Unload: the program ends; a scan in progress stops at once and is
+    // joined by the handler that started it before anything goes away.
     controller_->windowClosing();
     event->accept();
     QCoreApplication::quit();
@@ -970,10 +704,7 @@ bool Form1::isStopAsked() const {
 }
 
 QStringList Form1::listedFiles() const {
-    QStringList files;
-    for (int row = 1, rows = lw::filelist::RowCount(ui_->ListView1); row <= rows; ++row)
-        files << lw::filelist::RowText(ui_->ListView1, row);
-    return files;
+    return lw::filelist::RowTexts(ui_->ListView1);
 }
 
 lw::batch::RowInputs Form1::rowInputs() const {
@@ -985,15 +716,23 @@ QString Form1::xText() const {
 }
 
 lw::batch::OutputPlacement Form1::placement() const {
-    lw::batch::OutputPlacement placement;
-    placement.layout = besideItsFile()    ? lw::batch::OutputPlacement::Layout::InPlace
-                       : keepSubFolders() ? lw::batch::OutputPlacement::Layout::KeepTree
-                                          : lw::batch::OutputPlacement::Layout::Flat;
-    return placement;
+    return choices_.placement();
 }
 
 void Form1::showBusy(bool busy) {
     setWindowPointer(busy ? WindowPointer::Hourglass : WindowPointer::Default);
+}
+
+void Form1::showStoppable(bool stoppable) {
+    // The button keeps its own text, as the form and the language have it,
+    // for the end of the run.
+    if (stoppable) {
+        startText_ = ui_->PushButton2->text();
+        ui_->PushButton2->setText(tr("Stop"));
+    } else if (!startText_.isEmpty()) {
+        ui_->PushButton2->setText(startText_);
+        startText_.clear();
+    }
 }
 
 } // namespace lw::app

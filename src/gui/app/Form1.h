@@ -5,12 +5,13 @@
 
 #include "app/QtDialogs.h"
 #include "app/RunController.h"
+#include "app/StoredChoices.h"
+#include "app/WindowPointer.h"
 #include "engine/Match.h"
 #include "engine/Modes.h"
 
 #include <QCursor>
 #include <QHash>
-#include <QPersistentModelIndex>
 #include <QUrl>
 #include <QWidget>
 
@@ -20,6 +21,9 @@
 
 namespace Ui {
 class Form1;
+}
+namespace lw::filelist {
+class RowMover;
 }
 class QTreeWidget;
 class QDragMoveEvent;
@@ -65,10 +69,10 @@ public:
     QString besideProgram(const QString& relative) const;
 
     // The window's mouse pointer: the hourglass is the busy state.
-    enum class WindowPointer { Default, Custom, Hourglass };
-    void setWindowPointer(WindowPointer pointer);
-    WindowPointer windowPointer() const { return pointer_; }
-    bool isBusy() const { return pointer_ == WindowPointer::Hourglass; }
+    using WindowPointer = lw::app::WindowPointer;
+    void setWindowPointer(WindowPointer pointer) { pointers_.set(pointer); }
+    WindowPointer windowPointer() const { return pointers_.current(); }
+    bool isBusy() const { return windowPointer() == WindowPointer::Hourglass; }
     // A run or a preview of the whole run is under way.
     bool isRunning() const;
     bool isClosing() const;
@@ -149,8 +153,6 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
-    bool storedChoice(const QString& key) const;
-    void setStoredChoice(const QString& key, bool on);
     // The output folder box shows the choice of writing beside each file.
     void showOutputChoice();
     // Rows may be added, removed, moved or cleared: nothing is under way.
@@ -163,15 +165,13 @@ private:
     lw::batch::OutputPlacement placement() const override;
     lw::engine::EngineOptions engineOptions() const override;
     void showBusy(bool busy) override;
+    void showStoppable(bool stoppable) override;
 
     void LoadSampleFiles();
-    // A file as it is, a folder with every file below it, into `rows`; false
-    // when the folder's scan was cancelled.
-    bool addDroppedPath(const QString& path, QStringList& rows);
+    // A folder walked for a drop: every file below it, off the window's
+    // thread.
+    std::function<bool(const QString&, const std::function<void(const QString&)>&)> folderScan();
     void removeCurrentRow();
-    void storeSetting(const char* location, const QString& key, const QString& value);
-    void storeInCommand(const QString& key, const QString& value);
-    void applyBackground(const QColor& color);
     QString defaultOutputFolder() const;
 
     std::unique_ptr<Ui::Form1> ui_;
@@ -179,15 +179,13 @@ private:
     std::unique_ptr<QtDialogs> ownDialogs_;
     Dialogs* dialogs_;
     std::unique_ptr<lw::report::ScopedReportSink> sink_;
-    QCursor customCursor_;
-    WindowPointer pointer_ = WindowPointer::Default;
+    WindowPointers pointers_{*this};
     std::unique_ptr<RunController> controller_;
-    bool settingsFailureShown_ = false;
+    StoredChoices choices_;
+    QString startText_; // "Start Inserting" while the button reads "Stop"
     QAction* matchWords_ = nullptr;
     QAction* matchCase_ = nullptr;
-    // Row moving: the mouse-down flag and the row that holds the dragged path.
-    bool mouseDown_ = false;
-    QPersistentModelIndex movingRow_;
+    std::unique_ptr<lw::filelist::RowMover> rowMover_;
 };
 
 } // namespace lw::app

@@ -63,7 +63,10 @@ public:
         // but asks to be drawn at most thirty times a second: drawing it for
         // every one of thousands of small files would take longer than the
         // files.
-        bar.setCaptionQuietly(lw::batch::ProcessingCaption(fileName));
+        bar.setCaptionQuietly(controller_.stoppable()
+                                  ? QCoreApplication::translate("lw::app", "%1 (Esc stops)")
+                                        .arg(lw::batch::ProcessingCaption(fileName))
+                                  : lw::batch::ProcessingCaption(fileName));
         constexpr qint64 kFrameMs = 33;
         if (!sinceDrawn_.isValid() || sinceDrawn_.elapsed() >= kFrameMs) {
             bar.update();
@@ -82,7 +85,9 @@ public:
         rows_ << lw::batch::DescribeRow(result, usesX());
     }
     void rowsEnded() override {
+        // The end of the run is shown with the window as it is when idle.
         controller_.view_.showBusy(false);
+        controller_.view_.showStoppable(false);
         CaptionProgressBar& bar = controller_.bar_;
         bar.setValue(0);
         bar.setCaptionQuietly(QString());
@@ -221,14 +226,23 @@ bool RunController::allows(Action action) const {
 void RunController::enter(State state) {
     state_ = state;
     view_.showBusy(true);
+    if (state == State::Running || state == State::Previewing)
+        view_.showStoppable(true);
     // Escape is heard on every control of the window meanwhile.
     qApp->installEventFilter(this);
 }
 
 void RunController::leave() {
     qApp->removeEventFilter(this);
+    if (state_ == State::Running || state_ == State::Previewing)
+        view_.showStoppable(false);
     state_ = State::Idle;
     view_.showBusy(false);
+    // The run has shown what it wrote: the window closes as it was asked to.
+    if (closeAfterRun_) {
+        closeAfterRun_ = false;
+        QMetaObject::invokeMethod(&window_, &QWidget::close, Qt::QueuedConnection);
+    }
 }
 
 void RunController::start() {
@@ -331,6 +345,10 @@ void RunController::askToStop() {
     }
     if (!run_ || stopAsked_)
         return;
+    askStopRun();
+}
+
+bool RunController::askStopRun() {
     // The run waits for the answer: the file named is not finished
     // meanwhile, and no box of the run comes over the question.
     run_->hold(true);
@@ -344,6 +362,20 @@ void RunController::askToStop() {
             run_->stop();
         run_->hold(false);
     }
+    return stop;
+}
+
+bool RunController::mayClose() {
+    if (closing_ || closeAfterRun_)
+        return !closeAfterRun_;
+    // A run that writes, or previews the whole list, tells what it did
+    // before the window goes; a scan or a preview of one file changes
+    // nothing and just ends.
+    if (!stoppable())
+        return true;
+    if (stopAsked_ || askStopRun())
+        closeAfterRun_ = true;
+    return false;
 }
 
 void RunController::inputsChanged() {

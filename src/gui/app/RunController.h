@@ -43,6 +43,9 @@ public:
     virtual lw::engine::EngineOptions engineOptions() const = 0;
     // The hourglass over the whole window while it is busy.
     virtual void showBusy(bool busy) = 0;
+    // A run that can be stopped is under way: "Start Inserting" reads
+    // "Stop" meanwhile.
+    virtual void showStoppable(bool stoppable) = 0;
 };
 
 // Test seams, called on the worker threads.
@@ -74,6 +77,11 @@ public:
     bool allows(Action action) const;
     // The user asked to stop the run under way.
     bool stopAsked() const { return stopAsked_; }
+    // A run, or a preview of the whole list, is under way: it can be asked
+    // to stop.
+    bool stoppable() const {
+        return run_ && !previewing_ && (state_ == State::Running || state_ == State::Previewing);
+    }
     // The window is closing: whatever is under way stops, nothing new begins.
     bool closing() const { return closing_; }
 
@@ -98,6 +106,11 @@ public:
     // The output folder, the mode or the lines changed: the next file of a
     // run under way takes them afresh.
     void inputsChanged();
+    // The user asks to close the window. A run under way asks first whether
+    // to stop, as Escape does: false keeps the window open (No, or Yes with
+    // the run still to show what it wrote; the window is closed once it
+    // has). True: the window may close now.
+    bool mayClose();
     // The window goes away: what is under way stops at once, and each
     // handler that started it returns.
     void windowClosing();
@@ -117,6 +130,8 @@ private:
     // Enters `state` from Idle: busy pointer, Escape heard everywhere.
     void enter(State state);
     void leave();
+    // Asks whether to stop the run under way; true for Yes.
+    bool askStopRun();
 
     QWidget& window_;
     RunWindow& view_;
@@ -126,6 +141,9 @@ private:
     State state_ = State::Idle;
     bool stopAsked_ = false;
     bool closing_ = false;
+    // Yes was said to stop the run as the window was closed: it closes once
+    // the run has shown its end.
+    bool closeAfterRun_ = false;
     // A preview of one file is being worked out.
     bool previewing_ = false;
     RunThread* run_ = nullptr;   // the run under way, if any

@@ -3,12 +3,13 @@
 // The window's keys beyond its buttons' own Alt+letter keys and the tab
 // order of its form.
 
-class QAbstractButton;
+#include <functional>
+
 class QWidget;
 
 namespace lw::app {
 
-// Ctrl+Enter presses `start` from anywhere in `window`, a text box included.
-void SetUpKeys(QWidget& window, QAbstractButton* start);
+// Ctrl+Enter calls `start` from anywhere in `window`, a text box included.
+void SetUpKeys(QWidget& window, std::function<void()> start);
 
 } // namespace lw::app

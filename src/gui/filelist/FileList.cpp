@@ -164,4 +164,11 @@ QString ShownText(const QString& path) {
     return shown;
 }
 
+QStringList RowTexts(QTreeWidget* list) {
+    QStringList texts;
+    for (int row = 1, rows = RowCount(list); row <= rows; ++row)
+        texts << RowText(list, row);
+    return texts;
+}
+
 } // namespace lw::filelist

@@ -4,6 +4,7 @@
 // rows numbered from 1 as the rest of the program counts them.
 
 #include <QString>
+#include <QStringList>
 
 class QPoint;
 class QTreeWidget;
@@ -36,5 +37,8 @@ void KeepColumnAcrossView(QTreeWidget* list);
 // The path with each control character or line or paragraph separator
 // replaced by a visible symbol.
 QString ShownText(const QString& path);
+
+// Every row's text, top to bottom.
+QStringList RowTexts(QTreeWidget* list);
 
 } // namespace lw::filelist
