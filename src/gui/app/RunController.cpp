@@ -57,6 +57,8 @@ public:
     lw::batch::OutputPlacement placement() override { return view_.placement(); }
 
     void rowBegun(int row, int rows, const QString& fileName) override {
+        // Once its checks have passed, a run can be stopped from the button.
+        controller_.showStoppable(true);
         CaptionProgressBar& bar = controller_.bar_;
         bar.setValue(qRound(double(row - 1) / rows * 100.0));
         // The bar always names the file being processed when it is drawn,
@@ -87,7 +89,7 @@ public:
     void rowsEnded() override {
         // The end of the run is shown with the window as it is when idle.
         controller_.view_.showBusy(false);
-        controller_.view_.showStoppable(false);
+        controller_.showStoppable(false);
         CaptionProgressBar& bar = controller_.bar_;
         bar.setValue(0);
         bar.setCaptionQuietly(QString());
@@ -226,16 +228,13 @@ bool RunController::allows(Action action) const {
 void RunController::enter(State state) {
     state_ = state;
     view_.showBusy(true);
-    if (state == State::Running || state == State::Previewing)
-        view_.showStoppable(true);
     // Escape is heard on every control of the window meanwhile.
     qApp->installEventFilter(this);
 }
 
 void RunController::leave() {
     qApp->removeEventFilter(this);
-    if (state_ == State::Running || state_ == State::Previewing)
-        view_.showStoppable(false);
+    showStoppable(false);
     state_ = State::Idle;
     view_.showBusy(false);
     // The run has shown what it wrote: the window closes as it was asked to.
@@ -363,6 +362,13 @@ bool RunController::askStopRun() {
         run_->hold(false);
     }
     return stop;
+}
+
+void RunController::showStoppable(bool stoppable) {
+    if (stoppable == stopShown_ || (stoppable && !this->stoppable()))
+        return;
+    stopShown_ = stoppable;
+    view_.showStoppable(stoppable);
 }
 
 bool RunController::mayClose() {

@@ -132,6 +132,8 @@ private:
     void leave();
     // Asks whether to stop the run under way; true for Yes.
     bool askStopRun();
+    // "Start Inserting" reads "Stop" while a run's rows are worked on.
+    void showStoppable(bool stoppable);
 
     QWidget& window_;
     RunWindow& view_;
@@ -144,6 +146,7 @@ private:
     // Yes was said to stop the run as the window was closed: it closes once
     // the run has shown its end.
     bool closeAfterRun_ = false;
+    bool stopShown_ = false;
     // A preview of one file is being worked out.
     bool previewing_ = false;
     RunThread* run_ = nullptr;   // the run under way, if any
