@@ -245,40 +245,34 @@ void RunController::leave() {
 }
 
 void RunController::start() {
-    if (!allows(Action::Start))
-        return;
-    // Only a run that starts forgets an earlier stop.
-    stopAsked_ = false;
-    enter(State::Running);
-    Host host(*this, false);
-    lw::batch::RunSetup setup;
-    setup.keepJournal = true;
-    runOffThread(host, setup);
-    leave();
+    if (allows(Action::Start))
+        runWholeList(State::Running);
 }
 
 void RunController::previewWholeRun() {
-    if (!allows(Action::Preview))
-        return;
-    // Stopped with Escape as "Start Inserting" is.
-    stopAsked_ = false;
-    enter(State::Previewing);
-    Host host(*this, true);
-    lw::batch::RunSetup setup;
-    setup.dryRun = true;
-    runOffThread(host, setup);
-    leave();
+    if (allows(Action::Preview))
+        runWholeList(State::Previewing);
 }
 
-void RunController::runOffThread(Host& host, const lw::batch::RunSetup& setup) {
+void RunController::runWholeList(State state) {
+    // Only a run that starts forgets an earlier stop; the preview of the
+    // whole run is stopped as a run is.
+    stopAsked_ = false;
+    enter(state);
+    const bool dryRun = state == State::Previewing;
+    Host host(*this, dryRun);
+    lw::batch::RunSetup setup;
+    setup.dryRun = dryRun;
+    // A run that writes keeps what it replaces, to be undone.
+    setup.keepJournal = !dryRun;
     RunThread run(window_, host);
     run.setFileBegun(hooks_.runFileBegun);
     run_ = &run;
-    lw::batch::RunSetup withOptions = setup;
-    withOptions.engine = view_.engineOptions();
+    setup.engine = view_.engineOptions();
     lw::report::Guard guard(lw::report::loc::kPushButton2);
-    guard.run([&] { run.run(withOptions); });
+    guard.run([&] { run.run(setup); });
     run_ = nullptr;
+    leave();
 }
 
 std::optional<FilePreview> RunController::previewOf(int row, bool* checkFailed) {

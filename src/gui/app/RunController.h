@@ -123,9 +123,9 @@ private:
     class PreviewHost;
     friend class Host;
 
-    // Runs `host` off the window's thread in state `state`; false when the
-    // state did not allow it.
-    void runOffThread(Host& host, const lw::batch::RunSetup& setup);
+    // The whole list off the window's thread: written (Running), or a
+    // preview that writes nothing (Previewing).
+    void runWholeList(State state);
     std::optional<FilePreview> previewOf(int row, bool* checkFailed);
     // Enters `state` from Idle: busy pointer, Escape heard everywhere.
     void enter(State state);
