@@ -32,4 +32,15 @@ Form1Environment DefaultEnvironment() {
     return env;
 }
 
+void CompleteEnvironment(Form1Environment& env) {
+    if (!env.drawHomePageNumber)
+        env.drawHomePageNumber = [] { return 1; };
+    if (!env.openUrl)
+        env.openUrl = [](const QUrl&) {};
+    if (!env.desktopFolder)
+        env.desktopFolder = [] { return QString(); };
+    if (!env.homeFolder)
+        env.homeFolder = [] { return QString(); };
+}
+
 } // namespace lw::app

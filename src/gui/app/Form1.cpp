@@ -69,20 +69,16 @@ Form1::Form1(Form1Environment environment, QWidget* parent)
     sink_ = std::make_unique<lw::report::ScopedReportSink>(dialogs_);
     controller_ = std::make_unique<RunController>(*this, *this, *ui_->ProgressBar1, *dialogs_,
                                                   RunHooks{env_.scanCounted, env_.runFileBegun});
-    if (!env_.drawHomePageNumber)
-        env_.drawHomePageNumber = [] { return 1; };
-    if (!env_.openUrl)
-        env_.openUrl = [](const QUrl&) {};
-    if (!env_.desktopFolder)
-        env_.desktopFolder = [] { return QString(); };
-    if (!env_.homeFolder)
-        env_.homeFolder = [] { return QString(); };
+    CompleteEnvironment(env_);
 
     // The layout sizes the window from its texts and the screen; main()
     // places it.
     SetUpFonts(*this);
     // Ctrl+Enter starts a run; during one it is not a second way to stop.
-    SetUpKeys(*this, [this] { controller_->start(); });
+    // Ctrl+Z outside the text boxes, which keep it for their own undo.
+    SetUpKeys(
+        *this, [this] { controller_->start(); }, [this] { undoLastRun(); },
+        {ui_->Text1, ui_->Text2, ui_->Text3});
     new FolderDrop(ui_->Text3, [this](const QString& folder) {
         ui_->Text3->setText(
             folder.endsWith(lw::paths::Separator()) ? folder : folder + lw::paths::Separator());
@@ -109,15 +105,6 @@ Form1::Form1(Form1Environment environment, QWidget* parent)
     ui_->ListView1->setDragEnabled(false);
     ui_->ListView1->setAcceptDrops(true);
     connect(ui_->ListView1, &QTreeWidget::itemPressed, this, &Form1::ListView1_ItemClick);
-    // Ctrl+Z outside the text boxes, which keep it for their own undo.
-    connect(new QShortcut(QKeySequence::Undo, this), &QShortcut::activated, this, [this] {
-        QWidget* focus = QApplication::focusWidget();
-        for (QWidget* box : {static_cast<QWidget*>(ui_->Text1), static_cast<QWidget*>(ui_->Text2),
-                             static_cast<QWidget*>(ui_->Text3)})
-            if (focus && (focus == box || box->isAncestorOf(focus)))
-                return;
-        undoLastRun();
-    });
     ui_->ListView1->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(ui_->ListView1, &QWidget::customContextMenuRequested, this,
             &Form1::ListView1_ContextMenu);

@@ -56,6 +56,8 @@ struct Form1Environment {
 
 // The environment of the real program.
 Form1Environment DefaultEnvironment();
+// What `env` leaves out, filled with what does nothing.
+void CompleteEnvironment(Form1Environment& env);
 
 class Form1 : public QWidget, public RunWindow {
     Q_OBJECT
