@@ -40,9 +40,12 @@ public:
     void messageWithDetails(const QString& text, const QString&) override { messages << text; }
     bool askYesNo(const QString&) override { return false; }
     QString inputText(const QString&, const QString&) override { return {}; }
-    QStringList openFileNames(const QString&, const QString&) override { return {}; }
+    QStringList openFileNames(const QString&, const QString&, const QString&) override {
+        return {};
+    }
     QString existingFolder(const QString&, const QString&) override { return {}; }
-    void previewChanges(int, int, const std::function<lw::app::FilePreview(int)>&) override {}
+    void previewChanges(int, int,
+                        const std::function<std::optional<lw::app::FilePreview>(int)>&) override {}
 
     QStringList reports;
     QStringList messages;

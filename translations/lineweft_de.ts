@@ -12,22 +12,6 @@
         <translation>Dateien hierher ziehen und ablegen. Doppelklick auf einen Eintrag entfernt ihn. Die Linie | nach rechts aus dem Fenster ziehen, um die vollständigen Namen zu sehen.</translation>
     </message>
     <message>
-        <source>Add File(s)</source>
-        <translation>Dateien hinzufügen</translation>
-    </message>
-    <message>
-        <source>Add All File(s) In Folder</source>
-        <translation>Alle Dateien im Ordner</translation>
-    </message>
-    <message>
-        <source>Clear List</source>
-        <translation>Liste leeren</translation>
-    </message>
-    <message>
-        <source>Load Sample/Example Files</source>
-        <translation>Beispieldateien laden</translation>
-    </message>
-    <message>
         <source>Options</source>
         <translation>Optionen</translation>
     </message>
@@ -52,12 +36,52 @@
         <translation>...</translation>
     </message>
     <message>
-        <source>Start Inserting</source>
-        <translation>Einfügen starten</translation>
-    </message>
-    <message>
         <source>Progress Bar</source>
         <translation>Fortschrittsbalken</translation>
+    </message>
+    <message>
+        <source>&amp;Add File(s)</source>
+        <translation>&amp;Dateien hinzufügen</translation>
+    </message>
+    <message>
+        <source>Add A&amp;ll File(s) In Folder</source>
+        <translation>&amp;Alle Dateien im Ordner</translation>
+    </message>
+    <message>
+        <source>&amp;Clear List</source>
+        <translation>Liste &amp;leeren</translation>
+    </message>
+    <message>
+        <source>Load &amp;Sample/Example Files</source>
+        <translation>&amp;Beispieldateien laden</translation>
+    </message>
+    <message>
+        <source>Help on Lines To Insert</source>
+        <translation>Hilfe zu den einzufügenden Zeilen</translation>
+    </message>
+    <message>
+        <source>Alt+H</source>
+        <translation>Alt+Z</translation>
+    </message>
+    <message>
+        <source>Help on X</source>
+        <translation>Hilfe zu X</translation>
+    </message>
+    <message>
+        <source>Alt+X</source>
+        <translation>Alt+X</translation>
+    </message>
+    <message>
+        <source>Browse for the output folder</source>
+        <translation>Ausgabeordner auswählen</translation>
+    </message>
+    <message>
+        <source>Alt+B</source>
+        <translation>Alt+O</translation>
+    </message>
+    <message>
+        <source>Start &amp;Inserting</source>
+        <translation>Einfügen &amp;starten</translation>
     </message>
 </context>
 <context>
@@ -69,10 +93,6 @@
     <message>
         <source>Preview of the whole run: nothing was written.</source>
         <translation>Vorschau des ganzen Laufs: Es wurde nichts geschrieben.</translation>
-    </message>
-    <message>
-        <source>Stopped after %1 of %2 files.</source>
-        <translation>Angehalten nach %1 von %2 Dateien.</translation>
     </message>
     <message>
         <source>An empty row: a run passes it over.</source>
@@ -121,28 +141,12 @@
         <translation>Über %1</translation>
     </message>
     <message>
-        <source>Scanning: %1 files</source>
-        <translation>Durchsuche: %1 Dateien</translation>
-    </message>
-    <message>
         <source>Undo This Run</source>
         <translation>Diesen Lauf rückgängig machen</translation>
     </message>
     <message>
         <source>Undo Last Run…</source>
         <translation>Letzten Lauf rückgängig machen…</translation>
-    </message>
-    <message>
-        <source>1 file</source>
-        <translation>1 Datei</translation>
-    </message>
-    <message>
-        <source>%1 files</source>
-        <translation>%1 Dateien</translation>
-    </message>
-    <message>
-        <source>Put back the %1 files this run changed?</source>
-        <translation>Die %1 Dateien, die dieser Lauf geändert hat, wiederherstellen?</translation>
     </message>
     <message>
         <source>Run undone.</source>
@@ -183,6 +187,50 @@
     <message>
         <source>Nothing was written: %1</source>
         <translation>Nichts wurde geschrieben: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>Stopped after %1 of %n files.</source>
+        <translation>
+            <numerusform>Angehalten nach %1 von %n Datei.</numerusform>
+            <numerusform>Angehalten nach %1 von %n Dateien.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Show &amp;Details...</source>
+        <translation>&amp;Details anzeigen...</translation>
+    </message>
+    <message>
+        <source>Hide &amp;Details...</source>
+        <translation>&amp;Details ausblenden...</translation>
+    </message>
+    <message>
+        <source>No insertion in this file</source>
+        <translation>Keine Einfügung in dieser Datei</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n files</source>
+        <translation>
+            <numerusform>%n Datei</numerusform>
+            <numerusform>%n Dateien</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Put back the %n files this run changed?</source>
+        <translation>
+            <numerusform>Die %n Datei, die dieser Lauf geändert hat, wiederherstellen?</numerusform>
+            <numerusform>Die %n Dateien, die dieser Lauf geändert hat, wiederherstellen?</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Scanning: %1 files</source>
+        <translation>
+            <numerusform>Durchsuche: %1 Datei</numerusform>
+            <numerusform>Durchsuche: %1 Dateien</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 (Esc stops)</source>
+        <translation>%1 (Esc hält an)</translation>
     </message>
 </context>
 <context>
@@ -281,6 +329,14 @@ Veröffentlicht unter der %2-Lizenz.</translation>
         <source>First Line Above Everything</source>
         <translation>Erste Zeile über allem</translation>
     </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Anhalten</translation>
+    </message>
 </context>
 <context>
     <name>lw::batch</name>
@@ -313,32 +369,12 @@ Veröffentlicht unter der %2-Lizenz.</translation>
         <translation>Verarbeite: %1</translation>
     </message>
     <message>
-        <source>Division by zero</source>
-        <translation>Division durch null</translation>
-    </message>
-    <message>
         <source>no line break</source>
         <translation>kein Zeilenumbruch</translation>
     </message>
     <message>
-        <source>1 file</source>
-        <translation>1 Datei</translation>
-    </message>
-    <message>
-        <source>%1 files</source>
-        <translation>%1 Dateien</translation>
-    </message>
-    <message>
         <source>Changed: %1 -&gt; %2 (%3, %4)</source>
         <translation>Geändert: %1 -&gt; %2 (%3, %4)</translation>
-    </message>
-    <message>
-        <source>1 insertion</source>
-        <translation>1 Einfügung</translation>
-    </message>
-    <message>
-        <source>%1 insertions</source>
-        <translation>%1 Einfügungen</translation>
     </message>
     <message>
         <source>%1: %2 -&gt; %3 (%4)</source>
@@ -365,36 +401,8 @@ Veröffentlicht unter der %2-Lizenz.</translation>
         <translation>Lauf angehalten; belassen, wie sie war: %1 -&gt; %2</translation>
     </message>
     <message>
-        <source>%1: %2 changed, %3 %4, </source>
-        <translation>%1: %2 geändert, %3 %4, </translation>
-    </message>
-    <message>
-        <source>without X</source>
-        <translation>ohne X</translation>
-    </message>
-    <message>
-        <source>copied unchanged</source>
-        <translation>unverändert kopiert</translation>
-    </message>
-    <message>
-        <source>%1 binary left as it was, </source>
-        <translation>%1 binär, belassen, wie sie waren, </translation>
-    </message>
-    <message>
-        <source>%1 failed</source>
-        <translation>%1 fehlgeschlagen</translation>
-    </message>
-    <message>
-        <source>, %1 stopped</source>
-        <translation>, %1 angehalten</translation>
-    </message>
-    <message>
         <source> (stopped before the end of the list)</source>
         <translation> (vor dem Ende der Liste angehalten)</translation>
-    </message>
-    <message>
-        <source>Showing the first %1 insertions; %2 more not shown.</source>
-        <translation>Die ersten %1 Einfügungen werden gezeigt; %2 weitere nicht.</translation>
     </message>
     <message>
         <source>after each X</source>
@@ -456,9 +464,85 @@ Veröffentlicht unter der %2-Lizenz.</translation>
         <source>Already there, left as it was: %1 -&gt; %2 (%3)</source>
         <translation>Schon vorhanden, belassen: %1 -&gt; %2 (%3)</translation>
     </message>
+    <message numerus="yes">
+        <source>%n files</source>
+        <translation>
+            <numerusform>%n Datei</numerusform>
+            <numerusform>%n Dateien</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n changed</source>
+        <translation>
+            <numerusform>%n geändert</numerusform>
+            <numerusform>%n geändert</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n without X</source>
+        <translation>
+            <numerusform>%n ohne X</numerusform>
+            <numerusform>%n ohne X</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n copied unchanged</source>
+        <translation>
+            <numerusform>%n unverändert kopiert</numerusform>
+            <numerusform>%n unverändert kopiert</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n already there</source>
+        <translation>
+            <numerusform>%n schon vorhanden</numerusform>
+            <numerusform>%n schon vorhanden</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n binary left as it was</source>
+        <translation>
+            <numerusform>%n binär, belassen, wie sie war</numerusform>
+            <numerusform>%n binär, belassen, wie sie waren</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n failed</source>
+        <translation>
+            <numerusform>%n fehlgeschlagen</numerusform>
+            <numerusform>%n fehlgeschlagen</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n stopped</source>
+        <translation>
+            <numerusform>%n angehalten</numerusform>
+            <numerusform>%n angehalten</numerusform>
+        </translation>
+    </message>
     <message>
-        <source>%1 already there, </source>
-        <translation>%1 schon vorhanden, </translation>
+        <source>%1: %2</source>
+        <comment>the files: their counts</comment>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <comment>between the counts of a summary</comment>
+        <translation>, </translation>
+    </message>
+    <message numerus="yes">
+        <source>Showing the first %1 insertions; %2 more not shown.</source>
+        <translation>
+            <numerusform>Die ersten %1 Einfügungen werden gezeigt; %2 weitere nicht.</numerusform>
+            <numerusform>Die ersten %1 Einfügungen werden gezeigt; %2 weitere nicht.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n insertions</source>
+        <translation>
+            <numerusform>%n Einfügung</numerusform>
+            <numerusform>%n Einfügungen</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -516,9 +600,12 @@ wie sie war</translation>
         <source>%1: not a regular file</source>
         <translation>%1: keine reguläre Datei</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%1: larger than %2 bytes</source>
-        <translation>%1: größer als %2 Bytes</translation>
+        <translation>
+            <numerusform>%1: größer als %2 Byte</numerusform>
+            <numerusform>%1: größer als %2 Bytes</numerusform>
+        </translation>
     </message>
     <message>
         <source>%1: not valid UTF-8</source>
@@ -1011,34 +1098,6 @@ Zeilen?</translation>
         <translation>Fehlgeschlagen: %1</translation>
     </message>
     <message>
-        <source>put back</source>
-        <translation>wiederhergestellt</translation>
-    </message>
-    <message>
-        <source>removed</source>
-        <translation>entfernt</translation>
-    </message>
-    <message>
-        <source>as before the run</source>
-        <translation>wie vor dem Lauf</translation>
-    </message>
-    <message>
-        <source>%1 left as it is</source>
-        <translation>%1 belassen, wie sie sind</translation>
-    </message>
-    <message>
-        <source>failed</source>
-        <translation>fehlgeschlagen</translation>
-    </message>
-    <message>
-        <source>1 file</source>
-        <translation>1 Datei</translation>
-    </message>
-    <message>
-        <source>%1 files</source>
-        <translation>%1 Dateien</translation>
-    </message>
-    <message>
         <source>The undo journal must be a folder of its own, not a link or a file; remove it and Lineweft makes it anew</source>
         <translation>Das Rückgängig-Journal muss ein eigener Ordner sein, kein Link und keine Datei; entfernen Sie es, und Lineweft legt es neu an</translation>
     </message>
@@ -1061,6 +1120,58 @@ Zeilen?</translation>
     <message>
         <source>%1: changed by the later run %2; left as it is until that run is undone</source>
         <translation>%1: vom späteren Lauf %2 geändert; bleibt unverändert, bis dieser Lauf rückgängig gemacht ist</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n put back</source>
+        <translation>
+            <numerusform>%n wiederhergestellt</numerusform>
+            <numerusform>%n wiederhergestellt</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n removed</source>
+        <translation>
+            <numerusform>%n entfernt</numerusform>
+            <numerusform>%n entfernt</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n as before the run</source>
+        <translation>
+            <numerusform>%n wie vor dem Lauf</numerusform>
+            <numerusform>%n wie vor dem Lauf</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n left as it is</source>
+        <translation>
+            <numerusform>%n belassen, wie sie ist</numerusform>
+            <numerusform>%n belassen, wie sie sind</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n failed</source>
+        <translation>
+            <numerusform>%n fehlgeschlagen</numerusform>
+            <numerusform>%n fehlgeschlagen</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n files</source>
+        <translation>
+            <numerusform>%n Datei</numerusform>
+            <numerusform>%n Dateien</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <comment>the files: their counts</comment>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <comment>between the counts of a summary</comment>
+        <translation>, </translation>
     </message>
 </context>
 <context>

@@ -12,22 +12,6 @@
         <translation>Arrastre y suelte archivos aquí. Haga doble clic en un elemento para quitarlo. Mueva la línea | a la derecha y fuera de la ventana para ver los nombres completos.</translation>
     </message>
     <message>
-        <source>Add File(s)</source>
-        <translation>Añadir archivos</translation>
-    </message>
-    <message>
-        <source>Add All File(s) In Folder</source>
-        <translation>Añadir toda la carpeta</translation>
-    </message>
-    <message>
-        <source>Clear List</source>
-        <translation>Vaciar lista</translation>
-    </message>
-    <message>
-        <source>Load Sample/Example Files</source>
-        <translation>Cargar ejemplos</translation>
-    </message>
-    <message>
         <source>Options</source>
         <translation>Opciones</translation>
     </message>
@@ -52,12 +36,52 @@
         <translation>...</translation>
     </message>
     <message>
-        <source>Start Inserting</source>
-        <translation>Iniciar inserción</translation>
-    </message>
-    <message>
         <source>Progress Bar</source>
         <translation>Barra de progreso</translation>
+    </message>
+    <message>
+        <source>&amp;Add File(s)</source>
+        <translation>&amp;Añadir archivos</translation>
+    </message>
+    <message>
+        <source>Add A&amp;ll File(s) In Folder</source>
+        <translation>Añadir toda la &amp;carpeta</translation>
+    </message>
+    <message>
+        <source>&amp;Clear List</source>
+        <translation>&amp;Vaciar lista</translation>
+    </message>
+    <message>
+        <source>Load &amp;Sample/Example Files</source>
+        <translation>Cargar &amp;ejemplos</translation>
+    </message>
+    <message>
+        <source>Help on Lines To Insert</source>
+        <translation>Ayuda sobre las líneas a insertar</translation>
+    </message>
+    <message>
+        <source>Alt+H</source>
+        <translation>Alt+L</translation>
+    </message>
+    <message>
+        <source>Help on X</source>
+        <translation>Ayuda sobre X</translation>
+    </message>
+    <message>
+        <source>Alt+X</source>
+        <translation>Alt+X</translation>
+    </message>
+    <message>
+        <source>Browse for the output folder</source>
+        <translation>Elegir la carpeta de salida</translation>
+    </message>
+    <message>
+        <source>Alt+B</source>
+        <translation>Alt+S</translation>
+    </message>
+    <message>
+        <source>Start &amp;Inserting</source>
+        <translation>&amp;Iniciar inserción</translation>
     </message>
 </context>
 <context>
@@ -69,10 +93,6 @@
     <message>
         <source>Preview of the whole run: nothing was written.</source>
         <translation>Vista previa de toda la ejecución: no se escribió nada.</translation>
-    </message>
-    <message>
-        <source>Stopped after %1 of %2 files.</source>
-        <translation>Detenido tras %1 de %2 archivos.</translation>
     </message>
     <message>
         <source>An empty row: a run passes it over.</source>
@@ -121,28 +141,12 @@
         <translation>Acerca de %1</translation>
     </message>
     <message>
-        <source>Scanning: %1 files</source>
-        <translation>Buscando: %1 archivos</translation>
-    </message>
-    <message>
         <source>Undo This Run</source>
         <translation>Deshacer esta ejecución</translation>
     </message>
     <message>
         <source>Undo Last Run…</source>
         <translation>Deshacer la última ejecución…</translation>
-    </message>
-    <message>
-        <source>1 file</source>
-        <translation>1 archivo</translation>
-    </message>
-    <message>
-        <source>%1 files</source>
-        <translation>%1 archivos</translation>
-    </message>
-    <message>
-        <source>Put back the %1 files this run changed?</source>
-        <translation>¿Restaurar los %1 archivos que cambió esta ejecución?</translation>
     </message>
     <message>
         <source>Run undone.</source>
@@ -183,6 +187,50 @@
     <message>
         <source>Nothing was written: %1</source>
         <translation>No se escribió nada: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>Stopped after %1 of %n files.</source>
+        <translation>
+            <numerusform>Detenido tras %1 de %n archivo.</numerusform>
+            <numerusform>Detenido tras %1 de %n archivos.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Show &amp;Details...</source>
+        <translation>Mostrar &amp;detalles...</translation>
+    </message>
+    <message>
+        <source>Hide &amp;Details...</source>
+        <translation>Ocultar &amp;detalles...</translation>
+    </message>
+    <message>
+        <source>No insertion in this file</source>
+        <translation>Ninguna inserción en este archivo</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n files</source>
+        <translation>
+            <numerusform>%n archivo</numerusform>
+            <numerusform>%n archivos</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Put back the %n files this run changed?</source>
+        <translation>
+            <numerusform>¿Restaurar el %n archivo que cambió esta ejecución?</numerusform>
+            <numerusform>¿Restaurar los %n archivos que cambió esta ejecución?</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Scanning: %1 files</source>
+        <translation>
+            <numerusform>Buscando: %1 archivo</numerusform>
+            <numerusform>Buscando: %1 archivos</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 (Esc stops)</source>
+        <translation>%1 (Esc detiene)</translation>
     </message>
 </context>
 <context>
@@ -282,6 +330,14 @@ Publicado bajo la licencia %2.</translation>
         <source>First Line Above Everything</source>
         <translation>Primera línea encima de todo</translation>
     </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Detener</translation>
+    </message>
 </context>
 <context>
     <name>lw::batch</name>
@@ -314,32 +370,12 @@ Publicado bajo la licencia %2.</translation>
         <translation>Procesando: %1</translation>
     </message>
     <message>
-        <source>Division by zero</source>
-        <translation>División por cero</translation>
-    </message>
-    <message>
         <source>no line break</source>
         <translation>sin salto de línea</translation>
     </message>
     <message>
-        <source>1 file</source>
-        <translation>1 archivo</translation>
-    </message>
-    <message>
-        <source>%1 files</source>
-        <translation>%1 archivos</translation>
-    </message>
-    <message>
         <source>Changed: %1 -&gt; %2 (%3, %4)</source>
         <translation>Cambiado: %1 -&gt; %2 (%3, %4)</translation>
-    </message>
-    <message>
-        <source>1 insertion</source>
-        <translation>1 inserción</translation>
-    </message>
-    <message>
-        <source>%1 insertions</source>
-        <translation>%1 inserciones</translation>
     </message>
     <message>
         <source>%1: %2 -&gt; %3 (%4)</source>
@@ -366,36 +402,8 @@ Publicado bajo la licencia %2.</translation>
         <translation>Ejecución detenida; dejado como estaba: %1 -&gt; %2</translation>
     </message>
     <message>
-        <source>%1: %2 changed, %3 %4, </source>
-        <translation>%1: %2 cambiados, %3 %4, </translation>
-    </message>
-    <message>
-        <source>without X</source>
-        <translation>sin X</translation>
-    </message>
-    <message>
-        <source>copied unchanged</source>
-        <translation>copiados sin cambios</translation>
-    </message>
-    <message>
-        <source>%1 binary left as it was, </source>
-        <translation>%1 binarios dejados como estaban, </translation>
-    </message>
-    <message>
-        <source>%1 failed</source>
-        <translation>%1 con error</translation>
-    </message>
-    <message>
-        <source>, %1 stopped</source>
-        <translation>, %1 detenidos</translation>
-    </message>
-    <message>
         <source> (stopped before the end of the list)</source>
         <translation> (detenido antes del final de la lista)</translation>
-    </message>
-    <message>
-        <source>Showing the first %1 insertions; %2 more not shown.</source>
-        <translation>Se muestran las primeras %1 inserciones; otras %2 no se muestran.</translation>
     </message>
     <message>
         <source>after each X</source>
@@ -457,9 +465,85 @@ Publicado bajo la licencia %2.</translation>
         <source>Already there, left as it was: %1 -&gt; %2 (%3)</source>
         <translation>Ya estaba, se dejó como estaba: %1 -&gt; %2 (%3)</translation>
     </message>
+    <message numerus="yes">
+        <source>%n files</source>
+        <translation>
+            <numerusform>%n archivo</numerusform>
+            <numerusform>%n archivos</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n changed</source>
+        <translation>
+            <numerusform>%n cambiado</numerusform>
+            <numerusform>%n cambiados</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n without X</source>
+        <translation>
+            <numerusform>%n sin X</numerusform>
+            <numerusform>%n sin X</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n copied unchanged</source>
+        <translation>
+            <numerusform>%n copiado sin cambios</numerusform>
+            <numerusform>%n copiados sin cambios</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n already there</source>
+        <translation>
+            <numerusform>%n ya estaba</numerusform>
+            <numerusform>%n ya estaban</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n binary left as it was</source>
+        <translation>
+            <numerusform>%n binario dejado como estaba</numerusform>
+            <numerusform>%n binarios dejados como estaban</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n failed</source>
+        <translation>
+            <numerusform>%n con error</numerusform>
+            <numerusform>%n con error</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n stopped</source>
+        <translation>
+            <numerusform>%n detenido</numerusform>
+            <numerusform>%n detenidos</numerusform>
+        </translation>
+    </message>
     <message>
-        <source>%1 already there, </source>
-        <translation>%1 ya estaban, </translation>
+        <source>%1: %2</source>
+        <comment>the files: their counts</comment>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <comment>between the counts of a summary</comment>
+        <translation>, </translation>
+    </message>
+    <message numerus="yes">
+        <source>Showing the first %1 insertions; %2 more not shown.</source>
+        <translation>
+            <numerusform>Se muestran las primeras %1 inserciones; otra %2 no se muestra.</numerusform>
+            <numerusform>Se muestran las primeras %1 inserciones; otras %2 no se muestran.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n insertions</source>
+        <translation>
+            <numerusform>%n inserción</numerusform>
+            <numerusform>%n inserciones</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -517,9 +601,12 @@ quedó como estaba</translation>
         <source>%1: not a regular file</source>
         <translation>%1: no es un archivo normal</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%1: larger than %2 bytes</source>
-        <translation>%1: mayor de %2 bytes</translation>
+        <translation>
+            <numerusform>%1: mayor de %2 byte</numerusform>
+            <numerusform>%1: mayor de %2 bytes</numerusform>
+        </translation>
     </message>
     <message>
         <source>%1: not valid UTF-8</source>
@@ -1001,34 +1088,6 @@ cada archivo sus líneas?</translation>
         <translation>Error: %1</translation>
     </message>
     <message>
-        <source>put back</source>
-        <translation>restaurados</translation>
-    </message>
-    <message>
-        <source>removed</source>
-        <translation>eliminados</translation>
-    </message>
-    <message>
-        <source>as before the run</source>
-        <translation>como antes de la ejecución</translation>
-    </message>
-    <message>
-        <source>%1 left as it is</source>
-        <translation>%1 dejados como están</translation>
-    </message>
-    <message>
-        <source>failed</source>
-        <translation>con error</translation>
-    </message>
-    <message>
-        <source>1 file</source>
-        <translation>1 archivo</translation>
-    </message>
-    <message>
-        <source>%1 files</source>
-        <translation>%1 archivos</translation>
-    </message>
-    <message>
         <source>The undo journal must be a folder of its own, not a link or a file; remove it and Lineweft makes it anew</source>
         <translation>El registro para deshacer debe ser una carpeta propia, no un enlace ni un archivo; elimínelo y Lineweft lo creará de nuevo</translation>
     </message>
@@ -1051,6 +1110,58 @@ cada archivo sus líneas?</translation>
     <message>
         <source>%1: changed by the later run %2; left as it is until that run is undone</source>
         <translation>%1: cambiado por la ejecución posterior %2; se deja como está hasta que esa ejecución se deshaga</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n put back</source>
+        <translation>
+            <numerusform>%n restaurado</numerusform>
+            <numerusform>%n restaurados</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n removed</source>
+        <translation>
+            <numerusform>%n eliminado</numerusform>
+            <numerusform>%n eliminados</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n as before the run</source>
+        <translation>
+            <numerusform>%n como antes de la ejecución</numerusform>
+            <numerusform>%n como antes de la ejecución</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n left as it is</source>
+        <translation>
+            <numerusform>%n dejado como está</numerusform>
+            <numerusform>%n dejados como están</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n failed</source>
+        <translation>
+            <numerusform>%n con error</numerusform>
+            <numerusform>%n con error</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n files</source>
+        <translation>
+            <numerusform>%n archivo</numerusform>
+            <numerusform>%n archivos</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <comment>the files: their counts</comment>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <comment>between the counts of a summary</comment>
+        <translation>, </translation>
     </message>
 </context>
 <context>

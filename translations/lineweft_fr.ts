@@ -12,22 +12,6 @@
         <translation>Glissez-déposez des fichiers ici. Double-cliquez sur un élément pour le retirer. Déplacez la ligne | vers la droite, hors de la fenêtre, pour voir les noms complets.</translation>
     </message>
     <message>
-        <source>Add File(s)</source>
-        <translation>Ajouter des fichiers</translation>
-    </message>
-    <message>
-        <source>Add All File(s) In Folder</source>
-        <translation>Ajouter tout un dossier</translation>
-    </message>
-    <message>
-        <source>Clear List</source>
-        <translation>Vider la liste</translation>
-    </message>
-    <message>
-        <source>Load Sample/Example Files</source>
-        <translation>Charger les exemples</translation>
-    </message>
-    <message>
         <source>Options</source>
         <translation>Options</translation>
     </message>
@@ -52,12 +36,52 @@
         <translation>...</translation>
     </message>
     <message>
-        <source>Start Inserting</source>
-        <translation>Lancer l&apos;insertion</translation>
-    </message>
-    <message>
         <source>Progress Bar</source>
         <translation>Barre de progression</translation>
+    </message>
+    <message>
+        <source>&amp;Add File(s)</source>
+        <translation>&amp;Ajouter des fichiers</translation>
+    </message>
+    <message>
+        <source>Add A&amp;ll File(s) In Folder</source>
+        <translation>Ajouter tout un &amp;dossier</translation>
+    </message>
+    <message>
+        <source>&amp;Clear List</source>
+        <translation>&amp;Vider la liste</translation>
+    </message>
+    <message>
+        <source>Load &amp;Sample/Example Files</source>
+        <translation>Charger les &amp;exemples</translation>
+    </message>
+    <message>
+        <source>Help on Lines To Insert</source>
+        <translation>Aide sur les lignes à insérer</translation>
+    </message>
+    <message>
+        <source>Alt+H</source>
+        <translation>Alt+I</translation>
+    </message>
+    <message>
+        <source>Help on X</source>
+        <translation>Aide sur X</translation>
+    </message>
+    <message>
+        <source>Alt+X</source>
+        <translation>Alt+X</translation>
+    </message>
+    <message>
+        <source>Browse for the output folder</source>
+        <translation>Parcourir pour choisir le dossier de sortie</translation>
+    </message>
+    <message>
+        <source>Alt+B</source>
+        <translation>Alt+P</translation>
+    </message>
+    <message>
+        <source>Start &amp;Inserting</source>
+        <translation>&amp;Lancer l&apos;insertion</translation>
     </message>
 </context>
 <context>
@@ -69,10 +93,6 @@
     <message>
         <source>Preview of the whole run: nothing was written.</source>
         <translation>Aperçu de toute l&apos;exécution : rien n&apos;a été écrit.</translation>
-    </message>
-    <message>
-        <source>Stopped after %1 of %2 files.</source>
-        <translation>Arrêté après %1 fichiers sur %2.</translation>
     </message>
     <message>
         <source>An empty row: a run passes it over.</source>
@@ -121,32 +141,16 @@
         <translation>À propos de %1</translation>
     </message>
     <message>
-        <source>Scanning: %1 files</source>
-        <translation>Analyse : %1 fichiers</translation>
-    </message>
-    <message>
         <source>Undo This Run</source>
-        <translation>Annuler cette exécution</translation>
+        <translation>Défaire cette exécution</translation>
     </message>
     <message>
         <source>Undo Last Run…</source>
-        <translation>Annuler la dernière exécution…</translation>
-    </message>
-    <message>
-        <source>1 file</source>
-        <translation>1 fichier</translation>
-    </message>
-    <message>
-        <source>%1 files</source>
-        <translation>%1 fichiers</translation>
-    </message>
-    <message>
-        <source>Put back the %1 files this run changed?</source>
-        <translation>Rétablir les %1 fichiers modifiés par cette exécution ?</translation>
+        <translation>Défaire la dernière exécution…</translation>
     </message>
     <message>
         <source>Run undone.</source>
-        <translation>Exécution annulée.</translation>
+        <translation>Exécution défaite.</translation>
     </message>
     <message>
         <source>The undo journal cannot be kept (%1). Run all the same? This run cannot be undone.</source>
@@ -183,6 +187,50 @@
     <message>
         <source>Nothing was written: %1</source>
         <translation>Rien n’a été écrit : %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>Stopped after %1 of %n files.</source>
+        <translation>
+            <numerusform>Arrêté après %1 sur %n fichier.</numerusform>
+            <numerusform>Arrêté après %1 sur %n fichiers.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Show &amp;Details...</source>
+        <translation>Afficher les &amp;détails...</translation>
+    </message>
+    <message>
+        <source>Hide &amp;Details...</source>
+        <translation>Masquer les &amp;détails...</translation>
+    </message>
+    <message>
+        <source>No insertion in this file</source>
+        <translation>Aucune insertion dans ce fichier</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n files</source>
+        <translation>
+            <numerusform>%n fichier</numerusform>
+            <numerusform>%n fichiers</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Put back the %n files this run changed?</source>
+        <translation>
+            <numerusform>Rétablir l&apos;état précédent du fichier modifié par cette exécution ?</numerusform>
+            <numerusform>Rétablir l&apos;état précédent des %n fichiers modifiés par cette exécution ?</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Scanning: %1 files</source>
+        <translation>
+            <numerusform>Analyse : %1 fichier</numerusform>
+            <numerusform>Analyse : %1 fichiers</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 (Esc stops)</source>
+        <translation>%1 (Échap arrête)</translation>
     </message>
 </context>
 <context>
@@ -282,6 +330,14 @@ Publié sous la licence %2.</translation>
         <source>First Line Above Everything</source>
         <translation>Première ligne tout en haut</translation>
     </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Arrêter</translation>
+    </message>
 </context>
 <context>
     <name>lw::batch</name>
@@ -314,32 +370,12 @@ Publié sous la licence %2.</translation>
         <translation>Traitement : %1</translation>
     </message>
     <message>
-        <source>Division by zero</source>
-        <translation>Division par zéro</translation>
-    </message>
-    <message>
         <source>no line break</source>
         <translation>pas de saut de ligne</translation>
     </message>
     <message>
-        <source>1 file</source>
-        <translation>1 fichier</translation>
-    </message>
-    <message>
-        <source>%1 files</source>
-        <translation>%1 fichiers</translation>
-    </message>
-    <message>
         <source>Changed: %1 -&gt; %2 (%3, %4)</source>
         <translation>Modifié : %1 -&gt; %2 (%3, %4)</translation>
-    </message>
-    <message>
-        <source>1 insertion</source>
-        <translation>1 insertion</translation>
-    </message>
-    <message>
-        <source>%1 insertions</source>
-        <translation>%1 insertions</translation>
     </message>
     <message>
         <source>%1: %2 -&gt; %3 (%4)</source>
@@ -366,36 +402,8 @@ Publié sous la licence %2.</translation>
         <translation>Exécution arrêtée ; laissé tel quel : %1 -&gt; %2</translation>
     </message>
     <message>
-        <source>%1: %2 changed, %3 %4, </source>
-        <translation>%1 : %2 modifiés, %3 %4, </translation>
-    </message>
-    <message>
-        <source>without X</source>
-        <translation>sans X</translation>
-    </message>
-    <message>
-        <source>copied unchanged</source>
-        <translation>copiés sans modification</translation>
-    </message>
-    <message>
-        <source>%1 binary left as it was, </source>
-        <translation>%1 binaires laissés tels quels, </translation>
-    </message>
-    <message>
-        <source>%1 failed</source>
-        <translation>%1 en échec</translation>
-    </message>
-    <message>
-        <source>, %1 stopped</source>
-        <translation>, %1 arrêtés</translation>
-    </message>
-    <message>
         <source> (stopped before the end of the list)</source>
         <translation> (arrêté avant la fin de la liste)</translation>
-    </message>
-    <message>
-        <source>Showing the first %1 insertions; %2 more not shown.</source>
-        <translation>Affichage des %1 premières insertions ; %2 autres non affichées.</translation>
     </message>
     <message>
         <source>after each X</source>
@@ -457,9 +465,85 @@ Publié sous la licence %2.</translation>
         <source>Already there, left as it was: %1 -&gt; %2 (%3)</source>
         <translation>Déjà présent, laissé tel quel : %1 -&gt; %2 (%3)</translation>
     </message>
+    <message numerus="yes">
+        <source>%n files</source>
+        <translation>
+            <numerusform>%n fichier</numerusform>
+            <numerusform>%n fichiers</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n changed</source>
+        <translation>
+            <numerusform>%n modifié</numerusform>
+            <numerusform>%n modifiés</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n without X</source>
+        <translation>
+            <numerusform>%n sans X</numerusform>
+            <numerusform>%n sans X</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n copied unchanged</source>
+        <translation>
+            <numerusform>%n copié sans modification</numerusform>
+            <numerusform>%n copiés sans modification</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n already there</source>
+        <translation>
+            <numerusform>%n déjà présent</numerusform>
+            <numerusform>%n déjà présents</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n binary left as it was</source>
+        <translation>
+            <numerusform>%n binaire laissé tel quel</numerusform>
+            <numerusform>%n binaires laissés tels quels</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n failed</source>
+        <translation>
+            <numerusform>%n en échec</numerusform>
+            <numerusform>%n en échec</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n stopped</source>
+        <translation>
+            <numerusform>%n arrêté</numerusform>
+            <numerusform>%n arrêtés</numerusform>
+        </translation>
+    </message>
     <message>
-        <source>%1 already there, </source>
-        <translation>%1 déjà présents, </translation>
+        <source>%1: %2</source>
+        <comment>the files: their counts</comment>
+        <translation>%1 : %2</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <comment>between the counts of a summary</comment>
+        <translation>, </translation>
+    </message>
+    <message numerus="yes">
+        <source>Showing the first %1 insertions; %2 more not shown.</source>
+        <translation>
+            <numerusform>Affichage des %1 premières insertions ; %2 autre non affichée.</numerusform>
+            <numerusform>Affichage des %1 premières insertions ; %2 autres non affichées.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n insertions</source>
+        <translation>
+            <numerusform>%n insertion</numerusform>
+            <numerusform>%n insertions</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -517,9 +601,12 @@ d&apos;écriture est resté tel quel</translation>
         <source>%1: not a regular file</source>
         <translation>%1 : pas un fichier ordinaire</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%1: larger than %2 bytes</source>
-        <translation>%1 : plus grand que %2 octets</translation>
+        <translation>
+            <numerusform>%1 : plus grand que %2 octet</numerusform>
+            <numerusform>%1 : plus grand que %2 octets</numerusform>
+        </translation>
     </message>
     <message>
         <source>%1: not valid UTF-8</source>
@@ -1007,34 +1094,6 @@ lignes ?</translation>
         <translation>Échec : %1</translation>
     </message>
     <message>
-        <source>put back</source>
-        <translation>rétablis</translation>
-    </message>
-    <message>
-        <source>removed</source>
-        <translation>supprimés</translation>
-    </message>
-    <message>
-        <source>as before the run</source>
-        <translation>comme avant l&apos;exécution</translation>
-    </message>
-    <message>
-        <source>%1 left as it is</source>
-        <translation>%1 laissés tels quels</translation>
-    </message>
-    <message>
-        <source>failed</source>
-        <translation>en échec</translation>
-    </message>
-    <message>
-        <source>1 file</source>
-        <translation>1 fichier</translation>
-    </message>
-    <message>
-        <source>%1 files</source>
-        <translation>%1 fichiers</translation>
-    </message>
-    <message>
         <source>The undo journal must be a folder of its own, not a link or a file; remove it and Lineweft makes it anew</source>
         <translation>Le journal d’annulation doit être un dossier à part entière, ni un lien ni un fichier ; supprimez-le et Lineweft le recrée</translation>
     </message>
@@ -1057,6 +1116,58 @@ lignes ?</translation>
     <message>
         <source>%1: changed by the later run %2; left as it is until that run is undone</source>
         <translation>%1 : modifié par l’exécution ultérieure %2 ; laissé tel quel tant que cette exécution n’est pas défaite</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n put back</source>
+        <translation>
+            <numerusform>%n remis dans l&apos;état précédent</numerusform>
+            <numerusform>%n remis dans l&apos;état précédent</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n removed</source>
+        <translation>
+            <numerusform>%n supprimé</numerusform>
+            <numerusform>%n supprimés</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n as before the run</source>
+        <translation>
+            <numerusform>%n comme avant l&apos;exécution</numerusform>
+            <numerusform>%n comme avant l&apos;exécution</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n left as it is</source>
+        <translation>
+            <numerusform>%n laissé tel quel</numerusform>
+            <numerusform>%n laissés tels quels</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n failed</source>
+        <translation>
+            <numerusform>%n en échec</numerusform>
+            <numerusform>%n en échec</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n files</source>
+        <translation>
+            <numerusform>%n fichier</numerusform>
+            <numerusform>%n fichiers</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <comment>the files: their counts</comment>
+        <translation>%1 : %2</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <comment>between the counts of a summary</comment>
+        <translation>, </translation>
     </message>
 </context>
 <context>

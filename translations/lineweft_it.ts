@@ -12,22 +12,6 @@
         <translation>Trascina qui i file. Fai doppio clic su un elemento per rimuoverlo. Sposta la linea | verso destra e fuori dalla finestra per vedere i nomi completi.</translation>
     </message>
     <message>
-        <source>Add File(s)</source>
-        <translation>Aggiungi file</translation>
-    </message>
-    <message>
-        <source>Add All File(s) In Folder</source>
-        <translation>Aggiungi cartella</translation>
-    </message>
-    <message>
-        <source>Clear List</source>
-        <translation>Svuota elenco</translation>
-    </message>
-    <message>
-        <source>Load Sample/Example Files</source>
-        <translation>Carica file di esempio</translation>
-    </message>
-    <message>
         <source>Options</source>
         <translation>Opzioni</translation>
     </message>
@@ -52,12 +36,52 @@
         <translation>...</translation>
     </message>
     <message>
-        <source>Start Inserting</source>
-        <translation>Avvia inserimento</translation>
-    </message>
-    <message>
         <source>Progress Bar</source>
         <translation>Barra di avanzamento</translation>
+    </message>
+    <message>
+        <source>&amp;Add File(s)</source>
+        <translation>&amp;Aggiungi file</translation>
+    </message>
+    <message>
+        <source>Add A&amp;ll File(s) In Folder</source>
+        <translation>Aggiungi &amp;cartella</translation>
+    </message>
+    <message>
+        <source>&amp;Clear List</source>
+        <translation>&amp;Svuota elenco</translation>
+    </message>
+    <message>
+        <source>Load &amp;Sample/Example Files</source>
+        <translation>Carica file di &amp;esempio</translation>
+    </message>
+    <message>
+        <source>Help on Lines To Insert</source>
+        <translation>Guida alle righe da inserire</translation>
+    </message>
+    <message>
+        <source>Alt+H</source>
+        <translation>Alt+R</translation>
+    </message>
+    <message>
+        <source>Help on X</source>
+        <translation>Guida a X</translation>
+    </message>
+    <message>
+        <source>Alt+X</source>
+        <translation>Alt+X</translation>
+    </message>
+    <message>
+        <source>Browse for the output folder</source>
+        <translation>Scegli la cartella di destinazione</translation>
+    </message>
+    <message>
+        <source>Alt+B</source>
+        <translation>Alt+D</translation>
+    </message>
+    <message>
+        <source>Start &amp;Inserting</source>
+        <translation>Avvia &amp;inserimento</translation>
     </message>
 </context>
 <context>
@@ -69,10 +93,6 @@
     <message>
         <source>Preview of the whole run: nothing was written.</source>
         <translation>Anteprima dell&apos;intera esecuzione: non è stato scritto nulla.</translation>
-    </message>
-    <message>
-        <source>Stopped after %1 of %2 files.</source>
-        <translation>Interrotto dopo %1 di %2 file.</translation>
     </message>
     <message>
         <source>An empty row: a run passes it over.</source>
@@ -121,28 +141,12 @@
         <translation>Informazioni su %1</translation>
     </message>
     <message>
-        <source>Scanning: %1 files</source>
-        <translation>Scansione: %1 file</translation>
-    </message>
-    <message>
         <source>Undo This Run</source>
         <translation>Annulla questa esecuzione</translation>
     </message>
     <message>
         <source>Undo Last Run…</source>
         <translation>Annulla l&apos;ultima esecuzione…</translation>
-    </message>
-    <message>
-        <source>1 file</source>
-        <translation>1 file</translation>
-    </message>
-    <message>
-        <source>%1 files</source>
-        <translation>%1 file</translation>
-    </message>
-    <message>
-        <source>Put back the %1 files this run changed?</source>
-        <translation>Ripristinare i %1 file modificati da questa esecuzione?</translation>
     </message>
     <message>
         <source>Run undone.</source>
@@ -183,6 +187,50 @@
     <message>
         <source>Nothing was written: %1</source>
         <translation>Non è stato scritto nulla: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>Stopped after %1 of %n files.</source>
+        <translation>
+            <numerusform>Interrotto dopo %1 di %n file.</numerusform>
+            <numerusform>Interrotto dopo %1 di %n file.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Show &amp;Details...</source>
+        <translation>Mostra &amp;dettagli...</translation>
+    </message>
+    <message>
+        <source>Hide &amp;Details...</source>
+        <translation>Nascondi &amp;dettagli...</translation>
+    </message>
+    <message>
+        <source>No insertion in this file</source>
+        <translation>Nessun inserimento in questo file</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n files</source>
+        <translation>
+            <numerusform>%n file</numerusform>
+            <numerusform>%n file</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Put back the %n files this run changed?</source>
+        <translation>
+            <numerusform>Ripristinare il file modificato da questa esecuzione?</numerusform>
+            <numerusform>Ripristinare i %n file modificati da questa esecuzione?</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Scanning: %1 files</source>
+        <translation>
+            <numerusform>Scansione: %1 file</numerusform>
+            <numerusform>Scansione: %1 file</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 (Esc stops)</source>
+        <translation>%1 (Esc ferma)</translation>
     </message>
 </context>
 <context>
@@ -281,6 +329,14 @@ Rilasciato con licenza %2.</translation>
         <source>First Line Above Everything</source>
         <translation>Prima riga sopra tutto</translation>
     </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Ferma</translation>
+    </message>
 </context>
 <context>
     <name>lw::batch</name>
@@ -313,32 +369,12 @@ Rilasciato con licenza %2.</translation>
         <translation>Elaborazione: %1</translation>
     </message>
     <message>
-        <source>Division by zero</source>
-        <translation>Divisione per zero</translation>
-    </message>
-    <message>
         <source>no line break</source>
         <translation>nessun a capo</translation>
     </message>
     <message>
-        <source>1 file</source>
-        <translation>1 file</translation>
-    </message>
-    <message>
-        <source>%1 files</source>
-        <translation>%1 file</translation>
-    </message>
-    <message>
         <source>Changed: %1 -&gt; %2 (%3, %4)</source>
         <translation>Modificato: %1 -&gt; %2 (%3, %4)</translation>
-    </message>
-    <message>
-        <source>1 insertion</source>
-        <translation>1 inserimento</translation>
-    </message>
-    <message>
-        <source>%1 insertions</source>
-        <translation>%1 inserimenti</translation>
     </message>
     <message>
         <source>%1: %2 -&gt; %3 (%4)</source>
@@ -365,36 +401,8 @@ Rilasciato con licenza %2.</translation>
         <translation>Esecuzione interrotta; lasciato com&apos;era: %1 -&gt; %2</translation>
     </message>
     <message>
-        <source>%1: %2 changed, %3 %4, </source>
-        <translation>%1: %2 modificati, %3 %4, </translation>
-    </message>
-    <message>
-        <source>without X</source>
-        <translation>senza X</translation>
-    </message>
-    <message>
-        <source>copied unchanged</source>
-        <translation>copiati senza modifiche</translation>
-    </message>
-    <message>
-        <source>%1 binary left as it was, </source>
-        <translation>%1 binari lasciati com&apos;erano, </translation>
-    </message>
-    <message>
-        <source>%1 failed</source>
-        <translation>%1 non riusciti</translation>
-    </message>
-    <message>
-        <source>, %1 stopped</source>
-        <translation>, %1 interrotti</translation>
-    </message>
-    <message>
         <source> (stopped before the end of the list)</source>
         <translation> (interrotta prima della fine dell&apos;elenco)</translation>
-    </message>
-    <message>
-        <source>Showing the first %1 insertions; %2 more not shown.</source>
-        <translation>Vengono mostrati i primi %1 inserimenti; altri %2 non mostrati.</translation>
     </message>
     <message>
         <source>after each X</source>
@@ -456,9 +464,85 @@ Rilasciato con licenza %2.</translation>
         <source>Already there, left as it was: %1 -&gt; %2 (%3)</source>
         <translation>Già presente, lasciato com&apos;era: %1 -&gt; %2 (%3)</translation>
     </message>
+    <message numerus="yes">
+        <source>%n files</source>
+        <translation>
+            <numerusform>%n file</numerusform>
+            <numerusform>%n file</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n changed</source>
+        <translation>
+            <numerusform>%n modificato</numerusform>
+            <numerusform>%n modificati</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n without X</source>
+        <translation>
+            <numerusform>%n senza X</numerusform>
+            <numerusform>%n senza X</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n copied unchanged</source>
+        <translation>
+            <numerusform>%n copiato senza modifiche</numerusform>
+            <numerusform>%n copiati senza modifiche</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n already there</source>
+        <translation>
+            <numerusform>%n già presente</numerusform>
+            <numerusform>%n già presenti</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n binary left as it was</source>
+        <translation>
+            <numerusform>%n binario lasciato com&apos;era</numerusform>
+            <numerusform>%n binari lasciati com&apos;erano</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n failed</source>
+        <translation>
+            <numerusform>%n non riuscito</numerusform>
+            <numerusform>%n non riusciti</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n stopped</source>
+        <translation>
+            <numerusform>%n interrotto</numerusform>
+            <numerusform>%n interrotti</numerusform>
+        </translation>
+    </message>
     <message>
-        <source>%1 already there, </source>
-        <translation>%1 già presenti, </translation>
+        <source>%1: %2</source>
+        <comment>the files: their counts</comment>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <comment>between the counts of a summary</comment>
+        <translation>, </translation>
+    </message>
+    <message numerus="yes">
+        <source>Showing the first %1 insertions; %2 more not shown.</source>
+        <translation>
+            <numerusform>Vengono mostrati i primi %1 inserimenti; %2 altro non mostrato.</numerusform>
+            <numerusform>Vengono mostrati i primi %1 inserimenti; altri %2 non mostrati.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n insertions</source>
+        <translation>
+            <numerusform>%n inserimento</numerusform>
+            <numerusform>%n inserimenti</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -515,9 +599,12 @@ Rilasciato con licenza %2.</translation>
         <source>%1: not a regular file</source>
         <translation>%1: non è un file regolare</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%1: larger than %2 bytes</source>
-        <translation>%1: più grande di %2 byte</translation>
+        <translation>
+            <numerusform>%1: più grande di %2 byte</numerusform>
+            <numerusform>%1: più grande di %2 byte</numerusform>
+        </translation>
     </message>
     <message>
         <source>%1: not valid UTF-8</source>
@@ -994,34 +1081,6 @@ sono. Con --once: ogni file ha le sue righe?</translation>
         <translation>Non riuscito: %1</translation>
     </message>
     <message>
-        <source>put back</source>
-        <translation>ripristinati</translation>
-    </message>
-    <message>
-        <source>removed</source>
-        <translation>rimossi</translation>
-    </message>
-    <message>
-        <source>as before the run</source>
-        <translation>come prima dell&apos;esecuzione</translation>
-    </message>
-    <message>
-        <source>%1 left as it is</source>
-        <translation>%1 lasciati come sono</translation>
-    </message>
-    <message>
-        <source>failed</source>
-        <translation>non riusciti</translation>
-    </message>
-    <message>
-        <source>1 file</source>
-        <translation>1 file</translation>
-    </message>
-    <message>
-        <source>%1 files</source>
-        <translation>%1 file</translation>
-    </message>
-    <message>
         <source>The undo journal must be a folder of its own, not a link or a file; remove it and Lineweft makes it anew</source>
         <translation>Il registro di annullamento deve essere una cartella a sé, non un collegamento né un file; rimuovilo e Lineweft lo ricrea</translation>
     </message>
@@ -1044,6 +1103,58 @@ sono. Con --once: ogni file ha le sue righe?</translation>
     <message>
         <source>%1: changed by the later run %2; left as it is until that run is undone</source>
         <translation>%1: modificato dall’esecuzione successiva %2; lasciato com’è finché quell’esecuzione non viene annullata</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n put back</source>
+        <translation>
+            <numerusform>%n ripristinato</numerusform>
+            <numerusform>%n ripristinati</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n removed</source>
+        <translation>
+            <numerusform>%n rimosso</numerusform>
+            <numerusform>%n rimossi</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n as before the run</source>
+        <translation>
+            <numerusform>%n come prima dell&apos;esecuzione</numerusform>
+            <numerusform>%n come prima dell&apos;esecuzione</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n left as it is</source>
+        <translation>
+            <numerusform>%n lasciato com&apos;è</numerusform>
+            <numerusform>%n lasciati come sono</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n failed</source>
+        <translation>
+            <numerusform>%n non riuscito</numerusform>
+            <numerusform>%n non riusciti</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n files</source>
+        <translation>
+            <numerusform>%n file</numerusform>
+            <numerusform>%n file</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <comment>the files: their counts</comment>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <comment>between the counts of a summary</comment>
+        <translation>, </translation>
     </message>
 </context>
 <context>

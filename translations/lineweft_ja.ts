@@ -12,22 +12,6 @@
         <translation>ここにファイルをドラッグ＆ドロップしてください。項目をダブルクリックすると削除されます。| の線を右へウィンドウの外まで動かすと、完全な名前が表示されます。</translation>
     </message>
     <message>
-        <source>Add File(s)</source>
-        <translation>ファイルを追加</translation>
-    </message>
-    <message>
-        <source>Add All File(s) In Folder</source>
-        <translation>フォルダーから追加</translation>
-    </message>
-    <message>
-        <source>Clear List</source>
-        <translation>リストをクリア</translation>
-    </message>
-    <message>
-        <source>Load Sample/Example Files</source>
-        <translation>サンプルを読み込む</translation>
-    </message>
-    <message>
         <source>Options</source>
         <translation>オプション</translation>
     </message>
@@ -52,12 +36,52 @@
         <translation>...</translation>
     </message>
     <message>
-        <source>Start Inserting</source>
-        <translation>挿入を開始</translation>
-    </message>
-    <message>
         <source>Progress Bar</source>
         <translation>進行状況</translation>
+    </message>
+    <message>
+        <source>&amp;Add File(s)</source>
+        <translation>ファイルを追加(&amp;A)</translation>
+    </message>
+    <message>
+        <source>Add A&amp;ll File(s) In Folder</source>
+        <translation>フォルダーから追加(&amp;L)</translation>
+    </message>
+    <message>
+        <source>&amp;Clear List</source>
+        <translation>リストをクリア(&amp;C)</translation>
+    </message>
+    <message>
+        <source>Load &amp;Sample/Example Files</source>
+        <translation>サンプルを読み込む(&amp;S)</translation>
+    </message>
+    <message>
+        <source>Help on Lines To Insert</source>
+        <translation>挿入する行のヘルプ</translation>
+    </message>
+    <message>
+        <source>Alt+H</source>
+        <translation>Alt+H</translation>
+    </message>
+    <message>
+        <source>Help on X</source>
+        <translation>X のヘルプ</translation>
+    </message>
+    <message>
+        <source>Alt+X</source>
+        <translation>Alt+X</translation>
+    </message>
+    <message>
+        <source>Browse for the output folder</source>
+        <translation>出力先フォルダーを参照</translation>
+    </message>
+    <message>
+        <source>Alt+B</source>
+        <translation>Alt+B</translation>
+    </message>
+    <message>
+        <source>Start &amp;Inserting</source>
+        <translation>挿入を開始(&amp;I)</translation>
     </message>
 </context>
 <context>
@@ -69,10 +93,6 @@
     <message>
         <source>Preview of the whole run: nothing was written.</source>
         <translation>実行全体のプレビュー: 何も書き込まれていません。</translation>
-    </message>
-    <message>
-        <source>Stopped after %1 of %2 files.</source>
-        <translation>%2 個中 %1 個のファイルの後で停止しました。</translation>
     </message>
     <message>
         <source>An empty row: a run passes it over.</source>
@@ -121,28 +141,12 @@
         <translation>%1 について</translation>
     </message>
     <message>
-        <source>Scanning: %1 files</source>
-        <translation>検索中: %1 個のファイル</translation>
-    </message>
-    <message>
         <source>Undo This Run</source>
         <translation>この実行を元に戻す</translation>
     </message>
     <message>
         <source>Undo Last Run…</source>
         <translation>前回の実行を元に戻す…</translation>
-    </message>
-    <message>
-        <source>1 file</source>
-        <translation>1 個のファイル</translation>
-    </message>
-    <message>
-        <source>%1 files</source>
-        <translation>%1 個のファイル</translation>
-    </message>
-    <message>
-        <source>Put back the %1 files this run changed?</source>
-        <translation>この実行で変更された %1 個のファイルを元に戻しますか?</translation>
     </message>
     <message>
         <source>Run undone.</source>
@@ -184,6 +188,46 @@
         <source>Nothing was written: %1</source>
         <translation>何も書き込みませんでした: %1</translation>
     </message>
+    <message numerus="yes">
+        <source>Stopped after %1 of %n files.</source>
+        <translation>
+            <numerusform>%n 個中 %1 個のファイルの後で停止しました。</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Show &amp;Details...</source>
+        <translation>詳細を表示(&amp;D)...</translation>
+    </message>
+    <message>
+        <source>Hide &amp;Details...</source>
+        <translation>詳細を隠す(&amp;D)...</translation>
+    </message>
+    <message>
+        <source>No insertion in this file</source>
+        <translation>このファイルには挿入がありません</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n files</source>
+        <translation>
+            <numerusform>%n 個のファイル</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Put back the %n files this run changed?</source>
+        <translation>
+            <numerusform>この実行で変更された %n 個のファイルを元に戻しますか?</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Scanning: %1 files</source>
+        <translation>
+            <numerusform>検索中: %1 個のファイル</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 (Esc stops)</source>
+        <translation>%1（Esc で停止）</translation>
+    </message>
 </context>
 <context>
     <name>lw::app::Form1</name>
@@ -198,7 +242,7 @@ Released under the %2 License.</source>
 
 多数のテキストファイルに一度に行を挿入します。
 
-Copyright (c) 2026 The Lineweft developers
+著作権 (c) 2026 Lineweft 開発者
 %2 ライセンスの下で公開されています。</translation>
     </message>
     <message>
@@ -281,6 +325,14 @@ Copyright (c) 2026 The Lineweft developers
         <source>First Line Above Everything</source>
         <translation>先頭行を一番上に</translation>
     </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>停止</translation>
+    </message>
 </context>
 <context>
     <name>lw::batch</name>
@@ -313,32 +365,12 @@ Copyright (c) 2026 The Lineweft developers
         <translation>処理中: %1</translation>
     </message>
     <message>
-        <source>Division by zero</source>
-        <translation>0 による除算</translation>
-    </message>
-    <message>
         <source>no line break</source>
         <translation>改行なし</translation>
     </message>
     <message>
-        <source>1 file</source>
-        <translation>1 個のファイル</translation>
-    </message>
-    <message>
-        <source>%1 files</source>
-        <translation>%1 個のファイル</translation>
-    </message>
-    <message>
         <source>Changed: %1 -&gt; %2 (%3, %4)</source>
         <translation>変更: %1 -&gt; %2 (%3、%4)</translation>
-    </message>
-    <message>
-        <source>1 insertion</source>
-        <translation>1 か所に挿入</translation>
-    </message>
-    <message>
-        <source>%1 insertions</source>
-        <translation>%1 か所に挿入</translation>
     </message>
     <message>
         <source>%1: %2 -&gt; %3 (%4)</source>
@@ -365,36 +397,8 @@ Copyright (c) 2026 The Lineweft developers
         <translation>実行停止のため元のまま: %1 -&gt; %2</translation>
     </message>
     <message>
-        <source>%1: %2 changed, %3 %4, </source>
-        <translation>%1: 変更 %2、%4 %3、</translation>
-    </message>
-    <message>
-        <source>without X</source>
-        <translation>X なし</translation>
-    </message>
-    <message>
-        <source>copied unchanged</source>
-        <translation>変更なしでコピー</translation>
-    </message>
-    <message>
-        <source>%1 binary left as it was, </source>
-        <translation>バイナリで元のまま %1、</translation>
-    </message>
-    <message>
-        <source>%1 failed</source>
-        <translation>失敗 %1</translation>
-    </message>
-    <message>
-        <source>, %1 stopped</source>
-        <translation>、停止 %1</translation>
-    </message>
-    <message>
         <source> (stopped before the end of the list)</source>
         <translation> (リストの途中で停止)</translation>
-    </message>
-    <message>
-        <source>Showing the first %1 insertions; %2 more not shown.</source>
-        <translation>最初の %1 か所の挿入を表示しています。残りの %2 か所は表示されていません。</translation>
     </message>
     <message>
         <source>after each X</source>
@@ -456,9 +460,75 @@ Copyright (c) 2026 The Lineweft developers
         <source>Already there, left as it was: %1 -&gt; %2 (%3)</source>
         <translation>既にあり、そのまま: %1 -&gt; %2 (%3)</translation>
     </message>
+    <message numerus="yes">
+        <source>%n files</source>
+        <translation>
+            <numerusform>%n 個のファイル</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n changed</source>
+        <translation>
+            <numerusform>変更 %n</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n without X</source>
+        <translation>
+            <numerusform>X なし %n</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n copied unchanged</source>
+        <translation>
+            <numerusform>変更なしでコピー %n</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n already there</source>
+        <translation>
+            <numerusform>既にあり %n</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n binary left as it was</source>
+        <translation>
+            <numerusform>バイナリで元のまま %n</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n failed</source>
+        <translation>
+            <numerusform>失敗 %n</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n stopped</source>
+        <translation>
+            <numerusform>停止 %n</numerusform>
+        </translation>
+    </message>
     <message>
-        <source>%1 already there, </source>
-        <translation>%1 件は既にあり、</translation>
+        <source>%1: %2</source>
+        <comment>the files: their counts</comment>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <comment>between the counts of a summary</comment>
+        <translation>、</translation>
+    </message>
+    <message numerus="yes">
+        <source>Showing the first %1 insertions; %2 more not shown.</source>
+        <translation>
+            <numerusform>最初の %1 か所の挿入を表示しています。残りの %2 か所は表示されていません。</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n insertions</source>
+        <translation>
+            <numerusform>%n か所に挿入</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -515,9 +585,11 @@ Copyright (c) 2026 The Lineweft developers
         <source>%1: not a regular file</source>
         <translation>%1: 通常のファイルではありません</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%1: larger than %2 bytes</source>
-        <translation>%1: %2 バイトを超えています</translation>
+        <translation>
+            <numerusform>%1: %2 バイトを超えています</numerusform>
+        </translation>
     </message>
     <message>
         <source>%1: not valid UTF-8</source>
@@ -993,34 +1065,6 @@ file have its lines?</source>
         <translation>失敗: %1</translation>
     </message>
     <message>
-        <source>put back</source>
-        <translation>元に戻した</translation>
-    </message>
-    <message>
-        <source>removed</source>
-        <translation>削除</translation>
-    </message>
-    <message>
-        <source>as before the run</source>
-        <translation>実行前のまま</translation>
-    </message>
-    <message>
-        <source>%1 left as it is</source>
-        <translation>そのまま %1</translation>
-    </message>
-    <message>
-        <source>failed</source>
-        <translation>失敗</translation>
-    </message>
-    <message>
-        <source>1 file</source>
-        <translation>1 個のファイル</translation>
-    </message>
-    <message>
-        <source>%1 files</source>
-        <translation>%1 個のファイル</translation>
-    </message>
-    <message>
         <source>The undo journal must be a folder of its own, not a link or a file; remove it and Lineweft makes it anew</source>
         <translation>元に戻すための記録は、リンクやファイルではなく独立したフォルダーでなければなりません。削除すると Lineweft が作り直します</translation>
     </message>
@@ -1043,6 +1087,52 @@ file have its lines?</source>
     <message>
         <source>%1: changed by the later run %2; left as it is until that run is undone</source>
         <translation>%1: 後の実行 %2 で変更されたため、その実行を元に戻すまでそのままにします</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n put back</source>
+        <translation>
+            <numerusform>元に戻した %n</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n removed</source>
+        <translation>
+            <numerusform>削除 %n</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n as before the run</source>
+        <translation>
+            <numerusform>実行前のまま %n</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n left as it is</source>
+        <translation>
+            <numerusform>そのまま %n</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n failed</source>
+        <translation>
+            <numerusform>失敗 %n</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n files</source>
+        <translation>
+            <numerusform>%n 個のファイル</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <comment>the files: their counts</comment>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <comment>between the counts of a summary</comment>
+        <translation>、</translation>
     </message>
 </context>
 <context>

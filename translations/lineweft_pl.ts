@@ -12,22 +12,6 @@
         <translation>Przeciągnij i upuść tutaj pliki. Kliknij dwukrotnie element, aby go usunąć. Przesuń linię | w prawo poza okno, aby zobaczyć pełne nazwy.</translation>
     </message>
     <message>
-        <source>Add File(s)</source>
-        <translation>Dodaj plik(i)</translation>
-    </message>
-    <message>
-        <source>Add All File(s) In Folder</source>
-        <translation>Dodaj cały folder</translation>
-    </message>
-    <message>
-        <source>Clear List</source>
-        <translation>Wyczyść listę</translation>
-    </message>
-    <message>
-        <source>Load Sample/Example Files</source>
-        <translation>Wczytaj przykłady</translation>
-    </message>
-    <message>
         <source>Options</source>
         <translation>Opcje</translation>
     </message>
@@ -52,12 +36,52 @@
         <translation>...</translation>
     </message>
     <message>
-        <source>Start Inserting</source>
-        <translation>Rozpocznij wstawianie</translation>
-    </message>
-    <message>
         <source>Progress Bar</source>
         <translation>Pasek postępu</translation>
+    </message>
+    <message>
+        <source>&amp;Add File(s)</source>
+        <translation>&amp;Dodaj plik(i)</translation>
+    </message>
+    <message>
+        <source>Add A&amp;ll File(s) In Folder</source>
+        <translation>Dodaj &amp;cały folder</translation>
+    </message>
+    <message>
+        <source>&amp;Clear List</source>
+        <translation>&amp;Wyczyść listę</translation>
+    </message>
+    <message>
+        <source>Load &amp;Sample/Example Files</source>
+        <translation>Wczytaj &amp;przykłady</translation>
+    </message>
+    <message>
+        <source>Help on Lines To Insert</source>
+        <translation>Pomoc do wierszy do wstawienia</translation>
+    </message>
+    <message>
+        <source>Alt+H</source>
+        <translation>Alt+H</translation>
+    </message>
+    <message>
+        <source>Help on X</source>
+        <translation>Pomoc do X</translation>
+    </message>
+    <message>
+        <source>Alt+X</source>
+        <translation>Alt+X</translation>
+    </message>
+    <message>
+        <source>Browse for the output folder</source>
+        <translation>Wybierz folder docelowy</translation>
+    </message>
+    <message>
+        <source>Alt+B</source>
+        <translation>Alt+F</translation>
+    </message>
+    <message>
+        <source>Start &amp;Inserting</source>
+        <translation>&amp;Rozpocznij wstawianie</translation>
     </message>
 </context>
 <context>
@@ -69,10 +93,6 @@
     <message>
         <source>Preview of the whole run: nothing was written.</source>
         <translation>Podgląd całego przebiegu: nic nie zostało zapisane.</translation>
-    </message>
-    <message>
-        <source>Stopped after %1 of %2 files.</source>
-        <translation>Zatrzymano po %1 z %2 plików.</translation>
     </message>
     <message>
         <source>An empty row: a run passes it over.</source>
@@ -121,28 +141,12 @@
         <translation>O programie %1</translation>
     </message>
     <message>
-        <source>Scanning: %1 files</source>
-        <translation>Skanowanie: %1 plików</translation>
-    </message>
-    <message>
         <source>Undo This Run</source>
         <translation>Cofnij ten przebieg</translation>
     </message>
     <message>
         <source>Undo Last Run…</source>
         <translation>Cofnij ostatni przebieg…</translation>
-    </message>
-    <message>
-        <source>1 file</source>
-        <translation>1 plik</translation>
-    </message>
-    <message>
-        <source>%1 files</source>
-        <translation>%1 plików</translation>
-    </message>
-    <message>
-        <source>Put back the %1 files this run changed?</source>
-        <translation>Przywrócić %1 plików zmienionych w tym przebiegu?</translation>
     </message>
     <message>
         <source>Run undone.</source>
@@ -183,6 +187,54 @@
     <message>
         <source>Nothing was written: %1</source>
         <translation>Nic nie zostało zapisane: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>Stopped after %1 of %n files.</source>
+        <translation>
+            <numerusform>Zatrzymano po %1 z %n pliku.</numerusform>
+            <numerusform>Zatrzymano po %1 z %n plików.</numerusform>
+            <numerusform>Zatrzymano po %1 z %n plików.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Show &amp;Details...</source>
+        <translation>Pokaż &amp;szczegóły...</translation>
+    </message>
+    <message>
+        <source>Hide &amp;Details...</source>
+        <translation>Ukryj &amp;szczegóły...</translation>
+    </message>
+    <message>
+        <source>No insertion in this file</source>
+        <translation>Brak wstawień w tym pliku</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n files</source>
+        <translation>
+            <numerusform>%n plik</numerusform>
+            <numerusform>%n pliki</numerusform>
+            <numerusform>%n plików</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Put back the %n files this run changed?</source>
+        <translation>
+            <numerusform>Przywrócić %n plik zmieniony w tym przebiegu?</numerusform>
+            <numerusform>Przywrócić %n pliki zmienione w tym przebiegu?</numerusform>
+            <numerusform>Przywrócić %n plików zmienionych w tym przebiegu?</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Scanning: %1 files</source>
+        <translation>
+            <numerusform>Skanowanie: %1 plik</numerusform>
+            <numerusform>Skanowanie: %1 pliki</numerusform>
+            <numerusform>Skanowanie: %1 plików</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 (Esc stops)</source>
+        <translation>%1 (Esc zatrzymuje)</translation>
     </message>
 </context>
 <context>
@@ -281,6 +333,14 @@ Udostępniono na licencji %2.</translation>
         <source>First Line Above Everything</source>
         <translation>Pierwszy wiersz ponad wszystkim</translation>
     </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Zatrzymaj</translation>
+    </message>
 </context>
 <context>
     <name>lw::batch</name>
@@ -313,32 +373,12 @@ Udostępniono na licencji %2.</translation>
         <translation>Przetwarzanie: %1</translation>
     </message>
     <message>
-        <source>Division by zero</source>
-        <translation>Dzielenie przez zero</translation>
-    </message>
-    <message>
         <source>no line break</source>
         <translation>brak końca wiersza</translation>
     </message>
     <message>
-        <source>1 file</source>
-        <translation>1 plik</translation>
-    </message>
-    <message>
-        <source>%1 files</source>
-        <translation>%1 plików</translation>
-    </message>
-    <message>
         <source>Changed: %1 -&gt; %2 (%3, %4)</source>
         <translation>Zmieniono: %1 -&gt; %2 (%3, %4)</translation>
-    </message>
-    <message>
-        <source>1 insertion</source>
-        <translation>1 wstawienie</translation>
-    </message>
-    <message>
-        <source>%1 insertions</source>
-        <translation>%1 wstawień</translation>
     </message>
     <message>
         <source>%1: %2 -&gt; %3 (%4)</source>
@@ -365,36 +405,8 @@ Udostępniono na licencji %2.</translation>
         <translation>Przebieg zatrzymany; pozostawiono bez zmian: %1 -&gt; %2</translation>
     </message>
     <message>
-        <source>%1: %2 changed, %3 %4, </source>
-        <translation>%1: %2 zmienionych, %3 %4, </translation>
-    </message>
-    <message>
-        <source>without X</source>
-        <translation>bez X</translation>
-    </message>
-    <message>
-        <source>copied unchanged</source>
-        <translation>skopiowanych bez zmian</translation>
-    </message>
-    <message>
-        <source>%1 binary left as it was, </source>
-        <translation>%1 binarnych bez zmian, </translation>
-    </message>
-    <message>
-        <source>%1 failed</source>
-        <translation>%1 nieudanych</translation>
-    </message>
-    <message>
-        <source>, %1 stopped</source>
-        <translation>, %1 zatrzymanych</translation>
-    </message>
-    <message>
         <source> (stopped before the end of the list)</source>
         <translation> (zatrzymano przed końcem listy)</translation>
-    </message>
-    <message>
-        <source>Showing the first %1 insertions; %2 more not shown.</source>
-        <translation>Pokazano pierwsze %1 wstawień; pozostałych %2 nie pokazano.</translation>
     </message>
     <message>
         <source>after each X</source>
@@ -456,9 +468,95 @@ Udostępniono na licencji %2.</translation>
         <source>Already there, left as it was: %1 -&gt; %2 (%3)</source>
         <translation>Już na miejscu, pozostawiono bez zmian: %1 -&gt; %2 (%3)</translation>
     </message>
+    <message numerus="yes">
+        <source>%n files</source>
+        <translation>
+            <numerusform>%n plik</numerusform>
+            <numerusform>%n pliki</numerusform>
+            <numerusform>%n plików</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n changed</source>
+        <translation>
+            <numerusform>%n zmieniony</numerusform>
+            <numerusform>%n zmienione</numerusform>
+            <numerusform>%n zmienionych</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n without X</source>
+        <translation>
+            <numerusform>%n bez X</numerusform>
+            <numerusform>%n bez X</numerusform>
+            <numerusform>%n bez X</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n copied unchanged</source>
+        <translation>
+            <numerusform>%n skopiowany bez zmian</numerusform>
+            <numerusform>%n skopiowane bez zmian</numerusform>
+            <numerusform>%n skopiowanych bez zmian</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n already there</source>
+        <translation>
+            <numerusform>%n już na miejscu</numerusform>
+            <numerusform>%n już na miejscu</numerusform>
+            <numerusform>%n już na miejscu</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n binary left as it was</source>
+        <translation>
+            <numerusform>%n binarny pozostawiony bez zmian</numerusform>
+            <numerusform>%n binarne pozostawione bez zmian</numerusform>
+            <numerusform>%n binarnych pozostawionych bez zmian</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n failed</source>
+        <translation>
+            <numerusform>%n nieudany</numerusform>
+            <numerusform>%n nieudane</numerusform>
+            <numerusform>%n nieudanych</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n stopped</source>
+        <translation>
+            <numerusform>%n zatrzymany</numerusform>
+            <numerusform>%n zatrzymane</numerusform>
+            <numerusform>%n zatrzymanych</numerusform>
+        </translation>
+    </message>
     <message>
-        <source>%1 already there, </source>
-        <translation>%1 już na miejscu, </translation>
+        <source>%1: %2</source>
+        <comment>the files: their counts</comment>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <comment>between the counts of a summary</comment>
+        <translation>, </translation>
+    </message>
+    <message numerus="yes">
+        <source>Showing the first %1 insertions; %2 more not shown.</source>
+        <translation>
+            <numerusform>Pokazano pierwsze %1 wstawień; %2 kolejne nie zostało pokazane.</numerusform>
+            <numerusform>Pokazano pierwsze %1 wstawień; %2 kolejne nie zostały pokazane.</numerusform>
+            <numerusform>Pokazano pierwsze %1 wstawień; %2 kolejnych nie zostało pokazanych.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n insertions</source>
+        <translation>
+            <numerusform>%n wstawienie</numerusform>
+            <numerusform>%n wstawienia</numerusform>
+            <numerusform>%n wstawień</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -515,9 +613,13 @@ Udostępniono na licencji %2.</translation>
         <source>%1: not a regular file</source>
         <translation>%1: to nie jest zwykły plik</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%1: larger than %2 bytes</source>
-        <translation>%1: większy niż %2 bajtów</translation>
+        <translation>
+            <numerusform>%1: większy niż %2 bajt</numerusform>
+            <numerusform>%1: większy niż %2 bajty</numerusform>
+            <numerusform>%1: większy niż %2 bajtów</numerusform>
+        </translation>
     </message>
     <message>
         <source>%1: not valid UTF-8</source>
@@ -996,34 +1098,6 @@ plik ma swoje wiersze?</translation>
         <translation>Błąd: %1</translation>
     </message>
     <message>
-        <source>put back</source>
-        <translation>przywróconych</translation>
-    </message>
-    <message>
-        <source>removed</source>
-        <translation>usuniętych</translation>
-    </message>
-    <message>
-        <source>as before the run</source>
-        <translation>jak przed przebiegiem</translation>
-    </message>
-    <message>
-        <source>%1 left as it is</source>
-        <translation>%1 pozostawionych bez zmian</translation>
-    </message>
-    <message>
-        <source>failed</source>
-        <translation>nieudanych</translation>
-    </message>
-    <message>
-        <source>1 file</source>
-        <translation>1 plik</translation>
-    </message>
-    <message>
-        <source>%1 files</source>
-        <translation>%1 plików</translation>
-    </message>
-    <message>
         <source>The undo journal must be a folder of its own, not a link or a file; remove it and Lineweft makes it anew</source>
         <translation>Dziennik cofania musi być osobnym folderem, nie dowiązaniem ani plikiem; usuń go, a Lineweft utworzy go od nowa</translation>
     </message>
@@ -1046,6 +1120,64 @@ plik ma swoje wiersze?</translation>
     <message>
         <source>%1: changed by the later run %2; left as it is until that run is undone</source>
         <translation>%1: zmieniony przez późniejsze uruchomienie %2; pozostawiony bez zmian, dopóki tamto uruchomienie nie zostanie cofnięte</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n put back</source>
+        <translation>
+            <numerusform>%n przywrócony</numerusform>
+            <numerusform>%n przywrócone</numerusform>
+            <numerusform>%n przywróconych</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n removed</source>
+        <translation>
+            <numerusform>%n usunięty</numerusform>
+            <numerusform>%n usunięte</numerusform>
+            <numerusform>%n usuniętych</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n as before the run</source>
+        <translation>
+            <numerusform>%n jak przed przebiegiem</numerusform>
+            <numerusform>%n jak przed przebiegiem</numerusform>
+            <numerusform>%n jak przed przebiegiem</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n left as it is</source>
+        <translation>
+            <numerusform>%n pozostawiony bez zmian</numerusform>
+            <numerusform>%n pozostawione bez zmian</numerusform>
+            <numerusform>%n pozostawionych bez zmian</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n failed</source>
+        <translation>
+            <numerusform>%n nieudany</numerusform>
+            <numerusform>%n nieudane</numerusform>
+            <numerusform>%n nieudanych</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n files</source>
+        <translation>
+            <numerusform>%n plik</numerusform>
+            <numerusform>%n pliki</numerusform>
+            <numerusform>%n plików</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <comment>the files: their counts</comment>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <comment>between the counts of a summary</comment>
+        <translation>, </translation>
     </message>
 </context>
 <context>

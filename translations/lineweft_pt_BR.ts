@@ -12,22 +12,6 @@
         <translation>Arraste e solte arquivos aqui. Clique duas vezes em um item para removê-lo. Mova a linha | para a direita e para fora da janela para ver os nomes completos.</translation>
     </message>
     <message>
-        <source>Add File(s)</source>
-        <translation>Adicionar arquivo(s)</translation>
-    </message>
-    <message>
-        <source>Add All File(s) In Folder</source>
-        <translation>Adicionar toda a pasta</translation>
-    </message>
-    <message>
-        <source>Clear List</source>
-        <translation>Limpar lista</translation>
-    </message>
-    <message>
-        <source>Load Sample/Example Files</source>
-        <translation>Carregar exemplos</translation>
-    </message>
-    <message>
         <source>Options</source>
         <translation>Opções</translation>
     </message>
@@ -52,12 +36,52 @@
         <translation>...</translation>
     </message>
     <message>
-        <source>Start Inserting</source>
-        <translation>Iniciar inserção</translation>
-    </message>
-    <message>
         <source>Progress Bar</source>
         <translation>Barra de progresso</translation>
+    </message>
+    <message>
+        <source>&amp;Add File(s)</source>
+        <translation>&amp;Adicionar arquivo(s)</translation>
+    </message>
+    <message>
+        <source>Add A&amp;ll File(s) In Folder</source>
+        <translation>Adicionar toda a &amp;pasta</translation>
+    </message>
+    <message>
+        <source>&amp;Clear List</source>
+        <translation>&amp;Limpar lista</translation>
+    </message>
+    <message>
+        <source>Load &amp;Sample/Example Files</source>
+        <translation>Carregar &amp;exemplos</translation>
+    </message>
+    <message>
+        <source>Help on Lines To Insert</source>
+        <translation>Ajuda sobre as linhas a inserir</translation>
+    </message>
+    <message>
+        <source>Alt+H</source>
+        <translation>Alt+H</translation>
+    </message>
+    <message>
+        <source>Help on X</source>
+        <translation>Ajuda sobre X</translation>
+    </message>
+    <message>
+        <source>Alt+X</source>
+        <translation>Alt+X</translation>
+    </message>
+    <message>
+        <source>Browse for the output folder</source>
+        <translation>Escolher a pasta de saída</translation>
+    </message>
+    <message>
+        <source>Alt+B</source>
+        <translation>Alt+S</translation>
+    </message>
+    <message>
+        <source>Start &amp;Inserting</source>
+        <translation>&amp;Iniciar inserção</translation>
     </message>
 </context>
 <context>
@@ -69,10 +93,6 @@
     <message>
         <source>Preview of the whole run: nothing was written.</source>
         <translation>Prévia da execução completa: nada foi gravado.</translation>
-    </message>
-    <message>
-        <source>Stopped after %1 of %2 files.</source>
-        <translation>Parado após %1 de %2 arquivos.</translation>
     </message>
     <message>
         <source>An empty row: a run passes it over.</source>
@@ -121,28 +141,12 @@
         <translation>Sobre o %1</translation>
     </message>
     <message>
-        <source>Scanning: %1 files</source>
-        <translation>Verificando: %1 arquivos</translation>
-    </message>
-    <message>
         <source>Undo This Run</source>
         <translation>Desfazer esta execução</translation>
     </message>
     <message>
         <source>Undo Last Run…</source>
         <translation>Desfazer a última execução…</translation>
-    </message>
-    <message>
-        <source>1 file</source>
-        <translation>1 arquivo</translation>
-    </message>
-    <message>
-        <source>%1 files</source>
-        <translation>%1 arquivos</translation>
-    </message>
-    <message>
-        <source>Put back the %1 files this run changed?</source>
-        <translation>Restaurar os %1 arquivos que esta execução alterou?</translation>
     </message>
     <message>
         <source>Run undone.</source>
@@ -183,6 +187,50 @@
     <message>
         <source>Nothing was written: %1</source>
         <translation>Nada foi gravado: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>Stopped after %1 of %n files.</source>
+        <translation>
+            <numerusform>Parado após %1 de %n arquivo.</numerusform>
+            <numerusform>Parado após %1 de %n arquivos.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Show &amp;Details...</source>
+        <translation>Mostrar &amp;detalhes...</translation>
+    </message>
+    <message>
+        <source>Hide &amp;Details...</source>
+        <translation>Ocultar &amp;detalhes...</translation>
+    </message>
+    <message>
+        <source>No insertion in this file</source>
+        <translation>Nenhuma inserção neste arquivo</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n files</source>
+        <translation>
+            <numerusform>%n arquivo</numerusform>
+            <numerusform>%n arquivos</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Put back the %n files this run changed?</source>
+        <translation>
+            <numerusform>Restaurar o arquivo que esta execução alterou?</numerusform>
+            <numerusform>Restaurar os %n arquivos que esta execução alterou?</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Scanning: %1 files</source>
+        <translation>
+            <numerusform>Verificando: %1 arquivo</numerusform>
+            <numerusform>Verificando: %1 arquivos</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 (Esc stops)</source>
+        <translation>%1 (Esc para)</translation>
     </message>
 </context>
 <context>
@@ -281,6 +329,14 @@ Distribuído sob a licença %2.</translation>
         <source>First Line Above Everything</source>
         <translation>Primeira linha acima de tudo</translation>
     </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Parar</translation>
+    </message>
 </context>
 <context>
     <name>lw::batch</name>
@@ -313,32 +369,12 @@ Distribuído sob a licença %2.</translation>
         <translation>Processando: %1</translation>
     </message>
     <message>
-        <source>Division by zero</source>
-        <translation>Divisão por zero</translation>
-    </message>
-    <message>
         <source>no line break</source>
         <translation>sem quebra de linha</translation>
     </message>
     <message>
-        <source>1 file</source>
-        <translation>1 arquivo</translation>
-    </message>
-    <message>
-        <source>%1 files</source>
-        <translation>%1 arquivos</translation>
-    </message>
-    <message>
         <source>Changed: %1 -&gt; %2 (%3, %4)</source>
         <translation>Alterado: %1 -&gt; %2 (%3, %4)</translation>
-    </message>
-    <message>
-        <source>1 insertion</source>
-        <translation>1 inserção</translation>
-    </message>
-    <message>
-        <source>%1 insertions</source>
-        <translation>%1 inserções</translation>
     </message>
     <message>
         <source>%1: %2 -&gt; %3 (%4)</source>
@@ -365,36 +401,8 @@ Distribuído sob a licença %2.</translation>
         <translation>Execução interrompida; deixado como estava: %1 -&gt; %2</translation>
     </message>
     <message>
-        <source>%1: %2 changed, %3 %4, </source>
-        <translation>%1: %2 alterados, %3 %4, </translation>
-    </message>
-    <message>
-        <source>without X</source>
-        <translation>sem X</translation>
-    </message>
-    <message>
-        <source>copied unchanged</source>
-        <translation>copiados sem alterações</translation>
-    </message>
-    <message>
-        <source>%1 binary left as it was, </source>
-        <translation>%1 binários deixados como estavam, </translation>
-    </message>
-    <message>
-        <source>%1 failed</source>
-        <translation>%1 com falha</translation>
-    </message>
-    <message>
-        <source>, %1 stopped</source>
-        <translation>, %1 interrompidos</translation>
-    </message>
-    <message>
         <source> (stopped before the end of the list)</source>
         <translation> (interrompida antes do fim da lista)</translation>
-    </message>
-    <message>
-        <source>Showing the first %1 insertions; %2 more not shown.</source>
-        <translation>Mostrando as primeiras %1 inserções; mais %2 não mostradas.</translation>
     </message>
     <message>
         <source>after each X</source>
@@ -456,9 +464,85 @@ Distribuído sob a licença %2.</translation>
         <source>Already there, left as it was: %1 -&gt; %2 (%3)</source>
         <translation>Já estava lá, deixado como estava: %1 -&gt; %2 (%3)</translation>
     </message>
+    <message numerus="yes">
+        <source>%n files</source>
+        <translation>
+            <numerusform>%n arquivo</numerusform>
+            <numerusform>%n arquivos</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n changed</source>
+        <translation>
+            <numerusform>%n alterado</numerusform>
+            <numerusform>%n alterados</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n without X</source>
+        <translation>
+            <numerusform>%n sem X</numerusform>
+            <numerusform>%n sem X</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n copied unchanged</source>
+        <translation>
+            <numerusform>%n copiado sem alterações</numerusform>
+            <numerusform>%n copiados sem alterações</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n already there</source>
+        <translation>
+            <numerusform>%n já estava lá</numerusform>
+            <numerusform>%n já estavam lá</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n binary left as it was</source>
+        <translation>
+            <numerusform>%n binário deixado como estava</numerusform>
+            <numerusform>%n binários deixados como estavam</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n failed</source>
+        <translation>
+            <numerusform>%n com falha</numerusform>
+            <numerusform>%n com falha</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n stopped</source>
+        <translation>
+            <numerusform>%n interrompido</numerusform>
+            <numerusform>%n interrompidos</numerusform>
+        </translation>
+    </message>
     <message>
-        <source>%1 already there, </source>
-        <translation>%1 já estavam lá, </translation>
+        <source>%1: %2</source>
+        <comment>the files: their counts</comment>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <comment>between the counts of a summary</comment>
+        <translation>, </translation>
+    </message>
+    <message numerus="yes">
+        <source>Showing the first %1 insertions; %2 more not shown.</source>
+        <translation>
+            <numerusform>Mostrando as primeiras %1 inserções; mais %2 não mostrada.</numerusform>
+            <numerusform>Mostrando as primeiras %1 inserções; mais %2 não mostradas.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n insertions</source>
+        <translation>
+            <numerusform>%n inserção</numerusform>
+            <numerusform>%n inserções</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -515,9 +599,12 @@ Distribuído sob a licença %2.</translation>
         <source>%1: not a regular file</source>
         <translation>%1: não é um arquivo comum</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%1: larger than %2 bytes</source>
-        <translation>%1: maior que %2 bytes</translation>
+        <translation>
+            <numerusform>%1: maior que %2 byte</numerusform>
+            <numerusform>%1: maior que %2 bytes</numerusform>
+        </translation>
     </message>
     <message>
         <source>%1: not valid UTF-8</source>
@@ -996,34 +1083,6 @@ suas linhas?</translation>
         <translation>Falha: %1</translation>
     </message>
     <message>
-        <source>put back</source>
-        <translation>restaurados</translation>
-    </message>
-    <message>
-        <source>removed</source>
-        <translation>removidos</translation>
-    </message>
-    <message>
-        <source>as before the run</source>
-        <translation>como antes da execução</translation>
-    </message>
-    <message>
-        <source>%1 left as it is</source>
-        <translation>%1 deixados como estão</translation>
-    </message>
-    <message>
-        <source>failed</source>
-        <translation>com falha</translation>
-    </message>
-    <message>
-        <source>1 file</source>
-        <translation>1 arquivo</translation>
-    </message>
-    <message>
-        <source>%1 files</source>
-        <translation>%1 arquivos</translation>
-    </message>
-    <message>
         <source>The undo journal must be a folder of its own, not a link or a file; remove it and Lineweft makes it anew</source>
         <translation>O registro para desfazer deve ser uma pasta própria, não um link nem um arquivo; remova-o e o Lineweft o cria de novo</translation>
     </message>
@@ -1046,6 +1105,58 @@ suas linhas?</translation>
     <message>
         <source>%1: changed by the later run %2; left as it is until that run is undone</source>
         <translation>%1: alterado pela execução posterior %2; deixado como está até que essa execução seja desfeita</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n put back</source>
+        <translation>
+            <numerusform>%n restaurado</numerusform>
+            <numerusform>%n restaurados</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n removed</source>
+        <translation>
+            <numerusform>%n removido</numerusform>
+            <numerusform>%n removidos</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n as before the run</source>
+        <translation>
+            <numerusform>%n como antes da execução</numerusform>
+            <numerusform>%n como antes da execução</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n left as it is</source>
+        <translation>
+            <numerusform>%n deixado como está</numerusform>
+            <numerusform>%n deixados como estão</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n failed</source>
+        <translation>
+            <numerusform>%n com falha</numerusform>
+            <numerusform>%n com falha</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n files</source>
+        <translation>
+            <numerusform>%n arquivo</numerusform>
+            <numerusform>%n arquivos</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <comment>the files: their counts</comment>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <comment>between the counts of a summary</comment>
+        <translation>, </translation>
     </message>
 </context>
 <context>

@@ -12,22 +12,6 @@
         <translation>Перетащите файлы сюда. Двойной щелчок по строке удаляет её. Сдвиньте линию | вправо за край окна, чтобы увидеть полные имена.</translation>
     </message>
     <message>
-        <source>Add File(s)</source>
-        <translation>Добавить файлы</translation>
-    </message>
-    <message>
-        <source>Add All File(s) In Folder</source>
-        <translation>Все файлы из папки</translation>
-    </message>
-    <message>
-        <source>Clear List</source>
-        <translation>Очистить список</translation>
-    </message>
-    <message>
-        <source>Load Sample/Example Files</source>
-        <translation>Загрузить примеры</translation>
-    </message>
-    <message>
         <source>Options</source>
         <translation>Параметры</translation>
     </message>
@@ -52,12 +36,52 @@
         <translation>...</translation>
     </message>
     <message>
-        <source>Start Inserting</source>
-        <translation>Начать вставку</translation>
-    </message>
-    <message>
         <source>Progress Bar</source>
         <translation>Ход выполнения</translation>
+    </message>
+    <message>
+        <source>&amp;Add File(s)</source>
+        <translation>&amp;Добавить файлы</translation>
+    </message>
+    <message>
+        <source>Add A&amp;ll File(s) In Folder</source>
+        <translation>&amp;Все файлы из папки</translation>
+    </message>
+    <message>
+        <source>&amp;Clear List</source>
+        <translation>&amp;Очистить список</translation>
+    </message>
+    <message>
+        <source>Load &amp;Sample/Example Files</source>
+        <translation>Загрузить &amp;примеры</translation>
+    </message>
+    <message>
+        <source>Help on Lines To Insert</source>
+        <translation>Справка о вставляемых строках</translation>
+    </message>
+    <message>
+        <source>Alt+H</source>
+        <translation>Alt+С</translation>
+    </message>
+    <message>
+        <source>Help on X</source>
+        <translation>Справка о X</translation>
+    </message>
+    <message>
+        <source>Alt+X</source>
+        <translation>Alt+X</translation>
+    </message>
+    <message>
+        <source>Browse for the output folder</source>
+        <translation>Выбрать папку для результатов</translation>
+    </message>
+    <message>
+        <source>Alt+B</source>
+        <translation>Alt+Б</translation>
+    </message>
+    <message>
+        <source>Start &amp;Inserting</source>
+        <translation>&amp;Начать вставку</translation>
     </message>
 </context>
 <context>
@@ -69,10 +93,6 @@
     <message>
         <source>Preview of the whole run: nothing was written.</source>
         <translation>Просмотр всего запуска: ничего не записано.</translation>
-    </message>
-    <message>
-        <source>Stopped after %1 of %2 files.</source>
-        <translation>Остановлено после %1 из %2 файлов.</translation>
     </message>
     <message>
         <source>An empty row: a run passes it over.</source>
@@ -121,28 +141,12 @@
         <translation>О программе %1</translation>
     </message>
     <message>
-        <source>Scanning: %1 files</source>
-        <translation>Сканирование: %1 файлов</translation>
-    </message>
-    <message>
         <source>Undo This Run</source>
         <translation>Отменить этот запуск</translation>
     </message>
     <message>
         <source>Undo Last Run…</source>
         <translation>Отменить последний запуск…</translation>
-    </message>
-    <message>
-        <source>1 file</source>
-        <translation>1 файл</translation>
-    </message>
-    <message>
-        <source>%1 files</source>
-        <translation>%1 файлов</translation>
-    </message>
-    <message>
-        <source>Put back the %1 files this run changed?</source>
-        <translation>Вернуть %1 файлов, изменённых этим запуском?</translation>
     </message>
     <message>
         <source>Run undone.</source>
@@ -184,6 +188,54 @@
         <source>Nothing was written: %1</source>
         <translation>Ничего не записано: %1</translation>
     </message>
+    <message numerus="yes">
+        <source>Stopped after %1 of %n files.</source>
+        <translation>
+            <numerusform>Остановлено после %1 из %n файла.</numerusform>
+            <numerusform>Остановлено после %1 из %n файлов.</numerusform>
+            <numerusform>Остановлено после %1 из %n файлов.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Show &amp;Details...</source>
+        <translation>Показать &amp;подробности...</translation>
+    </message>
+    <message>
+        <source>Hide &amp;Details...</source>
+        <translation>Скрыть &amp;подробности...</translation>
+    </message>
+    <message>
+        <source>No insertion in this file</source>
+        <translation>В этом файле нет вставок</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n files</source>
+        <translation>
+            <numerusform>%n файл</numerusform>
+            <numerusform>%n файла</numerusform>
+            <numerusform>%n файлов</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Put back the %n files this run changed?</source>
+        <translation>
+            <numerusform>Вернуть %n файл, изменённый этим запуском?</numerusform>
+            <numerusform>Вернуть %n файла, изменённых этим запуском?</numerusform>
+            <numerusform>Вернуть %n файлов, изменённых этим запуском?</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Scanning: %1 files</source>
+        <translation>
+            <numerusform>Сканирование: %1 файл</numerusform>
+            <numerusform>Сканирование: %1 файла</numerusform>
+            <numerusform>Сканирование: %1 файлов</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 (Esc stops)</source>
+        <translation>%1 (Esc — остановить)</translation>
+    </message>
 </context>
 <context>
     <name>lw::app::Form1</name>
@@ -198,7 +250,7 @@ Released under the %2 License.</source>
 
 Вставляет строки текста во множество файлов сразу.
 
-Copyright (c) 2026 The Lineweft developers
+© 2026 Разработчики Lineweft
 Распространяется по лицензии %2.</translation>
     </message>
     <message>
@@ -281,6 +333,14 @@ Copyright (c) 2026 The Lineweft developers
         <source>First Line Above Everything</source>
         <translation>Первая строка выше всего</translation>
     </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Остановить</translation>
+    </message>
 </context>
 <context>
     <name>lw::batch</name>
@@ -313,32 +373,12 @@ Copyright (c) 2026 The Lineweft developers
         <translation>Обработка: %1</translation>
     </message>
     <message>
-        <source>Division by zero</source>
-        <translation>Деление на ноль</translation>
-    </message>
-    <message>
         <source>no line break</source>
         <translation>без перевода строки</translation>
     </message>
     <message>
-        <source>1 file</source>
-        <translation>1 файл</translation>
-    </message>
-    <message>
-        <source>%1 files</source>
-        <translation>%1 файлов</translation>
-    </message>
-    <message>
         <source>Changed: %1 -&gt; %2 (%3, %4)</source>
         <translation>Изменён: %1 -&gt; %2 (%3, %4)</translation>
-    </message>
-    <message>
-        <source>1 insertion</source>
-        <translation>1 вставка</translation>
-    </message>
-    <message>
-        <source>%1 insertions</source>
-        <translation>%1 вставок</translation>
     </message>
     <message>
         <source>%1: %2 -&gt; %3 (%4)</source>
@@ -365,36 +405,8 @@ Copyright (c) 2026 The Lineweft developers
         <translation>Запуск остановлен; оставлен как был: %1 -&gt; %2</translation>
     </message>
     <message>
-        <source>%1: %2 changed, %3 %4, </source>
-        <translation>%1: изменено %2, %3 %4, </translation>
-    </message>
-    <message>
-        <source>without X</source>
-        <translation>без X</translation>
-    </message>
-    <message>
-        <source>copied unchanged</source>
-        <translation>скопировано без изменений</translation>
-    </message>
-    <message>
-        <source>%1 binary left as it was, </source>
-        <translation>двоичных оставлено как было: %1, </translation>
-    </message>
-    <message>
-        <source>%1 failed</source>
-        <translation>ошибок: %1</translation>
-    </message>
-    <message>
-        <source>, %1 stopped</source>
-        <translation>, остановлено: %1</translation>
-    </message>
-    <message>
         <source> (stopped before the end of the list)</source>
         <translation> (остановлено до конца списка)</translation>
-    </message>
-    <message>
-        <source>Showing the first %1 insertions; %2 more not shown.</source>
-        <translation>Показаны первые %1 вставок; ещё %2 не показаны.</translation>
     </message>
     <message>
         <source>after each X</source>
@@ -456,9 +468,95 @@ Copyright (c) 2026 The Lineweft developers
         <source>Already there, left as it was: %1 -&gt; %2 (%3)</source>
         <translation>Уже есть, оставлен как был: %1 -&gt; %2 (%3)</translation>
     </message>
+    <message numerus="yes">
+        <source>%n files</source>
+        <translation>
+            <numerusform>%n файл</numerusform>
+            <numerusform>%n файла</numerusform>
+            <numerusform>%n файлов</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n changed</source>
+        <translation>
+            <numerusform>%n изменён</numerusform>
+            <numerusform>%n изменены</numerusform>
+            <numerusform>%n изменено</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n without X</source>
+        <translation>
+            <numerusform>%n без X</numerusform>
+            <numerusform>%n без X</numerusform>
+            <numerusform>%n без X</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n copied unchanged</source>
+        <translation>
+            <numerusform>%n скопирован без изменений</numerusform>
+            <numerusform>%n скопированы без изменений</numerusform>
+            <numerusform>%n скопировано без изменений</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n already there</source>
+        <translation>
+            <numerusform>%n уже на месте</numerusform>
+            <numerusform>%n уже на месте</numerusform>
+            <numerusform>%n уже на месте</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n binary left as it was</source>
+        <translation>
+            <numerusform>%n двоичный оставлен как был</numerusform>
+            <numerusform>%n двоичных оставлены как были</numerusform>
+            <numerusform>%n двоичных оставлено как было</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n failed</source>
+        <translation>
+            <numerusform>%n с ошибкой</numerusform>
+            <numerusform>%n с ошибкой</numerusform>
+            <numerusform>%n с ошибкой</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n stopped</source>
+        <translation>
+            <numerusform>%n остановлен</numerusform>
+            <numerusform>%n остановлены</numerusform>
+            <numerusform>%n остановлено</numerusform>
+        </translation>
+    </message>
     <message>
-        <source>%1 already there, </source>
-        <translation>%1 уже есть, </translation>
+        <source>%1: %2</source>
+        <comment>the files: their counts</comment>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <comment>between the counts of a summary</comment>
+        <translation>, </translation>
+    </message>
+    <message numerus="yes">
+        <source>Showing the first %1 insertions; %2 more not shown.</source>
+        <translation>
+            <numerusform>Показаны первые %1 вставок; ещё %2 не показана.</numerusform>
+            <numerusform>Показаны первые %1 вставок; ещё %2 не показаны.</numerusform>
+            <numerusform>Показаны первые %1 вставок; ещё %2 не показано.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n insertions</source>
+        <translation>
+            <numerusform>%n вставка</numerusform>
+            <numerusform>%n вставки</numerusform>
+            <numerusform>%n вставок</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -515,9 +613,13 @@ Copyright (c) 2026 The Lineweft developers
         <source>%1: not a regular file</source>
         <translation>%1: не обычный файл</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%1: larger than %2 bytes</source>
-        <translation>%1: больше %2 байт</translation>
+        <translation>
+            <numerusform>%1: больше %2 байта</numerusform>
+            <numerusform>%1: больше %2 байт</numerusform>
+            <numerusform>%1: больше %2 байт</numerusform>
+        </translation>
     </message>
     <message>
         <source>%1: not valid UTF-8</source>
@@ -995,34 +1097,6 @@ file have its lines?</source>
         <translation>Ошибка: %1</translation>
     </message>
     <message>
-        <source>put back</source>
-        <translation>возвращено</translation>
-    </message>
-    <message>
-        <source>removed</source>
-        <translation>удалено</translation>
-    </message>
-    <message>
-        <source>as before the run</source>
-        <translation>как до запуска</translation>
-    </message>
-    <message>
-        <source>%1 left as it is</source>
-        <translation>оставлено как есть: %1</translation>
-    </message>
-    <message>
-        <source>failed</source>
-        <translation>ошибок</translation>
-    </message>
-    <message>
-        <source>1 file</source>
-        <translation>1 файл</translation>
-    </message>
-    <message>
-        <source>%1 files</source>
-        <translation>%1 файлов</translation>
-    </message>
-    <message>
         <source>The undo journal must be a folder of its own, not a link or a file; remove it and Lineweft makes it anew</source>
         <translation>Журнал отмены должен быть отдельной папкой, а не ссылкой или файлом; удалите его, и Lineweft создаст его заново</translation>
     </message>
@@ -1045,6 +1119,64 @@ file have its lines?</source>
     <message>
         <source>%1: changed by the later run %2; left as it is until that run is undone</source>
         <translation>%1: изменён более поздним запуском %2; оставлен как есть, пока тот запуск не отменён</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n put back</source>
+        <translation>
+            <numerusform>%n возвращён</numerusform>
+            <numerusform>%n возвращены</numerusform>
+            <numerusform>%n возвращено</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n removed</source>
+        <translation>
+            <numerusform>%n удалён</numerusform>
+            <numerusform>%n удалены</numerusform>
+            <numerusform>%n удалено</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n as before the run</source>
+        <translation>
+            <numerusform>%n как до запуска</numerusform>
+            <numerusform>%n как до запуска</numerusform>
+            <numerusform>%n как до запуска</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n left as it is</source>
+        <translation>
+            <numerusform>%n оставлен как есть</numerusform>
+            <numerusform>%n оставлены как есть</numerusform>
+            <numerusform>%n оставлено как есть</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n failed</source>
+        <translation>
+            <numerusform>%n с ошибкой</numerusform>
+            <numerusform>%n с ошибкой</numerusform>
+            <numerusform>%n с ошибкой</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n files</source>
+        <translation>
+            <numerusform>%n файл</numerusform>
+            <numerusform>%n файла</numerusform>
+            <numerusform>%n файлов</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <comment>the files: their counts</comment>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <comment>between the counts of a summary</comment>
+        <translation>, </translation>
     </message>
 </context>
 <context>

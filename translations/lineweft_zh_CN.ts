@@ -12,22 +12,6 @@
         <translation>将文件拖放到此处。双击某项可将其移除。将 | 线向右拖出窗口可显示完整名称。</translation>
     </message>
     <message>
-        <source>Add File(s)</source>
-        <translation>添加文件</translation>
-    </message>
-    <message>
-        <source>Add All File(s) In Folder</source>
-        <translation>添加文件夹中的所有文件</translation>
-    </message>
-    <message>
-        <source>Clear List</source>
-        <translation>清空列表</translation>
-    </message>
-    <message>
-        <source>Load Sample/Example Files</source>
-        <translation>加载示例文件</translation>
-    </message>
-    <message>
         <source>Options</source>
         <translation>选项</translation>
     </message>
@@ -52,12 +36,52 @@
         <translation>...</translation>
     </message>
     <message>
-        <source>Start Inserting</source>
-        <translation>开始插入</translation>
-    </message>
-    <message>
         <source>Progress Bar</source>
         <translation>进度条</translation>
+    </message>
+    <message>
+        <source>&amp;Add File(s)</source>
+        <translation>添加文件(&amp;A)</translation>
+    </message>
+    <message>
+        <source>Add A&amp;ll File(s) In Folder</source>
+        <translation>添加文件夹中的所有文件(&amp;L)</translation>
+    </message>
+    <message>
+        <source>&amp;Clear List</source>
+        <translation>清空列表(&amp;C)</translation>
+    </message>
+    <message>
+        <source>Load &amp;Sample/Example Files</source>
+        <translation>加载示例文件(&amp;S)</translation>
+    </message>
+    <message>
+        <source>Help on Lines To Insert</source>
+        <translation>“要插入的行”的帮助</translation>
+    </message>
+    <message>
+        <source>Alt+H</source>
+        <translation>Alt+H</translation>
+    </message>
+    <message>
+        <source>Help on X</source>
+        <translation>X 的帮助</translation>
+    </message>
+    <message>
+        <source>Alt+X</source>
+        <translation>Alt+X</translation>
+    </message>
+    <message>
+        <source>Browse for the output folder</source>
+        <translation>浏览输出文件夹</translation>
+    </message>
+    <message>
+        <source>Alt+B</source>
+        <translation>Alt+B</translation>
+    </message>
+    <message>
+        <source>Start &amp;Inserting</source>
+        <translation>开始插入(&amp;I)</translation>
     </message>
 </context>
 <context>
@@ -69,10 +93,6 @@
     <message>
         <source>Preview of the whole run: nothing was written.</source>
         <translation>整次运行预览：未写入任何内容。</translation>
-    </message>
-    <message>
-        <source>Stopped after %1 of %2 files.</source>
-        <translation>已在 %2 个文件中的第 %1 个之后停止。</translation>
     </message>
     <message>
         <source>An empty row: a run passes it over.</source>
@@ -121,28 +141,12 @@
         <translation>关于 %1</translation>
     </message>
     <message>
-        <source>Scanning: %1 files</source>
-        <translation>正在扫描：%1 个文件</translation>
-    </message>
-    <message>
         <source>Undo This Run</source>
         <translation>撤销本次运行</translation>
     </message>
     <message>
         <source>Undo Last Run…</source>
         <translation>撤销上次运行…</translation>
-    </message>
-    <message>
-        <source>1 file</source>
-        <translation>1 个文件</translation>
-    </message>
-    <message>
-        <source>%1 files</source>
-        <translation>%1 个文件</translation>
-    </message>
-    <message>
-        <source>Put back the %1 files this run changed?</source>
-        <translation>要恢复本次运行更改的 %1 个文件吗？</translation>
     </message>
     <message>
         <source>Run undone.</source>
@@ -184,6 +188,46 @@
         <source>Nothing was written: %1</source>
         <translation>未写入任何内容：%1</translation>
     </message>
+    <message numerus="yes">
+        <source>Stopped after %1 of %n files.</source>
+        <translation>
+            <numerusform>已在 %n 个文件中的第 %1 个之后停止。</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Show &amp;Details...</source>
+        <translation>显示详细信息(&amp;D)...</translation>
+    </message>
+    <message>
+        <source>Hide &amp;Details...</source>
+        <translation>隐藏详细信息(&amp;D)...</translation>
+    </message>
+    <message>
+        <source>No insertion in this file</source>
+        <translation>此文件中没有插入</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n files</source>
+        <translation>
+            <numerusform>%n 个文件</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Put back the %n files this run changed?</source>
+        <translation>
+            <numerusform>要恢复本次运行更改的 %n 个文件吗？</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Scanning: %1 files</source>
+        <translation>
+            <numerusform>正在扫描：%1 个文件</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 (Esc stops)</source>
+        <translation>%1（按 Esc 停止）</translation>
+    </message>
 </context>
 <context>
     <name>lw::app::Form1</name>
@@ -198,7 +242,7 @@ Released under the %2 License.</source>
 
 一次向多个文本文件插入文本行。
 
-Copyright (c) 2026 The Lineweft developers
+版权所有 (c) 2026 Lineweft 开发者
 依据 %2 许可证发布。</translation>
     </message>
     <message>
@@ -281,6 +325,14 @@ Copyright (c) 2026 The Lineweft developers
         <source>First Line Above Everything</source>
         <translation>首行置于最上</translation>
     </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1（%2）</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>停止</translation>
+    </message>
 </context>
 <context>
     <name>lw::batch</name>
@@ -313,32 +365,12 @@ Copyright (c) 2026 The Lineweft developers
         <translation>正在处理：%1</translation>
     </message>
     <message>
-        <source>Division by zero</source>
-        <translation>除以零</translation>
-    </message>
-    <message>
         <source>no line break</source>
         <translation>无换行符</translation>
     </message>
     <message>
-        <source>1 file</source>
-        <translation>1 个文件</translation>
-    </message>
-    <message>
-        <source>%1 files</source>
-        <translation>%1 个文件</translation>
-    </message>
-    <message>
         <source>Changed: %1 -&gt; %2 (%3, %4)</source>
         <translation>已更改：%1 -&gt; %2（%3，%4）</translation>
-    </message>
-    <message>
-        <source>1 insertion</source>
-        <translation>1 处插入</translation>
-    </message>
-    <message>
-        <source>%1 insertions</source>
-        <translation>%1 处插入</translation>
     </message>
     <message>
         <source>%1: %2 -&gt; %3 (%4)</source>
@@ -365,36 +397,8 @@ Copyright (c) 2026 The Lineweft developers
         <translation>运行已停止；保持原样：%1 -&gt; %2</translation>
     </message>
     <message>
-        <source>%1: %2 changed, %3 %4, </source>
-        <translation>%1：%2 个已更改，%3 个%4，</translation>
-    </message>
-    <message>
-        <source>without X</source>
-        <translation>不含 X</translation>
-    </message>
-    <message>
-        <source>copied unchanged</source>
-        <translation>原样复制</translation>
-    </message>
-    <message>
-        <source>%1 binary left as it was, </source>
-        <translation>%1 个二进制文件保持原样，</translation>
-    </message>
-    <message>
-        <source>%1 failed</source>
-        <translation>%1 个失败</translation>
-    </message>
-    <message>
-        <source>, %1 stopped</source>
-        <translation>，%1 个已停止</translation>
-    </message>
-    <message>
         <source> (stopped before the end of the list)</source>
         <translation>（在列表结束前停止）</translation>
-    </message>
-    <message>
-        <source>Showing the first %1 insertions; %2 more not shown.</source>
-        <translation>显示前 %1 处插入；另有 %2 处未显示。</translation>
     </message>
     <message>
         <source>after each X</source>
@@ -456,9 +460,75 @@ Copyright (c) 2026 The Lineweft developers
         <source>Already there, left as it was: %1 -&gt; %2 (%3)</source>
         <translation>已存在，保持原样：%1 -&gt; %2 (%3)</translation>
     </message>
+    <message numerus="yes">
+        <source>%n files</source>
+        <translation>
+            <numerusform>%n 个文件</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n changed</source>
+        <translation>
+            <numerusform>%n 个已更改</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n without X</source>
+        <translation>
+            <numerusform>%n 个不含 X</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n copied unchanged</source>
+        <translation>
+            <numerusform>%n 个原样复制</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n already there</source>
+        <translation>
+            <numerusform>%n 个已存在</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n binary left as it was</source>
+        <translation>
+            <numerusform>%n 个二进制文件保持原样</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n failed</source>
+        <translation>
+            <numerusform>%n 个失败</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n stopped</source>
+        <translation>
+            <numerusform>%n 个已停止</numerusform>
+        </translation>
+    </message>
     <message>
-        <source>%1 already there, </source>
-        <translation>%1 个已存在，</translation>
+        <source>%1: %2</source>
+        <comment>the files: their counts</comment>
+        <translation>%1：%2</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <comment>between the counts of a summary</comment>
+        <translation>，</translation>
+    </message>
+    <message numerus="yes">
+        <source>Showing the first %1 insertions; %2 more not shown.</source>
+        <translation>
+            <numerusform>显示前 %1 处插入；另有 %2 处未显示。</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n insertions</source>
+        <translation>
+            <numerusform>%n 处插入</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -515,9 +585,11 @@ Copyright (c) 2026 The Lineweft developers
         <source>%1: not a regular file</source>
         <translation>%1：不是普通文件</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%1: larger than %2 bytes</source>
-        <translation>%1：大于 %2 字节</translation>
+        <translation>
+            <numerusform>%1：大于 %2 字节</numerusform>
+        </translation>
     </message>
     <message>
         <source>%1: not valid UTF-8</source>
@@ -986,34 +1058,6 @@ file have its lines?</source>
         <translation>失败：%1</translation>
     </message>
     <message>
-        <source>put back</source>
-        <translation>已恢复</translation>
-    </message>
-    <message>
-        <source>removed</source>
-        <translation>已删除</translation>
-    </message>
-    <message>
-        <source>as before the run</source>
-        <translation>与运行前相同</translation>
-    </message>
-    <message>
-        <source>%1 left as it is</source>
-        <translation>%1 个保持现状</translation>
-    </message>
-    <message>
-        <source>failed</source>
-        <translation>失败</translation>
-    </message>
-    <message>
-        <source>1 file</source>
-        <translation>1 个文件</translation>
-    </message>
-    <message>
-        <source>%1 files</source>
-        <translation>%1 个文件</translation>
-    </message>
-    <message>
         <source>The undo journal must be a folder of its own, not a link or a file; remove it and Lineweft makes it anew</source>
         <translation>撤销日志必须是独立的文件夹，而不是链接或文件；删除它后 Lineweft 会重新创建</translation>
     </message>
@@ -1036,6 +1080,52 @@ file have its lines?</source>
     <message>
         <source>%1: changed by the later run %2; left as it is until that run is undone</source>
         <translation>%1：已被之后的运行 %2 更改；在撤销那次运行之前保持原样</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n put back</source>
+        <translation>
+            <numerusform>%n 个已恢复</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n removed</source>
+        <translation>
+            <numerusform>%n 个已删除</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n as before the run</source>
+        <translation>
+            <numerusform>%n 个与运行前相同</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n left as it is</source>
+        <translation>
+            <numerusform>%n 个保持现状</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n failed</source>
+        <translation>
+            <numerusform>%n 个失败</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n files</source>
+        <translation>
+            <numerusform>%n 个文件</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <comment>the files: their counts</comment>
+        <translation>%1：%2</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <comment>between the counts of a summary</comment>
+        <translation>，</translation>
     </message>
 </context>
 <context>

@@ -145,19 +145,13 @@ public:
         diff_.open(QIODevice::ReadWrite);
     }
 
-    int rowCount() override { return int(rows_.size()); }
-    QString rowText(int row) override {
-        // What a failure without a path of its own concerns.
-        concerning_ = QDir::toNativeSeparators(rows_.at(row - 1));
-        row_ = row;
-        return rows_.at(row - 1);
+    QStringList listedFiles() override { return rows_; }
+    lw::batch::RowInputs inputs() override {
+        return {options_.mode, options_.linesText, options_.outputFolder};
     }
     void setConcerning(const QString& path) { concerning_ = QDir::toNativeSeparators(path); }
-    std::optional<lw::engine::InsertionMode> mode() override { return options_.mode; }
-    QString linesText() override { return options_.linesText; }
     QString xText() override { return options_.xText; }
     lw::engine::XMatch match() override { return options_.match; }
-    QString outputFolder() override { return options_.outputFolder; }
     OutputPlacement placement() override {
         OutputPlacement placement;
         // A check without an output folder looks at each file where it
@@ -189,50 +183,54 @@ public:
                      << Qt::endl;
         checkFailed_ = true;
     }
-    void finished() override {
+    void ended(const lw::batch::RunEnd& end) override {
         clearProgressLine();
+        stopped_ = end.stopped;
         // A dry run did nothing: its summary says what it would have done; a
         // check answers by the files it names and its status.
-        if (!options_.dryRun && !options_.check && !options_.quiet)
+        if (!end.stopped && !options_.dryRun && !options_.check && !options_.quiet)
             say() << DoneMessage() << Qt::endl;
-        done_ = true;
     }
-    void yield() override {}
-    void setHourglass(bool) override {}
+    bool runWithoutJournal(const lw::report::Failure& why) override {
+        clearProgressLine();
+        console_.err << kProgram << ": " << why.description() << Qt::endl
+                     << kProgram << ": "
+                     << QCoreApplication::translate(
+                            "lw::cli", "the undo journal cannot be kept; nothing was written "
+                                       "(--no-undo runs without it)")
+                     << Qt::endl;
+        checkFailed_ = true;
+        return false;
+    }
+    bool agreeToJournalPlan(const lw::journal::JournalPlan& plan) override {
+        clearProgressLine();
+        SayJournalPlan(plan, console_);
+        return true;
+    }
     // The line tells the part of all the listed bytes done, the bytes of the
     // file it names included; by rows where the files hold no bytes at all.
-    void setProgress(double percent) override {
-        percent_ = showsProgress() && bytesTotal() > 0 ? int(100 * bytesBefore(row_) / bytesTotal())
-                                                       : qRound(percent);
+    void rowBegun(int row, int rows, const QString& fileName) override {
+        // What a failure without a path of its own concerns.
+        concerning_ = QDir::toNativeSeparators(rows_.at(row - 1));
+        if (!showsProgress())
+            return;
+        percent_ = bytesTotal() > 0 ? int(100 * bytesBefore(row) / bytesTotal())
+                                    : (row - 1) * 100 / qMax(rows, 1);
+        showProgressLine(fileName);
     }
-    void setFileProgress(int row, int rows, qint64 done, qint64 size) override {
+    void fileProgress(int row, int rows, qint64 done, qint64 size) override {
         if (!showsProgress())
             return;
         const int before = percent_;
         if (bytesTotal() > 0)
             percent_ = int(100 * qMin(bytesBefore(row) + done, bytesTotal()) / bytesTotal());
-        else
-            BatchHost::setFileProgress(row, rows, done, size);
+        else if (rows > 0 && size > 0)
+            percent_ = qRound((row - 1 + double(done) / double(size)) / rows * 100.0);
         if (percent_ != before && progressShown_)
-            setProgressFile(fileName_);
+            showProgressLine(fileName_);
     }
-    void setProgressIdle() override { clearProgressLine(); }
-    void setProgressFile(const QString& fileName) override {
-        if (!showsProgress())
-            return;
-        fileName_ = fileName;
-        QString line = QStringLiteral("%1% ").arg(percent_, 3) + ProcessingCaption(fileName);
-        if (console_.columns > 1 && line.size() >= console_.columns)
-            line = line.left(console_.columns - 2) + QChar(0x2026);
-        // Carriage return and "erase to the end of the line".
-        console_.err << "\r\x1b[K" << line << Qt::flush;
-        progressShown_ = true;
-    }
-    const std::atomic<bool>* cancelFlag() override { return console_.interrupted; }
-    bool dryRun() override { return options_.dryRun || options_.check; }
-    lw::output::RunKeeper* runKeeper() override { return keeper_; }
-    void setKeeper(lw::output::RunKeeper* keeper) { keeper_ = keeper; }
-    std::optional<DiffView> diffView() override {
+    void rowsEnded() override { clearProgressLine(); }
+    std::optional<DiffView> diffView() {
         if (!options_.diff)
             return std::nullopt;
         using Colour = CommandLineOptions::Colour;
@@ -273,9 +271,7 @@ public:
             result.outcome.status == lw::engine::Outcome::Status::Changed) {
             clearProgressLine();
             const qint64 n = result.outcome.insertions;
-            say() << QDir::toNativeSeparators(result.source) << ": "
-                  << (n == 1 ? QCoreApplication::translate("lw::batch", "1 insertion")
-                             : QCoreApplication::translate("lw::batch", "%1 insertions").arg(n))
+            say() << QDir::toNativeSeparators(result.source) << ": " << InsertionCount(n)
                   << Qt::endl;
         }
     }
@@ -287,7 +283,7 @@ public:
                                                                           : console_.out;
     }
     bool usesX() const { return options_.mode && lw::engine::ModeUsesX(*options_.mode); }
-    bool done() const { return done_; }
+    bool stopped() const { return stopped_; }
     const RunTally& tally() const { return tally_; }
 
     // One line per failure, as a shell tool has it; --verbose adds where the
@@ -336,6 +332,16 @@ private:
         return bytesBefore_[size_t(qBound(0, row - 1, int(bytesBefore_.size()) - 1))];
     }
 
+    void showProgressLine(const QString& fileName) {
+        fileName_ = fileName;
+        QString line = QStringLiteral("%1% ").arg(percent_, 3) + ProcessingCaption(fileName);
+        if (console_.columns > 1 && line.size() >= console_.columns)
+            line = line.left(console_.columns - 2) + QChar(0x2026);
+        // Carriage return and "erase to the end of the line".
+        console_.err << "\r\x1b[K" << line << Qt::flush;
+        progressShown_ = true;
+    }
+
     void clearProgressLine() {
         if (!progressShown_)
             return;
@@ -350,16 +356,14 @@ private:
     // A row's diff when standard output is known as text only.
     QBuffer diff_;
     RunTally tally_;
-    bool done_ = false;
+    bool stopped_ = false;
     int percent_ = 0;
-    int row_ = 1;
     QString fileName_;
     std::vector<qint64> bytesBefore_;
     QString concerning_;
     bool progressShown_ = false;
     bool checkFailed_ = false;
     int reports_ = 0;
-    lw::output::RunKeeper* keeper_ = nullptr;
 };
 
 } // namespace
@@ -407,6 +411,207 @@ QString CommandLineUsage() {
     return usage;
 }
 
+namespace {
+
+// A run of the command, in the steps it is made of: the input refused
+// before anything is read, the lists read, the report file opened, the rows
+// gathered, the batch run, the exit status. Each step that ends the command
+// gives its status.
+class RunCommand {
+public:
+    RunCommand(const CommandLineOptions& options, CommandLineConsole& console)
+        : options_(options), console_(console), unusable_(console.unusableArguments) {}
+
+    int run() {
+        if (const std::optional<int> refused = refuseBadInput())
+            return *refused;
+        if (const std::optional<int> refused = readLists())
+            return *refused;
+        if (const std::optional<int> refused = openReportFile())
+            return *refused;
+        CommandLineHost host(options_, rows_, console_,
+                             reportFile_ ? reportFile_->device() : nullptr);
+        const lw::report::ScopedReportSink sink(&host);
+        const bool scanCut = !gatherRows(host);
+        if (!scanCut)
+            runBatch(host);
+        return exitStatus(host, scanCut);
+    }
+
+private:
+    int badInput(const QString& what, bool tryHelp = false) {
+        console_.err << kProgram << ": " << what << '\n';
+        if (tryHelp)
+            console_.err << TryHelp() << '\n';
+        console_.err << Qt::flush;
+        return kExitBadInput;
+    }
+
+    std::optional<int> refuseBadInput() {
+        if (options_.diff && options_.reportPath == QLatin1String("-"))
+            return badInput(QCoreApplication::translate(
+                                "lw::cli", "'--diff' and '--report -' cannot both have standard "
+                                           "output"),
+                            true);
+        QString error;
+        exclusions_.emplace(options_.excludes, error);
+        if (!error.isEmpty())
+            return badInput(error, true);
+        // A folder that is not there is a typing error, not an empty tree.
+        for (const auto& source : options_.sources) {
+            if (source.isFolder && unusable_.contains(source.path))
+                return badInput(unusable_.value(source.path) + QLatin1String(": ") +
+                                QCoreApplication::translate("lw::cli",
+                                                            "The name is not valid UTF-8, so no "
+                                                            "folder can be opened by it here"));
+            if (source.isFolder && !lw::paths::IsExistingFolder(source.path))
+                return badInput(source.path + QLatin1String(": ") +
+                                QCoreApplication::translate("lw::cli", "No such folder"));
+        }
+        return std::nullopt;
+    }
+
+    // The lists are read before anything runs: one that cannot be read is
+    // bad input, like a folder that is not there.
+    std::optional<int> readLists() {
+        for (const auto& source : options_.sources) {
+            if (!source.isList)
+                continue;
+            QByteArray bytes;
+            if (source.path == QLatin1String("-")) {
+                if (console_.in)
+                    bytes = console_.in->readAll();
+            } else {
+                QFile list(source.path);
+                if (!list.open(QIODevice::ReadOnly))
+                    return badInput(source.path + QLatin1String(": ") + FileErrorReason(list));
+                bytes = list.readAll();
+            }
+            lists_.push_back(ListedNames(bytes, options_.nullSeparated, unusable_));
+        }
+        return std::nullopt;
+    }
+
+    // A regular file or a new name gets the report whole or not at all;
+    // anything else is written as it is.
+    std::optional<int> openReportFile() {
+        if (options_.reportPath.isEmpty() || options_.reportPath == QLatin1String("-"))
+            return std::nullopt;
+        reportFile_ = std::make_unique<ReportFile>();
+        QString why;
+        if (!reportFile_->open(options_.reportPath, why))
+            return badInput(options_.reportPath + QLatin1String(": ") + why);
+        return std::nullopt;
+    }
+
+    // The rows, in the order of the sources; false when Ctrl-C cut a scan.
+    bool gatherRows(CommandLineHost& host) {
+        // A name that cannot be opened is said, never passed on as a file
+        // that is not there.
+        const auto take = [&](const QString& path) {
+            if (exclusions_->leavesOut(path))
+                return;
+            if (const auto it = unusable_.constFind(path); it != unusable_.constEnd()) {
+                lw::report::Guard guard(lw::report::loc::kPushButton2);
+                guard.step(144, [&] { throw lw::folders::UnusableNameFailure(it.value()); });
+                return;
+            }
+            rows_ << path;
+        };
+        const lw::folders::UnusableNames unusableInScans;
+        qsizetype unusableSaid = 0;
+        // Ctrl-C ends a scan at once; what it had found is not run.
+        lw::folders::WalkControl scanControl;
+        scanControl.cancel = console_.interrupted;
+        auto nextList = lists_.begin();
+        for (const auto& source : options_.sources) {
+            if (source.isList) {
+                for (const QString& path : *nextList++)
+                    take(path);
+                continue;
+            }
+            if (!source.isFolder) {
+                take(source.path);
+                continue;
+            }
+            host.setConcerning(source.path);
+            // The walk gives paths that start with the folder as it was
+            // typed, give or take its separators.
+            const QString folder = QDir::cleanPath(QDir::fromNativeSeparators(source.path));
+            lw::report::Guard guard(lw::report::loc::kPushButton3);
+            const lw::folders::WalkOutcome outcome = lw::folders::CollectFilesInFolderTree(
+                source.path, source.extension,
+                [&](const QString& path) {
+                    const QString clean = QDir::fromNativeSeparators(path);
+                    const QString below = clean.startsWith(folder + QLatin1Char('/'))
+                                              ? clean.mid(folder.size() + 1)
+                                              : QDir(folder).relativeFilePath(clean);
+                    if (!exclusions_->leavesOut(below))
+                        rows_ << path;
+                },
+                &guard, scanControl);
+            if (outcome == lw::folders::WalkOutcome::Cancelled)
+                return false;
+            for (; unusableSaid < unusableInScans.paths().size(); ++unusableSaid)
+                guard.step(132, [&] {
+                    throw lw::folders::UnusableNameFailure(unusableInScans.paths()[unusableSaid]);
+                });
+        }
+        return true;
+    }
+
+    void runBatch(CommandLineHost& host) {
+        lw::batch::RunSetup setup;
+        setup.dryRun = options_.dryRun || options_.check;
+        setup.diffView = host.diffView();
+        // With no rows the run's own check says what is wrong.
+        setup.keepJournal = !options_.noUndo;
+        setup.engine.allText = options_.allText;
+        setup.engine.once = options_.once;
+        setup.engine.aboveEverything = options_.aboveEverything;
+        setup.engine.cancel = console_.interrupted;
+        RunBatch(host, setup);
+    }
+
+    int exitStatus(CommandLineHost& host, bool scanCut) {
+        if (host.checkFailed())
+            return kExitBadInput;
+        const bool stopped = scanCut || host.stopped();
+        const bool toTerminal =
+            console_.outTerminal && options_.reportPath != QLatin1String("-") && !options_.quiet;
+        if (options_.dryRun || toTerminal)
+            host.say() << SummaryLine(host.tally(), host.usesX(), stopped) << Qt::endl;
+        int status = host.reports() > 0 || host.tally().failed > 0 ? kExitFileFailed : kExitDone;
+        if (QString why; reportFile_ && !reportFile_->finish(why)) {
+            console_.err << kProgram << ": " << options_.reportPath << ": " << why << Qt::endl;
+            status = kExitFileFailed;
+        }
+        if (stopped) {
+            console_.err << kProgram << ": "
+                         << QCoreApplication::translate("lw::cli", "interrupted") << Qt::endl;
+            // 128 and the signal, as a shell reports a program it ended.
+            const int signalled = console_.interruptStatus ? console_.interruptStatus->load() : 0;
+            return signalled > 0 ? signalled : kExitInterrupted;
+        }
+        // A check that could not look at every file answers nothing for sure.
+        if (options_.check)
+            return status != kExitDone        ? kExitBadInput
+                   : host.tally().changed > 0 ? kExitWouldChange
+                                              : kExitDone;
+        return status;
+    }
+
+    const CommandLineOptions& options_;
+    CommandLineConsole& console_;
+    QHash<QString, QString> unusable_;
+    std::optional<Exclusions> exclusions_;
+    std::vector<QStringList> lists_;
+    std::unique_ptr<ReportFile> reportFile_;
+    QStringList rows_;
+};
+
+} // namespace
+
 int RunCommandLine(const QStringList& arguments, CommandLineConsole& console) {
     using Action = CommandLineOptions::Action;
     const CommandLineOptions options = ParseCommandLine(arguments);
@@ -428,170 +633,7 @@ int RunCommandLine(const QStringList& arguments, CommandLineConsole& console) {
     case Action::Run:
         break;
     }
-
-    if (options.diff && options.reportPath == QLatin1String("-")) {
-        console.err << kProgram << ": "
-                    << QCoreApplication::translate(
-                           "lw::cli", "'--diff' and '--report -' cannot both have standard output")
-                    << '\n'
-                    << TryHelp() << Qt::endl;
-        return kExitBadInput;
-    }
-    QString error;
-    const Exclusions exclusions(options.excludes, error);
-    if (!error.isEmpty()) {
-        console.err << kProgram << ": " << error << '\n' << TryHelp() << Qt::endl;
-        return kExitBadInput;
-    }
-
-    // A folder that is not there is a typing error, not an empty tree.
-    QHash<QString, QString> unusable = console.unusableArguments;
-    for (const auto& source : options.sources) {
-        if (source.isFolder && unusable.contains(source.path)) {
-            console.err << kProgram << ": " << unusable.value(source.path) << ": "
-                        << QCoreApplication::translate(
-                               "lw::cli",
-                               "The name is not valid UTF-8, so no folder can be opened by it here")
-                        << Qt::endl;
-            return kExitBadInput;
-        }
-        if (source.isFolder && !lw::paths::IsExistingFolder(source.path)) {
-            console.err << kProgram << ": " << source.path << ": "
-                        << QCoreApplication::translate("lw::cli", "No such folder") << Qt::endl;
-            return kExitBadInput;
-        }
-    }
-
-    // The lists are read before anything runs: one that cannot be read is
-    // bad input, like a folder that is not there.
-    std::vector<QStringList> listed;
-    for (const auto& source : options.sources) {
-        if (!source.isList)
-            continue;
-        QByteArray bytes;
-        if (source.path == QLatin1String("-")) {
-            if (console.in)
-                bytes = console.in->readAll();
-        } else {
-            QFile list(source.path);
-            if (!list.open(QIODevice::ReadOnly)) {
-                console.err << kProgram << ": " << source.path << ": " << FileErrorReason(list)
-                            << Qt::endl;
-                return kExitBadInput;
-            }
-            bytes = list.readAll();
-        }
-        listed.push_back(ListedNames(bytes, options.nullSeparated, unusable));
-    }
-
-    // A regular file or a new name gets the report whole or not at all;
-    // anything else is written as it is.
-    std::unique_ptr<ReportFile> reportFile;
-    if (!options.reportPath.isEmpty() && options.reportPath != QLatin1String("-")) {
-        reportFile = std::make_unique<ReportFile>();
-        QString why;
-        if (!reportFile->open(options.reportPath, why)) {
-            console.err << kProgram << ": " << options.reportPath << ": " << why << Qt::endl;
-            return kExitBadInput;
-        }
-    }
-
-    QStringList rows;
-    CommandLineHost host(options, rows, console, reportFile ? reportFile->device() : nullptr);
-    const lw::report::ScopedReportSink sink(&host);
-    // A name that cannot be opened is said, never passed on as a file that
-    // is not there.
-    const auto take = [&](const QString& path) {
-        if (exclusions.leavesOut(path))
-            return;
-        if (const auto it = unusable.constFind(path); it != unusable.constEnd()) {
-            lw::report::Guard guard(lw::report::loc::kPushButton2);
-            guard.step(144, [&] { throw lw::folders::UnusableNameFailure(it.value()); });
-            return;
-        }
-        rows << path;
-    };
-    const lw::folders::UnusableNames unusableInScans;
-    qsizetype unusableSaid = 0;
-    // Ctrl-C ends a scan at once; what it had found is not run.
-    lw::folders::WalkControl scanControl;
-    scanControl.cancel = console.interrupted;
-    bool scanCut = false;
-    auto nextList = listed.begin();
-    for (const auto& source : options.sources) {
-        if (source.isList) {
-            for (const QString& path : *nextList++)
-                take(path);
-            continue;
-        }
-        if (!source.isFolder) {
-            take(source.path);
-            continue;
-        }
-        host.setConcerning(source.path);
-        // The walk gives paths that start with the folder as it was typed,
-        // give or take its separators.
-        const QString folder = QDir::cleanPath(QDir::fromNativeSeparators(source.path));
-        lw::report::Guard guard(lw::report::loc::kPushButton3);
-        const lw::folders::WalkOutcome outcome = lw::folders::CollectFilesInFolderTree(
-            source.path, source.extension,
-            [&](const QString& path) {
-                const QString clean = QDir::fromNativeSeparators(path);
-                const QString below = clean.startsWith(folder + QLatin1Char('/'))
-                                          ? clean.mid(folder.size() + 1)
-                                          : QDir(folder).relativeFilePath(clean);
-                if (!exclusions.leavesOut(below))
-                    rows << path;
-            },
-            &guard, scanControl);
-        if (outcome == lw::folders::WalkOutcome::Cancelled) {
-            scanCut = true;
-            break;
-        }
-        for (; unusableSaid < unusableInScans.paths().size(); ++unusableSaid)
-            guard.step(132, [&] {
-                throw lw::folders::UnusableNameFailure(unusableInScans.paths()[unusableSaid]);
-            });
-    }
-
-    bool cannotKeep = false;
-    const std::unique_ptr<lw::journal::RunJournal> journal =
-        scanCut ? nullptr : JournalForRun(options, rows, console, cannotKeep);
-    if (cannotKeep)
-        return kExitBadInput;
-    host.setKeeper(journal.get());
-    bool running = false;
-    lw::engine::EngineOptions engineOptions;
-    engineOptions.allText = options.allText;
-    engineOptions.once = options.once;
-    engineOptions.aboveEverything = options.aboveEverything;
-    if (!scanCut)
-        RunBatch(host, running, engineOptions);
-    if (host.checkFailed())
-        return kExitBadInput;
-    const bool stopped = scanCut || host.stopRequested();
-    const bool toTerminal =
-        console.outTerminal && options.reportPath != QLatin1String("-") && !options.quiet;
-    if (options.dryRun || toTerminal)
-        host.say() << SummaryLine(host.tally(), host.usesX(), stopped) << Qt::endl;
-    int status = host.reports() > 0 || host.tally().failed > 0 ? kExitFileFailed : kExitDone;
-    if (QString why; reportFile && !reportFile->finish(why)) {
-        console.err << kProgram << ": " << options.reportPath << ": " << why << Qt::endl;
-        status = kExitFileFailed;
-    }
-    if (stopped) {
-        console.err << kProgram << ": " << QCoreApplication::translate("lw::cli", "interrupted")
-                    << Qt::endl;
-        // 128 and the signal, as a shell reports a program it ended.
-        const int signalled = console.interruptStatus ? console.interruptStatus->load() : 0;
-        return signalled > 0 ? signalled : kExitInterrupted;
-    }
-    // A check that could not look at every file answers nothing for sure.
-    if (options.check)
-        return status != kExitDone        ? kExitBadInput
-               : host.tally().changed > 0 ? kExitWouldChange
-                                          : kExitDone;
-    return status;
+    return RunCommand(options, console).run();
 }
 
 } // namespace lw::cli

@@ -42,7 +42,8 @@ QString ReadUtf8File(const QString& path, QString& error) {
         return {};
     }
     if (bytes.size() > kMaxTextFileBytes) {
-        error = QCoreApplication::translate("lw::cli", "%1: larger than %2 bytes")
+        error = QCoreApplication::translate("lw::cli", "%1: larger than %2 bytes", nullptr,
+                                            kMaxTextFileBytes)
                     .arg(path)
                     .arg(kMaxTextFileBytes);
         return {};

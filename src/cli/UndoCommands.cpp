@@ -89,26 +89,7 @@ int UndoJournalRun(const QString& id, CommandLineConsole& console) {
     return lw::journal::UndoComplete(result.rows) ? kExitDone : kExitFileFailed;
 }
 
-std::unique_ptr<lw::journal::RunJournal> JournalForRun(const CommandLineOptions& options,
-                                                       const QStringList& rows,
-                                                       CommandLineConsole& console,
-                                                       bool& cannotKeep) {
-    cannotKeep = false;
-    // With no rows the run's own check says what is wrong.
-    if (options.dryRun || options.check || options.noUndo || rows.isEmpty())
-        return nullptr;
-    const lw::journal::JournalStart start = lw::journal::PlanJournal(options.outputFolder, rows);
-    if (start.cannotKeep) {
-        console.err << kProgram << ": " << start.cannotKeep->description() << Qt::endl
-                    << kProgram << ": "
-                    << QCoreApplication::translate(
-                           "lw::cli", "the undo journal cannot be kept; nothing was written "
-                                      "(--no-undo runs without it)")
-                    << Qt::endl;
-        cannotKeep = true;
-        return nullptr;
-    }
-    const lw::journal::JournalPlan& plan = start.plan;
+void SayJournalPlan(const lw::journal::JournalPlan& plan, CommandLineConsole& console) {
     if (plan.beyondBudget)
         console.err << kProgram << ": "
                     << QCoreApplication::translate(
@@ -127,7 +108,6 @@ std::unique_ptr<lw::journal::RunJournal> JournalForRun(const CommandLineOptions&
                            .arg(ids.join(QStringLiteral(", ")))
                     << Qt::endl;
     }
-    return std::make_unique<lw::journal::RunJournal>(options.mode, plan.needed, plan.limits);
 }
 
 } // namespace lw::cli

@@ -4,6 +4,7 @@
 // journal a run keeps unless --no-undo or --dry-run says otherwise.
 
 #include "CommandLine.h"
+#include "journal/Journal.h"
 
 #include <QStringList>
 
@@ -19,13 +20,8 @@ namespace lw::cli {
 int ListJournalRuns(CommandLineConsole& console);
 // --undo [RUN]: one line per file and the summary on standard output.
 int UndoJournalRun(const QString& id, CommandLineConsole& console);
-// The journal of a run of `rows`, or none; says on standard error, before
-// the run, when its old content will not all fit. Where the journal's folder
-// cannot be made, says so and sets `cannotKeep`: the run must not begin, as
-// every row would fail on it.
-std::unique_ptr<lw::journal::RunJournal> JournalForRun(const CommandLineOptions& options,
-                                                       const QStringList& rows,
-                                                       CommandLineConsole& console,
-                                                       bool& cannotKeep);
+// Says on standard error, before a run, where its old content will not all
+// fit in the undo journal or pushes older runs out.
+void SayJournalPlan(const lw::journal::JournalPlan& plan, CommandLineConsole& console);
 
 } // namespace lw::cli

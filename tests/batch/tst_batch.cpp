@@ -37,14 +37,13 @@ private Q_SLOTS:
     void checks();
     void onceWithALineMode_data();
     void onceWithALineMode();
-    void inputsReadAfreshWithTwoYieldsPerFile();
+    void inputsReadOncePerRow();
     void modes_data();
     void modes();
     void inPlaceWhenOutputIsTheFilesFolder();
     void progress();
     void failedCopiesAreReported();
     void unreadableSource();
-    void runningFlagIgnoresASecondRun();
     void editsApplyFromTheNextFile();
     void stopAfterTheCurrentFile_data();
     void stopAfterTheCurrentFile();
@@ -71,23 +70,21 @@ void TestBatch::checks_data() {
     QTest::addColumn<QString>("message");
     QTest::addColumn<QStringList>("reads"); // the inputs read before the message
     const QString noFolder = QStringLiteral("Folder does not exist. Please select another folder.");
-    const QStringList all{"rowCount", "output", "lines", "mode", "x"};
+    // The list and the inputs once; X only where the mode searches for it.
+    const QStringList inputs{"listed", "inputs"};
+    const QStringList all{"listed", "inputs", "x"};
     QTest::newRow("empty list") << false << ""
                                 << "" << 0 << ""
-                                << "No files added." << QStringList{"rowCount"};
+                                << "No files added." << inputs;
     QTest::newRow("output empty") << true << ""
-                                  << "L" << 0 << "a" << noFolder
-                                  << QStringList{"rowCount", "output"};
-    QTest::newRow("output a file")
-        << true << "file"
-        << "L" << 0 << "a" << noFolder << QStringList{"rowCount", "output"};
-    QTest::newRow("output missing")
-        << true << "missing"
-        << "L" << 0 << "a" << noFolder << QStringList{"rowCount", "output"};
+                                  << "L" << 0 << "a" << noFolder << inputs;
+    QTest::newRow("output a file") << true << "file"
+                                   << "L" << 0 << "a" << noFolder << inputs;
+    QTest::newRow("output missing") << true << "missing"
+                                    << "L" << 0 << "a" << noFolder << inputs;
     QTest::newRow("lines empty") << true << "ok"
                                  << "" << 0 << "a"
-                                 << "You forgot to input 'Lines To Insert'"
-                                 << QStringList{"rowCount", "output", "lines"};
+                                 << "You forgot to input 'Lines To Insert'" << inputs;
     QTest::newRow("after X, X empty") << true << "ok"
                                       << "L" << 0 << ""
                                       << "You forgot to input 'X'." << all;
@@ -97,18 +94,15 @@ void TestBatch::checks_data() {
     QTest::newRow("X tab counts") << true << "ok"
                                   << "L" << 0 << "\t"
                                   << "Done." << all;
-    QTest::newRow("first line ignores X")
-        << true << "ok"
-        << "L" << 2 << ""
-        << "Done." << QStringList{"rowCount", "output", "lines", "mode"};
-    QTest::newRow("last line ignores X")
-        << true << "ok"
-        << "L" << 3 << " "
-        << "Done." << QStringList{"rowCount", "output", "lines", "mode"};
-    QTest::newRow("no mode: copied")
-        << true << "ok"
-        << "L" << -1 << ""
-        << "Done." << QStringList{"rowCount", "output", "lines", "mode"};
+    QTest::newRow("first line ignores X") << true << "ok"
+                                          << "L" << 2 << ""
+                                          << "Done." << (inputs + QStringList{"begun 1"});
+    QTest::newRow("last line ignores X") << true << "ok"
+                                         << "L" << 3 << " "
+                                         << "Done." << (inputs + QStringList{"begun 1"});
+    QTest::newRow("no mode: copied") << true << "ok"
+                                     << "L" << -1 << ""
+                                     << "Done." << (inputs + QStringList{"begun 1"});
 }
 
 void TestBatch::checks() {
@@ -135,7 +129,7 @@ void TestBatch::checks() {
     run();
     QCOMPARE(host_.messages, QStringList{message});
     QCOMPARE(sink.reports, QStringList());
-    // The checks come in their fixed order, each reading only its own input.
+    // The checks come in their fixed order, before anything else.
     QCOMPARE(host_.calls.mid(0, reads.size()), reads);
     if (message != QLatin1String("Done.")) {
         QCOMPARE(host_.calls.size(), reads.size() + 1);
@@ -178,28 +172,24 @@ void TestBatch::onceWithALineMode() {
     QCOMPARE(FilesIn(out()), refused ? QStringList() : QStringList{"a.txt"});
 }
 
-void TestBatch::inputsReadAfreshWithTwoYieldsPerFile() {
-    WriteBytes(src(QStringLiteral("a.txt")), "a");
-    WriteBytes(src(QStringLiteral("b.txt")), "b");
-    host_.rows << src(QStringLiteral("a.txt")) << src(QStringLiteral("b.txt"));
-    host_.currentMode = InsertionMode::LastLine;
+// The inputs are taken once for the checks and once per row, as its file is
+// begun; the list and X once per run.
+void TestBatch::inputsReadOncePerRow() {
+    WriteBytes(src(QStringLiteral("a.txt")), "a x");
+    WriteBytes(src(QStringLiteral("b.txt")), "b x");
+    host_.rows << src(QStringLiteral("a.txt")) << QString() << src(QStringLiteral("b.txt"));
+    host_.currentMode = InsertionMode::AfterX;
+    host_.x = QStringLiteral("x");
     host_.lines = QStringLiteral("L");
     host_.output = out();
     run();
-    const QStringList perFile{"yield", "hourglass", "rowText %1", "rowCount", "progress", "caption",
-                              "yield", "hourglass", "output",     "mode",     "mode",     "lines"};
-    // The output folder a second time, when the run looks that it can
-    // write there before it begins.
-    QStringList expected{"rowCount", "output", "lines", "mode", "output", "rowCount"};
-    for (int row = 1; row <= 2; ++row)
-        for (const QString& call : perFile)
-            expected << (call.contains(u'%') ? call.arg(row) : call);
-    expected << "arrow"
-             << "progress"
-             << "caption"
-             << "message";
-    QCOMPARE(host_.calls, expected);
-    QCOMPARE(ReadBytes(out(QStringLiteral("b.txt"))), QByteArray("b\nL"));
+    QCOMPARE(host_.calls.count(QStringLiteral("listed")), 1);
+    QCOMPARE(host_.calls.count(QStringLiteral("x")), 1);
+    // The empty row is passed over without them.
+    QCOMPARE(host_.calls.count(QStringLiteral("inputs")), 1 + 2);
+    QCOMPARE(host_.calls.count(QStringLiteral("done")), 2);
+    QCOMPARE(host_.calls.last(), QStringLiteral("message"));
+    QCOMPARE(ReadBytes(out(QStringLiteral("b.txt"))), QByteArray("b xL"));
 }
 
 void TestBatch::modes_data() {
@@ -341,19 +331,6 @@ void TestBatch::unreadableSource() {
     QCOMPARE(FilesIn(out()), QStringList());
 }
 
-void TestBatch::runningFlagIgnoresASecondRun() {
-    WriteBytes(src(QStringLiteral("a.txt")), "a");
-    host_.rows << src(QStringLiteral("a.txt"));
-    host_.currentMode = InsertionMode::FirstLine;
-    host_.lines = QStringLiteral("top");
-    host_.output = out();
-    bool running = true;
-    lw::batch::RunBatch(host_, running);
-    QVERIFY(running);
-    QCOMPARE(host_.calls, QStringList());
-    QCOMPARE(FilesIn(out()), QStringList());
-}
-
 void TestBatch::editsApplyFromTheNextFile() {
     WriteBytes(src(QStringLiteral("a.txt")), "a");
     WriteBytes(src(QStringLiteral("b.txt")), "b");
@@ -362,9 +339,10 @@ void TestBatch::editsApplyFromTheNextFile() {
     host_.lines = QStringLiteral("one");
     host_.x = QStringLiteral("a");
     host_.output = out();
-    // The second file's first yield: the user edits the lines and the mode.
-    host_.onYield = [&](int yields) {
-        if (yields == 3) {
+    // As the second file's inputs are taken: the user edits the lines and
+    // the mode.
+    host_.onInputs = [&](int taken) {
+        if (taken == 3) {
             host_.lines = QStringLiteral("two");
             host_.currentMode = InsertionMode::LastLine;
         }
@@ -375,16 +353,17 @@ void TestBatch::editsApplyFromTheNextFile() {
 }
 
 void TestBatch::stopAfterTheCurrentFile_data() {
-    QTest::addColumn<int>("atYield");
+    QTest::addColumn<QString>("when");
     QTest::addColumn<QStringList>("written");
-    // The second file's first yield: the bar still names the first file.
-    QTest::newRow("before the second file is named") << 3 << QStringList{"a.txt"};
-    // Its second: the bar names it, so it is finished first.
-    QTest::newRow("once the second file is named") << 4 << QStringList{"a.txt", "b.txt"};
+    // The first file finished: the second is not begun.
+    QTest::newRow("once the first file is done") << "done" << QStringList{"a.txt"};
+    // As the second file's inputs are taken, before it is opened (where the
+    // window asks whether to stop): abandoned, unopened.
+    QTest::newRow("before the second file is opened") << "inputs" << QStringList{"a.txt"};
 }
 
 void TestBatch::stopAfterTheCurrentFile() {
-    QFETCH(int, atYield);
+    QFETCH(QString, when);
     QFETCH(QStringList, written);
     for (const char* name : {"a.txt", "b.txt", "c.txt"}) {
         WriteBytes(src(QString::fromLatin1(name)), "x");
@@ -393,14 +372,20 @@ void TestBatch::stopAfterTheCurrentFile() {
     host_.currentMode = InsertionMode::FirstLine;
     host_.lines = QStringLiteral("top");
     host_.output = out();
-    host_.onYield = [&](int yields) {
-        if (yields == atYield)
+    host_.onDone = [&](int row) {
+        if (when == QLatin1String("done") && row == 1)
+            host_.stop = true;
+    };
+    host_.onInputs = [&](int taken) {
+        if (when == QLatin1String("inputs") && taken == 3)
             host_.stop = true;
     };
     run();
     QCOMPARE(host_.messages, QStringList());
-    QCOMPARE(host_.stopped, (QList<int>{int(written.size()), 3}));
-    QCOMPARE(host_.done.size(), written.size());
+    QCOMPARE(host_.stopped, (QList<int>{1, 3}));
+    QCOMPARE(host_.done.size(), when == QLatin1String("done") ? 1 : 2);
+    if (host_.done.size() == 2)
+        QCOMPARE(lw::batch::StatusWord(host_.done[1].outcome.status), QStringLiteral("stopped"));
     QCOMPARE(FilesIn(out()), written);
     QCOMPARE(ReadBytes(out(QStringLiteral("a.txt"))), QByteArray("topx"));
 }
@@ -480,13 +465,13 @@ void TestBatch::onAWorker() {
             threads << QThread::currentThread();
             return FakeHost::listedFiles();
         }
-        QString linesText() override {
+        lw::batch::RowInputs inputs() override {
             threads << QThread::currentThread();
-            return FakeHost::linesText();
+            return FakeHost::inputs();
         }
-        void setProgress(double percent) override {
+        void rowBegun(int row, int rows, const QString& fileName) override {
             threads << QThread::currentThread();
-            FakeHost::setProgress(percent);
+            FakeHost::rowBegun(row, rows, fileName);
         }
     } host;
     WriteBytes(src(QStringLiteral("a.txt")), "a");
@@ -496,7 +481,6 @@ void TestBatch::onAWorker() {
     host.currentMode = InsertionMode::FirstLine;
     host.lines = QStringLiteral("one");
     host.output = out();
-    host.onYield = [](int) { QFAIL("the worker does not yield"); };
     host.ahead = ahead;
 
     QObject window;
@@ -521,10 +505,10 @@ void TestBatch::onAWorker() {
         QCOMPARE(host.calls.size(), before);
         host.lines = QStringLiteral("two");
     };
-    bool running = false;
     lw::app::RunThread thread(window, host);
-    thread.run(running);
-    QVERIFY(!running);
+    lw::batch::RunSetup setup;
+    setup.threadsAhead = ahead;
+    thread.run(setup);
     QCOMPARE(host.threads, QSet<QThread*>{window.thread()});
     QCOMPARE(sink.reports.size(), 1);
     QVERIFY(sink.reports[0].contains(QStringLiteral("missing.txt")));
@@ -532,8 +516,7 @@ void TestBatch::onAWorker() {
     QCOMPARE(host.calls.last(), QStringLiteral("message"));
     QCOMPARE(ReadBytes(out(QStringLiteral("a.txt"))), QByteArray("onea"));
     QCOMPARE(ReadBytes(out(QStringLiteral("c.txt"))), QByteArray("twoc"));
-    QVERIFY(!host.hourglass);
-    QCOMPARE(host.progress.last(), 0.0);
+    QCOMPARE(host.captions.last(), lw::batch::IdleCaption());
 }
 
 void TestBatch::stopWithinAFile_data() {
@@ -578,8 +561,9 @@ void TestBatch::stopWithinAFile() {
         }
     };
     RecordingSink sink;
-    bool running = false;
-    thread.run(running, options);
+    lw::batch::RunSetup setup;
+    setup.engine = options;
+    thread.run(setup);
     QVERIFY(heardAt > 0);
     QCOMPARE(sink.reports, QStringList());
     QCOMPARE(host_.messages, QStringList());
@@ -657,13 +641,13 @@ void TestBatch::aheadAsInItsTurn() {
         host_.output =
             scenario == QLatin1String("in place") ? dir_->filePath(QStringLiteral("src")) : out();
         host_.ahead = threads;
-        host_.onYield = [&](int yields) {
-            // Each row yields twice; row r begins with yield 2r - 1.
-            if (scenario == QLatin1String("edited") && yields == 9)
+        host_.onInputs = [&](int taken) {
+            // The first are the checks'; row r's are the (r + 1)th.
+            if (scenario == QLatin1String("edited") && taken == 6)
                 host_.lines = QStringLiteral("M");
-            if (scenario == QLatin1String("edited") && yields == 17)
+            if (scenario == QLatin1String("edited") && taken == 10)
                 host_.currentMode = InsertionMode::BeforeX;
-            if (scenario == QLatin1String("stopped") && yields == 11)
+            if (scenario == QLatin1String("stopped") && taken == 7)
                 host_.stop = true;
         };
         RecordingSink sink;

@@ -6,6 +6,7 @@
 #include "FileFacts.h"
 #include "WindowFixture.h"
 #include "app/ScanThread.h"
+#include "batch/RowReport.h"
 #include "i18n/Language.h"
 #include "settings/Settings.h"
 
@@ -60,6 +61,8 @@ private Q_SLOTS:
     void windowTextsFit_data();
     void windowTextsFit();
     void translatedEndToEnd();
+    void pluralForms_data();
+    void pluralForms();
     void batchFollowsLanguage();
 };
 
@@ -88,6 +91,8 @@ void TestI18n::translationComplete_data() {
     QTest::addColumn<QString>("language");
     for (const QString& language : lw::i18n::ShippedLanguages())
         QTest::newRow(qPrintable(language)) << language;
+    // English: its plural forms alone.
+    QTest::newRow("en") << QStringLiteral("en");
 }
 
 // What lrelease would count as unfinished or obsolete, and a placeholder
@@ -132,7 +137,8 @@ void TestI18n::translationComplete() {
             for (const QString& form : forms) {
                 QSet<QString> got = Placeholders(form);
                 // A plural form for exactly one may say "one" instead of %n.
-                if (numerus && !got.contains(QStringLiteral("%n")))
+                if (numerus && wanted.contains(QStringLiteral("%n")) &&
+                    !got.contains(QStringLiteral("%n")))
                     got.insert(QStringLiteral("%n"));
                 QVERIFY2(got == wanted, qPrintable(where + QStringLiteral(" -> ") + form));
             }
@@ -175,7 +181,8 @@ void TestI18n::windowTextsFit() {
         const QStyle* style = button->style();
         const int margins = 2 * (style->pixelMetric(QStyle::PM_ButtonMargin, nullptr, button) +
                                  style->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, button));
-        check(button, button->text(), button->width() - margins);
+        // The "&" of a button's Alt key is drawn as an underline, not as itself.
+        check(button, QString(button->text()).remove(QLatin1Char('&')), button->width() - margins);
     }
     for (const QGroupBox* frame : form.findChildren<QGroupBox*>())
         check(frame, frame->title(), frame->width() - 16);
@@ -210,7 +217,7 @@ void TestI18n::translatedEndToEnd() {
 <!DOCTYPE TS>
 <TS version="2.1" language="de">
 <context><name>Form1</name>
-<message><source>Start Inserting</source><translation>Einfügen starten</translation></message>
+<message><source>Start &amp;Inserting</source><translation>Einfügen &amp;starten</translation></message>
 </context>
 <context><name>lw::app</name>
 <message><source>Insert 'Lines To Insert' as last line in each text file</source>
@@ -238,7 +245,7 @@ void TestI18n::translatedEndToEnd() {
     WindowFixture fixture;
     lw::app::Form1& form = fixture.start();
     QCOMPARE(form.findChild<QPushButton*>(QStringLiteral("PushButton2"))->text(),
-             QStringLiteral("Einfügen starten"));
+             QStringLiteral("Einfügen &starten"));
     // The selector knows its entry as shown; the setting keeps the position.
     auto* combo = form.findChild<QComboBox*>(QStringLiteral("Combo1"));
     combo->setCurrentIndex(3);
@@ -253,6 +260,52 @@ void TestI18n::translatedEndToEnd() {
     errStream.flush();
     QVERIFY2(err.startsWith(QStringLiteral("lineweft-batch: unbekannte Option „--bogus“\n")),
              qPrintable(err));
+}
+
+void TestI18n::pluralForms_data() {
+    QTest::addColumn<QString>("language"); // empty: English
+    QTest::addColumn<int>("n");
+    QTest::addColumn<QString>("files");
+    QTest::addColumn<QString>("stopped");
+    QTest::newRow("en 1") << "" << 1 << "1 file"
+                          << "Stopped after 0 of 1 file.";
+    QTest::newRow("en 2") << "" << 2 << "2 files"
+                          << "Stopped after 0 of 2 files.";
+    QTest::newRow("ru 1") << "ru" << 1 << "1 файл"
+                          << "Остановлено после 0 из 1 файла.";
+    QTest::newRow("ru 2") << "ru" << 2 << "2 файла"
+                          << "Остановлено после 0 из 2 файлов.";
+    QTest::newRow("ru 5") << "ru" << 5 << "5 файлов"
+                          << "Остановлено после 0 из 5 файлов.";
+    QTest::newRow("ru 21") << "ru" << 21 << "21 файл"
+                           << "Остановлено после 0 из 21 файла.";
+    QTest::newRow("pl 1") << "pl" << 1 << "1 plik"
+                          << "Zatrzymano po 0 z 1 pliku.";
+    QTest::newRow("pl 2") << "pl" << 2 << "2 pliki"
+                          << "Zatrzymano po 0 z 2 plików.";
+    QTest::newRow("pl 5") << "pl" << 5 << "5 plików"
+                          << "Zatrzymano po 0 z 5 plików.";
+    QTest::newRow("pl 21") << "pl" << 21 << "21 plików"
+                           << "Zatrzymano po 0 z 21 plików.";
+}
+
+// The counts take the plural form their number asks for, from the shipped
+// translations (English's own for "1 file").
+void TestI18n::pluralForms() {
+    QFETCH(QString, language);
+    QFETCH(int, n);
+    QFETCH(QString, files);
+    QFETCH(QString, stopped);
+    std::optional<Translated> translated;
+    if (!language.isEmpty())
+        translated.emplace(language);
+    lw::batch::RunTally tally;
+    tally.changed = n;
+    QVERIFY2(lw::batch::SummaryLine(tally, false, false).startsWith(files + QLatin1Char(':')),
+             qPrintable(lw::batch::SummaryLine(tally, false, false)));
+    QCOMPARE(
+        QCoreApplication::translate("lw::app", "Stopped after %1 of %n files.", nullptr, n).arg(0),
+        stopped);
 }
 
 // lineweft-batch as a user starts it, with LANGUAGE=de: its refusal of an

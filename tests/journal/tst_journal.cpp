@@ -20,12 +20,14 @@ using lw::output::RunKeeper;
 
 namespace {
 
-// A host that keeps a journal, as both programs do.
+// A host with the journal a run keeps, as both programs' runs do.
 class JournalHost : public FakeHost {
 public:
     std::unique_ptr<RunJournal> journal;
     RunKeeper* keeper = nullptr; // in place of the journal, where set
-    RunKeeper* runKeeper() override { return keeper ? keeper : journal.get(); }
+    void run(lw::engine::EngineOptions options = {}) {
+        RunFake(*this, std::move(options), keeper ? keeper : journal.get());
+    }
 };
 
 // A run after "needle" of `files` into `output`, in this process.
@@ -38,8 +40,7 @@ void Run(const QStringList& files, const QString& output, Limits limits = {}) {
     host.output = output;
     host.journal =
         std::make_unique<RunJournal>(host.currentMode, BytesToReplace(output, files), limits);
-    bool running = false;
-    lw::batch::RunBatch(host, running);
+    host.run();
 }
 
 // What a child process does, all told by its arguments: with the journal

@@ -202,7 +202,7 @@ void TestListEdit::removing_data() {
     QTest::newRow("Clear List") << three << 1 << "Clear List" << false << QStringList{};
     QTest::newRow("Delete, no current row") << three << 0 << "Del" << false << three;
     QTest::newRow("Delete, empty list") << QStringList{} << 0 << "Del" << false << QStringList{};
-    // The hourglass refuses every removing action.
+    // A run under way refuses every removing action.
     QTest::newRow("Delete while busy") << three << 1 << "Ctrl+Del" << true << three;
     QTest::newRow("double-click while busy") << three << 1 << "double-click" << true << three;
     QTest::newRow("Clear List while busy") << three << 1 << "Clear List" << true << three;
@@ -217,19 +217,37 @@ void TestListEdit::removing() {
     fill(rows);
     if (current)
         lw::filelist::SelectRow(list(), current);
-    if (busy)
-        fx_->form->setWindowPointer(lw::app::Form1::WindowPointer::Hourglass);
-    if (action == QLatin1String("double-click")) {
-        mouse(QEvent::MouseButtonDblClick, rowPoint(current), Qt::LeftButton);
-    } else if (action == QLatin1String("Clear List")) {
-        fx_->ui().PushButton4->click();
-    } else {
-        const QKeyCombination key = QKeySequence::fromString(action)[0];
-        QTest::keyClick(list(), key.key(), key.keyboardModifiers());
+    const auto act = [&] {
+        if (action == QLatin1String("double-click")) {
+            mouse(QEvent::MouseButtonDblClick, rowPoint(current), Qt::LeftButton);
+        } else if (action == QLatin1String("Clear List")) {
+            fx_->ui().PushButton4->click();
+        } else {
+            const QKeyCombination key = QKeySequence::fromString(action)[0];
+            QTest::keyClick(list(), key.key(), key.keyboardModifiers());
+        }
+    };
+    if (!busy) {
+        act();
+        QCOMPARE(WindowFixture::rows(list()), expected);
+        QCOMPARE(fx_->dialogs.reports, QStringList());
+        return;
     }
-    fx_->form->setWindowPointer(lw::app::Form1::WindowPointer::Default);
+    // On the window's thread while the run's first file is begun.
+    bool acted = false;
+    fx_->runFileBegun = [&](int) {
+        if (!acted)
+            QMetaObject::invokeMethod(fx_->form.get(), act, Qt::BlockingQueuedConnection);
+        acted = true;
+    };
+    fx_->ui().Combo1->setCurrentIndex(2);
+    fx_->ui().Text3->setText(QDir::toNativeSeparators(fx_->path(QString())));
+    fx_->ui().PushButton2->click();
+    QVERIFY(acted);
     QCOMPARE(WindowFixture::rows(list()), expected);
-    QCOMPARE(fx_->dialogs.reports, QStringList());
+    // Every row was run: the rows name no files, so each one is reported.
+    QCOMPARE(fx_->dialogs.reports.size(), expected.size());
+    QCOMPARE(fx_->dialogs.messages.last(), QStringLiteral("Done."));
 }
 
 void TestListEdit::longPathShown() {

@@ -194,12 +194,17 @@ void TestListFill::outputFolder() {
     QCOMPARE(WindowFixture::stored(QStringLiteral("LastFolderDot")).toString(),
              native(tree(QStringLiteral("out"))));
 
-    // A folder typed by hand does not move where the dialog opens.
-    fx_->ui().Text3->setText(native(QDir::tempPath() + QStringLiteral("/")));
+    // The dialog opens at the folder in the box, typed by hand too; where
+    // the box names no folder, at the one chosen last.
+    const QString typed = native(QDir::tempPath() + QStringLiteral("/"));
+    fx_->ui().Text3->setText(typed);
     fx_->dialogs.folderAnswers.enqueue(native(QDir::rootPath()));
     fx_->ui().PushButton7->click();
-    QCOMPARE(fx_->dialogs.folderStarts.value(2), native(tree(QStringLiteral("out"))));
+    QCOMPARE(fx_->dialogs.folderStarts.value(2), typed);
     QCOMPARE(fx_->ui().Text3->text(), native(QDir::rootPath()));
+    fx_->ui().Text3->setText(native(tree(QStringLiteral("none"))));
+    fx_->ui().PushButton7->click();
+    QCOMPARE(fx_->dialogs.folderStarts.value(3), native(QDir::rootPath()));
     QCOMPARE(fx_->dialogs.reports, QStringList());
 }
 

@@ -335,8 +335,7 @@ void TestOutput::fileSizeLimitIsNamedAndLeavesNothing() {
         const rlimit cap{16 * 1024, 16 * 1024};
         ::setrlimit(RLIMIT_FSIZE, &cap);
         RecordingSink sink;
-        bool running = false;
-        lw::batch::RunBatch(host_, running);
+        run();
         const bool named =
             sink.reports.size() == 1 &&
             sink.reports[0].startsWith(out(QStringLiteral("a.txt")) +

@@ -8,6 +8,7 @@
 #include <QTest>
 
 #include <functional>
+#include <memory>
 
 namespace {
 
@@ -31,8 +32,9 @@ private Q_SLOTS:
     void modes();
     void progressBar();
     void noBreakSpaceX();
-    void secondClickIsIgnored();
-    void closingStopsAtOnce();
+    void secondClickAsksToStop();
+    void closingAsksThenShowsWhatWasWritten_data();
+    void closingAsksThenShowsWhatWasWritten();
     void escapeStopsAtOnce();
     void editsApplyFromTheNextFile_data();
     void editsApplyFromTheNextFile();
@@ -40,6 +42,8 @@ private Q_SLOTS:
     void binaryFileIsLeftAndCounted();
     void matchChoicesReachTheRun_data();
     void matchChoicesReachTheRun();
+    void nothingElseWhileBusy_data();
+    void nothingElseWhileBusy();
 
 private:
     Controls& ui() { return fx_->ui(); }
@@ -57,6 +61,16 @@ private:
         fx_->runFileBegun = [this, row, body](int begun) {
             if (begun == row)
                 QMetaObject::invokeMethod(fx_->form.get(), body, Qt::BlockingQueuedConnection);
+        };
+    }
+    // As atFileBegun, the first time only.
+    void onceAtFileBegun(int row, const std::function<void()>& body) {
+        auto done = std::make_shared<bool>(false);
+        fx_->runFileBegun = [this, row, body, done](int begun) {
+            if (begun != row || *done)
+                return;
+            *done = true;
+            QMetaObject::invokeMethod(fx_->form.get(), body, Qt::BlockingQueuedConnection);
         };
     }
     QString src(const QString& name = QString()) {
@@ -124,6 +138,7 @@ void TestRun::progressBar() {
         QCOMPARE(ui().ProgressBar1->text(), QStringLiteral("Progress Bar"));
         QVERIFY(!fx_->form->isBusy());
         QCOMPARE(OverridePointer(), -1);
+        QCOMPARE(ui().PushButton2->text(), QStringLiteral("Start &Inserting"));
     };
     setUp(2, QStringLiteral("top"), QString(), out());
     ui().PushButton2->click();
@@ -133,7 +148,8 @@ void TestRun::progressBar() {
     const int hourglass = Qt::WaitCursor;
     QCOMPARE(pointers, (QList<int>{hourglass, hourglass, -1}));
     // The caption of a row is set just after its value.
-    QCOMPARE(captions.mid(0, 2), (QStringList{"Processing: a.txt", "Processing: rate%v%p%m.txt"}));
+    QCOMPARE(captions.mid(0, 2), (QStringList{"Processing: a.txt (Esc stops)",
+                                              "Processing: rate%v%p%m.txt (Esc stops)"}));
     QCOMPARE(fx_->dialogs.messages, QStringList{QStringLiteral("Done.")});
 }
 
@@ -152,31 +168,68 @@ void TestRun::noBreakSpaceX() {
              ReadBytes(out(QStringLiteral("a.txt"))).constData());
 }
 
-void TestRun::secondClickIsIgnored() {
-    WriteBytes(src(QStringLiteral("a.txt")), "a");
-    addRow(src(QStringLiteral("a.txt")));
+// During a run the button reads "Stop" and the bar says that Escape stops;
+// a click asks as Escape does, and No lets the run go on to its end.
+void TestRun::secondClickAsksToStop() {
+    for (const char* name : {"a.txt", "b.txt"}) {
+        WriteBytes(src(QString::fromLatin1(name)), "x");
+        addRow(src(QString::fromLatin1(name)));
+    }
     setUp(2, QStringLiteral("top"), QString(), out());
-    // The second click arrives while the run yields to the window.
-    QMetaObject::invokeMethod(ui().PushButton2, &QPushButton::click, Qt::QueuedConnection);
+    const QString start = ui().PushButton2->text();
+    QString during, caption;
+    atFileBegun(2, [&] {
+        during = ui().PushButton2->text();
+        caption = ui().ProgressBar1->text();
+        ui().PushButton2->click();
+    });
     ui().PushButton2->click();
+    QCOMPARE(during, QStringLiteral("Stop"));
+    QVERIFY2(caption.startsWith(QStringLiteral("Processing: ")) &&
+                 caption.endsWith(QStringLiteral(".txt (Esc stops)")),
+             qPrintable(caption));
+    QCOMPARE(fx_->dialogs.questions,
+             QStringList{QStringLiteral("Stop now? The file being written is left as it was.")});
     QCOMPARE(fx_->dialogs.messages, QStringList{QStringLiteral("Done.")});
-    QCOMPARE(ReadBytes(out(QStringLiteral("a.txt"))), QByteArray("topa"));
+    QCOMPARE(FilesIn(out()), (QStringList{"a.txt", "b.txt"}));
+    QCOMPARE(ui().PushButton2->text(), start);
     QVERIFY(!fx_->form->isRunning());
 }
 
-// Closing the window stops the run at once: the file the bar names is left,
-// and nothing more is shown.
-void TestRun::closingStopsAtOnce() {
+void TestRun::closingAsksThenShowsWhatWasWritten_data() {
+    QTest::addColumn<bool>("stop");
+    QTest::newRow("Yes: stopped, then closed") << true;
+    QTest::newRow("No: the run and the window go on") << false;
+}
+
+// Closing the window during a run asks as Escape does. Yes stops it before
+// the file the bar names, shows what was written, then closes the window;
+// No keeps both.
+void TestRun::closingAsksThenShowsWhatWasWritten() {
+    QFETCH(bool, stop);
     for (const char* name : {"a.txt", "b.txt", "c.txt"}) {
         WriteBytes(src(QString::fromLatin1(name)), "x");
         addRow(src(QString::fromLatin1(name)));
     }
     setUp(2, QStringLiteral("top"), QString(), out());
+    fx_->form->show();
+    QVERIFY(QTest::qWaitForWindowExposed(fx_->form.get()));
+    fx_->dialogs.yesNoAnswers.enqueue(stop);
     // The window is closed as the bar moves on to the second file.
     atFileBegun(2, [this] { fx_->form->close(); });
     ui().PushButton2->click();
-    QCOMPARE(fx_->dialogs.messages, QStringList());
-    QCOMPARE(FilesIn(out()), QStringList{QStringLiteral("a.txt")});
+    QCOMPARE(fx_->dialogs.questions.size(), 1);
+    if (stop) {
+        QCOMPARE(fx_->dialogs.messages, QStringList{QStringLiteral("Stopped after 1 of 3 files.")});
+        QVERIFY(fx_->dialogs.details[0].contains(QStringLiteral("Run stopped; left as it was")));
+        QCOMPARE(FilesIn(out()), QStringList{QStringLiteral("a.txt")});
+        QTRY_VERIFY(!fx_->form->isVisible());
+    } else {
+        QCOMPARE(fx_->dialogs.messages, QStringList{QStringLiteral("Done.")});
+        QCOMPARE(FilesIn(out()), (QStringList{"a.txt", "b.txt", "c.txt"}));
+        QTest::qWait(50);
+        QVERIFY(fx_->form->isVisible());
+    }
     QCOMPARE(ReadBytes(out(QStringLiteral("a.txt"))), QByteArray("topx"));
     QVERIFY(!fx_->form->isRunning());
 }
@@ -343,6 +396,71 @@ void TestRun::matchChoicesReachTheRun() {
     fx_->start();
     QCOMPARE(fx_->form->xMatch(), (lw::engine::XMatch{words, exactCase}));
     QCOMPARE(fx_->form->matchWholeWordsAction()->isChecked(), words);
+}
+
+void TestRun::nothingElseWhileBusy_data() {
+    QTest::addColumn<QString>("during");
+    QTest::addColumn<QString>("what");
+    QTest::newRow("Start during a preview") << "preview" << "start";
+    QTest::newRow("Next while the next file is worked out") << "preview" << "next";
+    QTest::newRow("Clear List as a run begins") << "run" << "clear";
+    QTest::newRow("Add File(s) during a run") << "run" << "add";
+}
+
+// While a run or a preview works away from the window, what would change
+// its list or start another is refused, and the work ends as if nothing had
+// been asked.
+void TestRun::nothingElseWhileBusy() {
+    QFETCH(QString, during);
+    QFETCH(QString, what);
+    const QStringList names{"a.txt", "b.txt", "c.txt"};
+    for (const QString& name : names) {
+        WriteBytes(src(name), "x");
+        addRow(src(name));
+    }
+    WriteBytes(src(QStringLiteral("new.txt")), "n");
+    setUp(2, QStringLiteral("top"), QString(), out());
+    std::optional<std::optional<lw::app::FilePreview>> nested;
+    const std::function<void()> act = [&] {
+        if (what == QLatin1String("start")) {
+            ui().PushButton2->click();
+        } else if (what == QLatin1String("next")) {
+            // Next again while the second file is still worked out.
+            nested = fx_->dialogs.previewFileAt(2);
+        } else if (what == QLatin1String("clear")) {
+            ui().PushButton4->click();
+        } else {
+            fx_->dialogs.openAnswers.enqueue({src(QStringLiteral("new.txt"))});
+            ui().PushButton1->click();
+        }
+    };
+    if (during == QLatin1String("preview")) {
+        fx_->dialogs.previewNexts = 1;
+        onceAtFileBegun(what == QLatin1String("next") ? 2 : 1, act);
+        lw::filelist::SelectRow(ui().ListView1, 1);
+        fx_->form->previewChanges();
+        // Nothing was written, nothing else ran, and each file shown is the
+        // one its place names.
+        QCOMPARE(FilesIn(out()), QStringList());
+        QCOMPARE(fx_->dialogs.messages, QStringList());
+        QCOMPARE(fx_->dialogs.previews.size(), 2);
+        QCOMPARE(fx_->dialogs.previews[0].file, src(QStringLiteral("a.txt")));
+        QCOMPARE(fx_->dialogs.previews[1].file, src(QStringLiteral("b.txt")));
+        if (what == QLatin1String("next"))
+            QVERIFY(nested && !*nested);
+    } else {
+        onceAtFileBegun(1, act);
+        ui().PushButton2->click();
+        // The list as it was, and every row of it run.
+        QCOMPARE(fx_->dialogs.openTitles, QStringList());
+        QCOMPARE(WindowFixture::rows(ui().ListView1),
+                 (QStringList{src(names[0]), src(names[1]), src(names[2])}));
+        QCOMPARE(fx_->dialogs.messages, QStringList{QStringLiteral("Done.")});
+        QCOMPARE(FilesIn(out()), names);
+    }
+    QCOMPARE(fx_->dialogs.reports, QStringList());
+    QVERIFY(!fx_->form->isRunning());
+    QVERIFY(!fx_->form->isBusy());
 }
 
 QTEST_MAIN(TestRun)

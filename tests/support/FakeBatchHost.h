@@ -11,6 +11,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <atomic>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -25,75 +26,83 @@ public:
     QStringList messages;
     QList<double> progress;
     QStringList captions;
-    bool hourglass = false;
-    // Called at every yield with the number of yields so far.
-    std::function<void(int)> onYield;
-    bool stop = false;
+    // Called as the inputs are taken, with the number of times so far: the
+    // first is the checks', then one per row begun.
+    std::function<void(int)> onInputs;
+    // Set from the host's calls to stop the run.
+    std::atomic<bool> stop = false;
 
     QList<lw::batch::RowResult> done;
-    void rowDone(const lw::batch::RowResult& result) override { done << result; }
+    // Called as each row is done, with its row.
+    std::function<void(int)> onDone;
+    void rowDone(const lw::batch::RowResult& result) override {
+        calls << QStringLiteral("done");
+        done << result;
+        if (onDone)
+            onDone(result.row);
+    }
     QList<int> stopped;
-    void runStopped(int rows, int total) override { stopped << rows << total; }
+    std::optional<lw::batch::RunEnd> end;
+    void ended(const lw::batch::RunEnd& end) override {
+        calls << QStringLiteral("message");
+        this->end = end;
+        if (end.stopped)
+            stopped << end.done << end.total;
+        else
+            messages << lw::batch::DoneMessage();
+    }
 
-    int rowCount() override {
-        calls << QStringLiteral("rowCount");
-        return int(rows.size());
+    QStringList listedFiles() override {
+        calls << QStringLiteral("listed");
+        return rows;
     }
-    QStringList listedFiles() override { return rows; }
-    QString rowText(int row) override {
-        calls << QStringLiteral("rowText %1").arg(row);
-        return rows.value(row - 1);
-    }
-    std::optional<lw::engine::InsertionMode> mode() override {
-        calls << QStringLiteral("mode");
-        return currentMode;
-    }
-    QString linesText() override {
-        calls << QStringLiteral("lines");
-        return lines;
+    lw::batch::RowInputs inputs() override {
+        calls << QStringLiteral("inputs");
+        if (onInputs)
+            onInputs(int(calls.count(QStringLiteral("inputs"))));
+        return {currentMode, lines, output};
     }
     QString xText() override {
         calls << QStringLiteral("x");
         return x;
     }
-    QString outputFolder() override {
-        calls << QStringLiteral("output");
-        return output;
-    }
     void checkFailed(lw::batch::Check check) override {
         calls << QStringLiteral("message");
         messages << lw::batch::CheckMessage(check);
     }
-    void finished() override {
+    void folderRefused(const lw::report::Failure& why) override {
         calls << QStringLiteral("message");
-        messages << lw::batch::DoneMessage();
+        messages << why.reason();
     }
-    void yield() override {
-        calls << QStringLiteral("yield");
-        if (onYield)
-            onYield(int(calls.count(QStringLiteral("yield"))));
-    }
-    void setHourglass(bool on) override {
-        calls << (on ? QStringLiteral("hourglass") : QStringLiteral("arrow"));
-        hourglass = on;
-    }
-    void setProgress(double percent) override {
-        calls << QStringLiteral("progress");
-        progress << percent;
-    }
-    void setProgressFile(const QString& fileName) override {
-        calls << QStringLiteral("caption");
+    void rowBegun(int row, int rows, const QString& fileName) override {
+        calls << QStringLiteral("begun %1").arg(row);
+        progress << (row - 1) * 100.0 / rows;
         captions << lw::batch::ProcessingCaption(fileName);
     }
-    void setProgressIdle() override {
-        calls << QStringLiteral("caption");
+    void fileProgress(int row, int rows, qint64 done, qint64 size) override {
+        progress << (row - 1 + double(done) / double(size)) / rows * 100.0;
+    }
+    void rowsEnded() override {
+        calls << QStringLiteral("ended");
+        // The bar back at its start, idle.
+        progress << 0.0;
         captions << lw::batch::IdleCaption();
     }
-    bool stopRequested() override { return stop; }
     // Threads working on files ahead; none: as the machine pays for.
     std::optional<int> ahead;
-    std::optional<int> threadsAhead() override { return ahead; }
 };
+
+// A run of `host` as the programs make one, its stop the host's flag.
+inline void RunFake(FakeHost& host, lw::engine::EngineOptions options = {},
+                    lw::output::RunKeeper* keeper = nullptr) {
+    lw::batch::RunSetup setup;
+    setup.threadsAhead = host.ahead;
+    setup.keeper = keeper;
+    setup.engine = std::move(options);
+    if (!setup.engine.cancel)
+        setup.engine.cancel = &host.stop;
+    lw::batch::RunBatch(host, setup);
+}
 
 inline bool IsPlainFile(const QString& path) {
     return QFileInfo(path).isFile() && !QFileInfo(path).isSymLink();
@@ -113,7 +122,9 @@ protected:
         dir_ = std::make_unique<QTemporaryDir>();
         QDir().mkpath(src());
         QDir().mkpath(out());
-        host_ = FakeHost();
+        // The stop flag keeps the host from being assigned afresh.
+        std::destroy_at(&host_);
+        std::construct_at(&host_);
     }
     // Native, as the window and lineweft-batch pass them on.
     QString src(const QString& name = QString()) {
@@ -122,12 +133,7 @@ protected:
     QString out(const QString& name = QString()) {
         return QDir::toNativeSeparators(dir_->filePath(QStringLiteral("out/") + name));
     }
-    void run(const lw::engine::EngineOptions& options = {}) {
-        bool running = false;
-        lw::batch::RunBatch(host_, running, options);
-        QVERIFY(!running);
-        QVERIFY(!host_.hourglass);
-    }
+    void run(lw::engine::EngineOptions options = {}) { RunFake(host_, std::move(options)); }
 
     std::unique_ptr<QTemporaryDir> dir_;
     FakeHost host_;

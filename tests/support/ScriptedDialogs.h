@@ -41,9 +41,11 @@ public:
         inputDefaults << defaultText;
         return inputAnswers.isEmpty() ? QString() : inputAnswers.dequeue();
     }
-    QStringList openFileNames(const QString& title, const QString& filter) override {
+    QStringList openFileNames(const QString& title, const QString& filter,
+                              const QString& startFolder) override {
         openTitles << title;
         openFilters << filter;
+        openStarts << startFolder;
         return openAnswers.isEmpty() ? QStringList() : openAnswers.dequeue();
     }
     QString existingFolder(const QString& caption, const QString& startFolder) override {
@@ -53,10 +55,14 @@ public:
     }
 
     // Shows the first file, then presses Next `previewNexts` times.
-    void previewChanges(int count, int start,
-                        const std::function<lw::app::FilePreview(int)>& fileAt) override {
+    void
+    previewChanges(int count, int start,
+                   const std::function<std::optional<lw::app::FilePreview>(int)>& fileAt) override {
+        previewFileAt = fileAt;
         for (int i = start; i < count && i <= start + previewNexts; ++i)
-            previews << fileAt(i);
+            if (const std::optional<lw::app::FilePreview> preview = fileAt(i))
+                previews << *preview;
+        previewFileAt = nullptr;
     }
 
     void about(const QString& text, const QString& link) override {
@@ -67,10 +73,13 @@ public:
     QStringList reports, tooManyFiles, messages, questions;
     QStringList abouts, aboutLinks;
     QList<lw::app::FilePreview> previews;
+    // While the preview is open: its files, as Next and Previous ask for them.
+    std::function<std::optional<lw::app::FilePreview>(int)> previewFileAt;
     int previewNexts = 0;
     // The details of every message that had some, in order.
     QStringList details;
-    QStringList inputPrompts, inputDefaults, openTitles, openFilters, folderCaptions, folderStarts;
+    QStringList inputPrompts, inputDefaults, openTitles, openFilters, openStarts, folderCaptions,
+        folderStarts;
     QQueue<bool> yesNoAnswers;
     // The extra button of every message that had one, and the answers: true
     // presses it.

@@ -451,9 +451,11 @@ void TestWindow::noDesktopFolder() {
 
 void TestWindow::skin() {
     const QString skin = fx_->programFolder() + QStringLiteral("/x/o.cjs");
+    // Without a skin, the desktop's own colours.
+    const QColor window = QApplication::palette().color(QPalette::Window);
     lw::app::Form1& plain = fx_->start();
-    QCOMPARE(plain.palette().color(QPalette::Window), QColor(Qt::white));
-    QCOMPARE(fx_->ui().Frame2->palette().color(QPalette::Window), QColor(Qt::white));
+    QCOMPARE(plain.palette().color(QPalette::Window), window);
+    QCOMPARE(fx_->ui().Frame2->palette().color(QPalette::Window), window);
     WriteBytes(skin, "skin");
     lw::app::Form1& skinned = fx_->start();
     const QColor face = skinned.palette().color(QPalette::Button);
@@ -532,28 +534,42 @@ void TestWindow::homePage() {
 
 void TestWindow::layout() {
     lw::app::Form1& form = fx_->start();
-    QCOMPARE(form.size(), QSize(536, 570));
-    QCOMPARE(form.minimumSize(), form.maximumSize());
-    QVERIFY(!(form.windowFlags() & Qt::WindowMaximizeButtonHint));
-    QCOMPARE(fx_->ui().ListView1->geometry(), QRect(8, 8, 520, 121));
-    QCOMPARE(fx_->ui().ProgressBar1->geometry(), QRect(8, 537, 520, 27));
-    QCOMPARE(fx_->ui().ListView1->toolTip(),
+    auto& ui = fx_->ui();
+    // Resizable: the list takes the room a bigger window gives; the inputs
+    // keep their size and their place below it.
+    form.resize(536, 570);
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    QVERIFY(form.minimumSize() != form.maximumSize());
+    const auto fromBottom = [&](const QWidget* control) {
+        return form.height() - control->mapTo(&form, QPoint(0, 0)).y();
+    };
+    const int listHeight = ui.ListView1->height();
+    const QSize lines = ui.Text1->size();
+    const int start = fromBottom(ui.PushButton2);
+    form.resize(736, 770);
+    QTRY_COMPARE(ui.ListView1->height(), listHeight + 200);
+    QCOMPARE(ui.Text1->height(), lines.height());
+    QCOMPARE(ui.Text1->width(), lines.width() + 200);
+    QCOMPARE(fromBottom(ui.PushButton2), start);
+    QCOMPARE(ui.ListView1->toolTip(),
              QStringLiteral("Drag and drop files here. Double-click item to remove it. Move | line "
                             "to right and out of window to reveal full names."));
-    // Tab order as the window's users know it: the named controls in the focus chain.
+    // Tab order as the window is drawn: the inputs, the list, then the
+    // buttons, "Start Inserting" last.
     const QStringList named{"ListView1", "Combo1", "Text1", "Text2", "Text3"};
     QStringList names;
-    QWidget* w = fx_->ui().ListView1;
+    QWidget* w = ui.Text1;
     do {
         const QString name = w->objectName();
         if ((named.contains(name) || name.startsWith(QLatin1String("PushButton"))) &&
             !names.contains(name))
             names << name;
         w = w->nextInFocusChain();
-    } while (w != fx_->ui().ListView1);
-    QCOMPARE(names, (QStringList{"ListView1", "Combo1", "PushButton1", "PushButton3", "PushButton2",
-                                 "Text1", "Text2", "PushButton4", "PushButton5", "Text3",
-                                 "PushButton7", "PushButton6", "PushButton8"}));
+    } while (w != ui.Text1);
+    QCOMPARE(names, (QStringList{"Text1", "Combo1", "Text2", "Text3", "PushButton7", "ListView1",
+                                 "PushButton1", "PushButton3", "PushButton4", "PushButton5",
+                                 "PushButton6", "PushButton8", "PushButton2"}));
 }
 
 void TestWindow::escapedFailureIsReported_data() {
@@ -887,7 +903,7 @@ void TestWindow::escapeWithinABigFile() {
         QCOMPARE(written, QStringList{QStringLiteral("big.txt")});
         return;
     }
-    QCOMPARE(fx_->dialogs.messages, QStringList{QStringLiteral("Stopped after 0 of 1 files.")});
+    QCOMPARE(fx_->dialogs.messages, QStringList{QStringLiteral("Stopped after 0 of 1 file.")});
     QVERIFY2(messageAfter >= 0 && messageAfter < 1000, qPrintable(QString::number(messageAfter)));
     QVERIFY2(fx_->dialogs.details.value(0).endsWith(
                  QStringLiteral("Run stopped; left as it was: %1 -> %2")

@@ -2,6 +2,7 @@
 
 #include "batch/RowsAhead.h"
 #include "engine/UnifiedDiff.h"
+#include "journal/Journal.h"
 #include "output/Faults.h"
 #include "output/RowOutput.h"
 #include "paths/Paths.h"
@@ -14,7 +15,7 @@
 #include <QThread>
 
 #include <algorithm>
-#include <tuple>
+#include <memory>
 
 namespace lw::batch {
 
@@ -158,67 +159,102 @@ bool LeadsOutOfScan(const QString& source, const QStringList& scanned) {
 
 } // namespace
 
-void RunBatch(BatchHost& host, bool& running, const lw::engine::EngineOptions& options) {
-    lw::report::Guard guard(lw::report::loc::kPushButton2);
-    bool ignore = false;
-    guard.step(102, [&] { ignore = running; });
-    if (ignore)
-        return;
-    guard.step(104, [&] { running = true; });
+namespace {
 
-    auto check = [&](int testStep, int messageStep, Check which, auto&& failed) {
-        bool stop = false;
-        guard.step(testStep, [&] { stop = failed(); });
-        if (stop)
-            guard.step(messageStep, [&] { host.checkFailed(which); });
-        return stop;
-    };
+// Only the blank counts as space around X.
+bool Blank(const QString& x) {
+    return std::all_of(x.begin(), x.end(), [](QChar c) { return c == u' '; });
+}
 
-    OutputPlacement placement;
-    guard.step(106, [&] { placement = host.placement(); });
-    const bool inPlace = placement.layout == OutputPlacement::Layout::InPlace;
-    bool stopped = check(106, 178, Check::NoFiles, [&] { return host.rowCount() == 0; }) ||
-                   check(108, 176, Check::NoOutputFolder,
-                         [&] {
-                             // In place, no output folder is asked for.
-                             return !inPlace && !lw::paths::IsExistingFolder(host.outputFolder());
-                         }) ||
-                   check(110, 174, Check::NoLines, [&] { return host.linesText().isEmpty(); });
-
-    // X is taken once per run, and how it is matched with it; only the blank
-    // counts as space here.
-    QString x;
-    lw::engine::EngineOptions runOptions = options;
-    if (!stopped) {
-        bool xMissing = false;
-        guard.step(112, [&] {
-            if (const auto mode = host.mode(); mode && lw::engine::ModeUsesX(*mode)) {
-                x = host.xText();
-                runOptions.match = host.match();
-                QStringView trimmed(x);
-                while (!trimmed.isEmpty() && trimmed.front() == u' ')
-                    trimmed = trimmed.sliced(1);
-                while (!trimmed.isEmpty() && trimmed.back() == u' ')
-                    trimmed.chop(1);
-                xMissing = trimmed.isEmpty();
-            }
-        });
-        stopped = check(122, 172, Check::NoX, [&] { return xMissing; }) ||
-                  check(122, 172, Check::OnceWithLineMode, [&] {
-                      if (!options.once)
-                          return false;
-                      const auto mode = host.mode();
-                      return mode && !lw::engine::ModeTakesOnce(*mode);
-                  });
+// The step a mode's operation is reported from.
+int OperationStep(lw::engine::InsertionMode mode) {
+    switch (mode) {
+    case lw::engine::InsertionMode::FirstLine:
+        return 148;
+    case lw::engine::InsertionMode::LastLine:
+        return 152;
+    case lw::engine::InsertionMode::AfterX:
+        return 156;
+    case lw::engine::InsertionMode::BeforeX:
+        return 160;
+    case lw::engine::InsertionMode::AfterLine:
+        return 184;
+    case lw::engine::InsertionMode::BeforeLine:
+        return 188;
     }
+    return 144;
+}
+
+// One run, step by step: the checks, the start of its journal, the rows,
+// the end. Every step that may fail is guarded, and its failure reported
+// under the step's number.
+class BatchRunner {
+public:
+    BatchRunner(BatchHost& host, const RunSetup& setup)
+        : host_(host), setup_(setup), guard_(lw::report::loc::kPushButton2) {}
+
+    void run() {
+        if (!takeInputs() || !inputsPass() || !foldersWritable() || !startJournal())
+            return;
+        runRows();
+        end();
+    }
+
+private:
+    bool stopAsked() const { return setup_.engine.cancel && setup_.engine.cancel->load(); }
+    bool inPlace() const { return placement_.layout == OutputPlacement::Layout::InPlace; }
+
+    // A failed check's message, under its step; true when it failed.
+    bool check(int messageStep, Check which, bool failed) {
+        if (failed)
+            guard_.step(messageStep, [&] { host_.checkFailed(which); });
+        return failed;
+    }
+
+    bool takeInputs() {
+        return guard_.step(106, [&] {
+            placement_ = host_.placement();
+            // Windows takes "/" as a separator too; the run's own path steps
+            // know the native one only.
+            listed_ = host_.listedFiles();
+            for (QString& path : listed_)
+                path = QDir::toNativeSeparators(path);
+            first_ = host_.inputs();
+        });
+    }
+
+    bool inputsPass() {
+        if (check(178, Check::NoFiles, listed_.isEmpty()) ||
+            // In place, no output folder is asked for.
+            check(176, Check::NoOutputFolder,
+                  !inPlace() && !lw::paths::IsExistingFolder(first_.outputFolder)) ||
+            check(174, Check::NoLines, first_.linesText.isEmpty()))
+            return false;
+        // X is taken once per run, and how it is matched with it.
+        bool xMissing = false;
+        runOptions_ = setup_.engine;
+        if (first_.mode && lw::engine::ModeUsesX(*first_.mode)) {
+            if (!guard_.step(112, [&] {
+                    x_ = host_.xText();
+                    runOptions_.match = host_.match();
+                }))
+                return false;
+            xMissing = Blank(x_);
+        }
+        return !check(172, Check::NoX, xMissing) &&
+               !check(172, Check::OnceWithLineMode,
+                      setup_.engine.once && first_.mode &&
+                          !lw::engine::ModeTakesOnce(*first_.mode));
+    }
+
     // Every folder the run writes into can be written, or nothing is.
-    QString treeRoot;
-    if (!stopped && !host.dryRun()) {
+    bool foldersWritable() {
+        if (setup_.dryRun)
+            return true;
         std::optional<lw::report::Failure> refused;
-        guard.step(124, [&] {
-            const QStringList listed = host.listedFiles();
+        guard_.step(124, [&] {
             for (const QString& folder :
-                 FoldersWritten(listed, host.outputFolder(), placement.layout)) {
+                 FoldersWritten(listed_, first_.outputFolder, placement_.layout)) {
                 try {
                     lw::output::OutputFolder(lw::paths::NormalizeBackslashes(folder))
                         .checkWritable(folder);
@@ -229,283 +265,300 @@ void RunBatch(BatchHost& host, bool& running, const lw::engine::EngineOptions& o
             }
         });
         if (refused) {
-            guard.step(176, [&] { host.folderRefused(*refused); });
-            stopped = true;
+            guard_.step(176, [&] { host_.folderRefused(*refused); });
+            return false;
         }
+        return true;
     }
-    if (!stopped && placement.layout == OutputPlacement::Layout::KeepTree)
-        guard.step(124, [&] {
-            treeRoot = placement.treeRoot.isEmpty()
-                           ? CommonFolderOf(host.listedFiles())
-                           : QDir::cleanPath(QDir::current().absoluteFilePath(
-                                 lw::paths::NormalizeBackslashes(placement.treeRoot)));
-        });
-    if (!stopped) {
+
+    // A run that writes keeps its old content in a journal, where one can
+    // be kept and the host agrees to what it keeps.
+    bool startJournal() {
+        if (setup_.dryRun)
+            return true;
+        keeper_ = setup_.keeper;
+        if (keeper_ || !setup_.keepJournal)
+            return true;
         bool begin = true;
-        guard.step(124, [&] { begin = host.mayBegin(); });
-        stopped = !begin;
+        guard_.step(124, [&] {
+            const lw::journal::JournalStart start =
+                lw::journal::PlanJournal(inPlace() ? QString() : first_.outputFolder, listed_);
+            if (start.cannotKeep) {
+                begin = host_.runWithoutJournal(*start.cannotKeep);
+                return;
+            }
+            begin = host_.agreeToJournalPlan(start.plan);
+            if (begin) {
+                journal_ = std::make_unique<lw::journal::RunJournal>(first_.mode, start.plan.needed,
+                                                                     start.plan.limits);
+                keeper_ = journal_.get();
+            }
+        });
+        return begin;
     }
 
-    if (!stopped) {
-        const bool dryRun = host.dryRun();
-        const std::optional<DiffView> diffView = host.diffView();
-        lw::output::RunOutputs outputs;
-        int n = 0;
-        QStringList listed;
-        guard.step(124, [&] {
-            n = host.rowCount();
-            // Windows takes "/" as a separator too; the run's own path
-            // steps know the native one only.
-            listed = host.listedFiles();
-            for (QString& path : listed)
-                path = QDir::toNativeSeparators(path);
+    void runRows() {
+        if (placement_.layout == OutputPlacement::Layout::KeepTree)
+            guard_.step(124, [&] {
+                treeRoot_ = placement_.treeRoot.isEmpty()
+                                ? CommonFolderOf(listed_)
+                                : QDir::cleanPath(QDir::current().absoluteFilePath(
+                                      lw::paths::NormalizeBackslashes(placement_.treeRoot)));
+            });
+        guard_.step(124, [&] {
             // No row's result may replace another listed file.
-            for (const QString& path : std::as_const(listed))
-                outputs.addListed(path);
-            if (!dryRun)
-                outputs.setKeeper(host.runKeeper());
+            for (const QString& path : std::as_const(listed_))
+                outputs_.addListed(path);
+            if (!setup_.dryRun)
+                outputs_.setKeeper(keeper_);
         });
-        // Small files are worked on ahead of their turn, a few at once, where
-        // nothing watches them one by one: no diff, no test seam.
-        std::optional<RowsAhead> ahead;
-        const int threads = host.threadsAhead().value_or(ThreadsThatPay());
-        if (threads > 0 && !dryRun && !diffView && !options.beforeCommit && !options.observer &&
-            !lw::output::AnyFaultInjected() && n > 1) {
-            lw::engine::EngineOptions aheadOptions = runOptions;
-            if (!aheadOptions.cancel)
-                aheadOptions.cancel = host.cancelFlag();
-            ahead.emplace(x, aheadOptions, threads);
-        }
-        // Hands out the rows after `row` that are not out yet, with the
-        // inputs as they stand at its turn.
-        const auto handOut = [&](int row, const AheadInputs& inputs) {
-            // Topped up by half its depth at a time, so that the threads
-            // are woken seldom.
-            if (ahead->last() - row > ahead->depth() / 2)
-                return;
-            std::vector<std::pair<int, AheadInputs>> out;
-            for (int next = std::max(ahead->last(), row) + 1;
-                 next <= std::min({n, int(listed.size()), row + ahead->depth()}); ++next) {
-                const QString& source = listed.at(next - 1);
-                if (source.isEmpty())
-                    continue;
-                AheadInputs these = inputs;
-                these.source = source;
-                out.emplace_back(next, std::move(these));
-            }
-            ahead->add(std::move(out));
-        };
-        int done = 0;
-        int rows = n;
-        for (int i = 1; i <= n && !host.stopRequested(); ++i) {
-            guard.step(126, [&] { host.yield(); });
-            // A stop asked for now comes after the last file named: this
-            // one is not begun. One asked for once it is begun abandons it.
-            if (host.stopRequested())
+        // Small files are worked on ahead of their turn, a few at once,
+        // where nothing watches them one by one: no diff, no test seam.
+        const int threads = setup_.threadsAhead.value_or(ThreadsThatPay());
+        if (threads > 0 && !setup_.dryRun && !setup_.diffView && !setup_.engine.beforeCommit &&
+            !setup_.engine.observer && !lw::output::AnyFaultInjected() && !setup_.onlyRow &&
+            listed_.size() > 1)
+            ahead_.emplace(x_, runOptions_, threads);
+        const int rows = int(listed_.size());
+        const int first = setup_.onlyRow.value_or(1);
+        const int last = setup_.onlyRow.value_or(rows);
+        for (int i = first; i <= last && i <= rows; ++i) {
+            // A stop asked for by now comes before this file: it is not
+            // begun. One asked for once it is begun abandons it.
+            if (stopAsked())
                 break;
-            guard.step(128, [&] { host.setHourglass(true); });
-            QString current;
-            guard.step(130, [&] { current = QDir::toNativeSeparators(host.rowText(i)); });
-            guard.step(132, [&] {
-                rows = host.rowCount();
-                if (rows == 0)
-                    throw lw::report::Failure(
-                        lw::report::kErrDivisionByZero,
-                        QCoreApplication::translate("lw::batch", "Division by zero"));
-                // The rows before this one are done; its own bytes move the
-                // bar on from here.
-                host.setProgress(double(i - 1) / rows * 100.0);
-            });
-            guard.step(134, [&] { host.setProgressFile(lw::paths::GetFileNameFromPath(current)); });
-            guard.step(136, [&] { host.yield(); });
-            done = i;
-            bool empty = false;
-            guard.step(138, [&] { empty = current.isEmpty(); });
-            if (empty)
-                continue;
-            guard.step(140, [&] { host.setHourglass(true); });
-
-            RowResult result;
-            result.row = i;
-            result.source = current;
-            const int reportsBefore = guard.reports();
-            const auto rowFailed = [&] {
-                result.outcome.status = Outcome::Status::Failed;
-                result.outcome.failure = guard.lastReport();
-                host.rowDone(result);
-            };
-            // The listed file as it is opened: in place, where a link leads.
-            QString opened = current;
-            guard.step(142, [&] {
-                result.output = OutputPathOf(current, QDir::toNativeSeparators(host.outputFolder()),
-                                             placement.layout, treeRoot);
-                if (inPlace) {
-                    opened = result.output;
-                    if (LeadsOutOfScan(current, placement.scannedFolders))
-                        throw lw::report::Failure(
-                            lw::report::kErrPathFileAccess, current,
-                            QCoreApplication::translate(
-                                "lw::batch", "A link that leads out of the scanned folder, to "
-                                             "%1; left as it is")
-                                .arg(QDir::toNativeSeparators(result.output)));
-                }
-                if (placement.layout == OutputPlacement::Layout::KeepTree && !dryRun)
-                    outputs.makeFolders(lw::paths::GetFolderFromPath(result.output),
-                                        lw::paths::GetFolderFromPath(
-                                            QDir::cleanPath(QDir::current().absoluteFilePath(
-                                                lw::paths::NormalizeBackslashes(current)))),
-                                        host.outputFolder());
-            });
-            if (guard.reports() > reportsBefore) {
-                rowFailed();
-                continue;
-            }
-            // The tail of every row that was begun.
-            const auto rowEnded = [&] {
-                if (guard.reports() > reportsBefore &&
-                    result.outcome.status != Outcome::Status::Failed)
-                    rowFailed();
-                else
-                    host.rowDone(result);
-                // Abandoned by a stop: not one of the files finished.
-                if (result.outcome.status == Outcome::Status::Stopped)
-                    done = i - 1;
-            };
-
-            // The row worked on ahead, when it was, for this listed file;
-            // its inputs are compared once they are read below.
-            std::shared_ptr<AheadRow> aheadRow;
-            if (ahead) {
-                aheadRow = ahead->take(i, current);
-                if (aheadRow) {
-                    ahead->wait(*aheadRow);
-                    // Too big to be worked on ahead: worked on here.
-                    if (aheadRow->tooBig)
-                        ahead->release(std::move(aheadRow));
-                }
-            }
-            lw::output::Row row;
-            if (!guard.step(144, [&] {
-                    if (!aheadRow) {
-                        row = lw::output::OpenRow(opened, result.output, outputs, dryRun);
-                        return;
-                    }
-                    if (aheadRow->openFailure)
-                        std::rethrow_exception(aheadRow->openFailure);
-                    row = lw::output::OpenRow(std::move(aheadRow->source), opened, result.output,
-                                              outputs, dryRun);
-                })) {
-                if (aheadRow)
-                    ahead->release(std::move(aheadRow), std::move(row));
-                rowFailed();
-                continue;
-            }
-
-            // The selected entry is read again for every test, and the
-            // lines text once, for the operation that runs.
-            bool hit = false;
-            auto is = [&](int step, lw::engine::InsertionMode mode) {
-                guard.step(step, [&] { hit = host.mode() == mode; });
-                return hit;
-            };
-            std::optional<lw::engine::InsertionMode> mode;
-            int operationStep = 0;
-            for (const auto& [test, operation, which] :
-                 {std::tuple{146, 148, lw::engine::InsertionMode::FirstLine},
-                  std::tuple{150, 152, lw::engine::InsertionMode::LastLine},
-                  std::tuple{154, 156, lw::engine::InsertionMode::AfterX},
-                  std::tuple{158, 160, lw::engine::InsertionMode::BeforeX},
-                  std::tuple{182, 184, lw::engine::InsertionMode::AfterLine},
-                  std::tuple{186, 188, lw::engine::InsertionMode::BeforeLine}})
-                if (is(test, which)) {
-                    mode = which;
-                    operationStep = operation;
-                    break;
-                }
-            QString lines;
-            bool operates = false;
-            if (mode)
-                guard.step(operationStep, [&] {
-                    operates = !lw::engine::ModeUsesX(*mode) || !x.isEmpty();
-                    if (operates)
-                        lines = host.linesText();
-                });
-
-            // The next rows go out with the inputs as they stand now.
-            if (ahead && operates)
-                handOut(i, AheadInputs{current, *mode, lines});
-
-            if (aheadRow) {
-                AheadRow& a = *aheadRow;
-                const bool same = operates && a.inputs.mode == *mode && a.inputs.lines == lines;
-                if (same) {
-                    // What the operation said comes before its result is
-                    // written, as it came.
-                    a.reports.replay(lw::report::CurrentReportSink());
-                    ahead->writeInto(a, *row.source, *row.output);
-                    result.outcome = a.outcome;
-                    if (result.outcome.status == Outcome::Status::Failed &&
-                        !result.outcome.readFailed)
-                        lw::output::WritePlainCopy(row);
-                    ahead->release(std::move(aheadRow), std::move(row));
-                    rowEnded();
-                    continue;
-                }
-                // Worked on with inputs that changed since: done again here.
-                ahead->release(std::move(aheadRow));
-            }
-
-            std::optional<lw::engine::UnifiedDiff> diff;
-            lw::engine::EngineOptions rowOptions = runOptions;
-            if (!rowOptions.cancel)
-                rowOptions.cancel = host.cancelFlag();
-            rowOptions.progress = [&host, i, rows, told = options.progress](qint64 bytes,
-                                                                            qint64 size) {
-                if (told)
-                    told(bytes, size);
-                host.setFileProgress(i, rows, bytes, size);
-            };
-            if (diffView && diffView->out) {
-                diff.emplace(*row.source, diffView->limit, diffView->colour);
-                rowOptions.observer = &*diff;
-            }
-
-            std::optional<Outcome> outcome;
-            if (operates)
-                guard.step(operationStep, [&] {
-                    outcome = lw::engine::InsertInFile(*mode, *row.source, *row.output, x, lines,
-                                                       rowOptions);
-                });
-            if (!outcome) {
-                // No operation: the file is copied as it is.
-                if (guard.step(144, [&] { lw::output::WriteCopy(row); }))
-                    result.outcome.status = Outcome::Status::Unchanged;
-            } else {
-                result.outcome = *outcome;
-                if (outcome->status == Outcome::Status::Failed && !outcome->readFailed)
-                    lw::output::WritePlainCopy(row);
-            }
-            if (diff)
-                guard.step(144, [&] {
-                    diff->finish(result.outcome, result.source, result.output, *diffView->out);
-                });
-            rowEnded();
+            done_ = i;
+            runRow(i);
         }
         // Rows worked on ahead and not taken back are dropped: nothing of
         // them was written.
-        ahead.reset();
-        // Every output of the run is on the disk before the run says so.
-        if (!dryRun)
-            guard.step(162, [&] { outputs.flush(); });
-        guard.step(164, [&] { host.setHourglass(false); });
-        guard.step(166, [&] { host.setProgress(0); });
-        guard.step(168, [&] { host.setProgressIdle(); });
-        if (!host.stopRequested())
-            guard.step(170, [&] { host.finished(); });
-        else
-            guard.step(170, [&] { host.runStopped(done, n); });
+        ahead_.reset();
     }
-    guard.step(180, [&] { running = false; });
+
+    // Hands out the rows after `row` that are not out yet, with the inputs
+    // as they stand at its turn.
+    void handOut(int row, const AheadInputs& inputs) {
+        // Topped up by half its depth at a time, so that the threads are
+        // woken seldom.
+        if (ahead_->last() - row > ahead_->depth() / 2)
+            return;
+        std::vector<std::pair<int, AheadInputs>> out;
+        for (int next = std::max(ahead_->last(), row) + 1;
+             next <= std::min(int(listed_.size()), row + ahead_->depth()); ++next) {
+            const QString& source = listed_.at(next - 1);
+            if (source.isEmpty())
+                continue;
+            AheadInputs these = inputs;
+            these.source = source;
+            out.emplace_back(next, std::move(these));
+        }
+        ahead_->add(std::move(out));
+    }
+
+    void runRow(int i) {
+        const int rows = int(listed_.size());
+        const QString& current = listed_.at(i - 1);
+        host_.rowBegun(i, rows, lw::paths::GetFileNameFromPath(current));
+        // An empty row is passed over.
+        if (current.isEmpty())
+            return;
+        RowInputs inputs;
+        if (!guard_.step(130, [&] { inputs = host_.inputs(); }))
+            return;
+
+        RowResult result;
+        result.row = i;
+        result.source = current;
+        const int reportsBefore = guard_.reports();
+        const auto rowFailed = [&] {
+            result.outcome.status = Outcome::Status::Failed;
+            result.outcome.failure = guard_.lastReport();
+            host_.rowDone(result);
+        };
+        // The listed file as it is opened: in place, where a link leads.
+        QString opened = current;
+        guard_.step(142, [&] {
+            result.output = OutputPathOf(current, QDir::toNativeSeparators(inputs.outputFolder),
+                                         placement_.layout, treeRoot_);
+            if (inPlace()) {
+                opened = result.output;
+                if (LeadsOutOfScan(current, placement_.scannedFolders))
+                    throw lw::report::Failure(
+                        lw::report::kErrPathFileAccess, current,
+                        QCoreApplication::translate("lw::batch",
+                                                    "A link that leads out of the scanned folder, "
+                                                    "to %1; left as it is")
+                            .arg(QDir::toNativeSeparators(result.output)));
+            }
+        });
+        if (guard_.reports() > reportsBefore) {
+            rowFailed();
+            return;
+        }
+        // A stop asked for while the inputs were taken (the window holds the
+        // run there while it asks) abandons the file before it is opened.
+        if (stopAsked()) {
+            result.outcome.status = Outcome::Status::Stopped;
+            host_.rowDone(result);
+            done_ = i - 1;
+            return;
+        }
+        guard_.step(142, [&] {
+            if (placement_.layout == OutputPlacement::Layout::KeepTree && !setup_.dryRun)
+                outputs_.makeFolders(
+                    lw::paths::GetFolderFromPath(result.output),
+                    lw::paths::GetFolderFromPath(QDir::cleanPath(QDir::current().absoluteFilePath(
+                        lw::paths::NormalizeBackslashes(current)))),
+                    inputs.outputFolder);
+        });
+        if (guard_.reports() > reportsBefore) {
+            rowFailed();
+            return;
+        }
+        // The tail of every row that was begun.
+        const auto rowEnded = [&] {
+            if (guard_.reports() > reportsBefore &&
+                result.outcome.status != Outcome::Status::Failed)
+                rowFailed();
+            else
+                host_.rowDone(result);
+            // Abandoned by a stop: not one of the files finished.
+            if (result.outcome.status == Outcome::Status::Stopped)
+                done_ = i - 1;
+        };
+
+        // The row worked on ahead, when it was, for this listed file; its
+        // inputs are compared with the row's below.
+        std::shared_ptr<AheadRow> aheadRow;
+        if (ahead_) {
+            aheadRow = ahead_->take(i, current);
+            if (aheadRow) {
+                ahead_->wait(*aheadRow);
+                // Too big to be worked on ahead: worked on here.
+                if (aheadRow->tooBig)
+                    ahead_->release(std::move(aheadRow));
+            }
+        }
+        lw::output::Row row;
+        if (!guard_.step(144, [&] {
+                if (!aheadRow) {
+                    row = lw::output::OpenRow(opened, result.output, outputs_, setup_.dryRun);
+                    return;
+                }
+                if (aheadRow->openFailure)
+                    std::rethrow_exception(aheadRow->openFailure);
+                row = lw::output::OpenRow(std::move(aheadRow->source), opened, result.output,
+                                          outputs_, setup_.dryRun);
+            })) {
+            if (aheadRow)
+                ahead_->release(std::move(aheadRow), std::move(row));
+            rowFailed();
+            return;
+        }
+
+        // A mode that searches for X without one does nothing: the file is
+        // copied as it is.
+        const std::optional<lw::engine::InsertionMode> mode = inputs.mode;
+        const bool operates = mode && (!lw::engine::ModeUsesX(*mode) || !x_.isEmpty());
+        const int operationStep = mode ? OperationStep(*mode) : 144;
+
+        // The next rows go out with the inputs as they stand now.
+        if (ahead_ && operates)
+            handOut(i, AheadInputs{current, *mode, inputs.linesText});
+
+        if (aheadRow) {
+            AheadRow& a = *aheadRow;
+            if (operates && a.inputs.mode == *mode && a.inputs.lines == inputs.linesText) {
+                // What the operation said comes before its result is
+                // written, as it came.
+                a.reports.replay(lw::report::CurrentReportSink());
+                ahead_->writeInto(a, *row.source, *row.output);
+                result.outcome = a.outcome;
+                if (result.outcome.status == Outcome::Status::Failed && !result.outcome.readFailed)
+                    lw::output::WritePlainCopy(row);
+                ahead_->release(std::move(aheadRow), std::move(row));
+                rowEnded();
+                return;
+            }
+            // Worked on with inputs that changed since: done again here.
+            ahead_->release(std::move(aheadRow));
+        }
+
+        std::optional<lw::engine::UnifiedDiff> diff;
+        lw::engine::EngineOptions rowOptions = runOptions_;
+        rowOptions.progress = [this, i, rows, told = setup_.engine.progress](qint64 bytes,
+                                                                             qint64 size) {
+            if (told)
+                told(bytes, size);
+            host_.fileProgress(i, rows, bytes, size);
+        };
+        const std::optional<DiffView>& diffView = setup_.diffView;
+        if (diffView && diffView->out) {
+            diff.emplace(*row.source, diffView->limit, diffView->colour);
+            rowOptions.observer = &*diff;
+        }
+
+        std::optional<Outcome> outcome;
+        if (operates)
+            guard_.step(operationStep, [&] {
+                outcome = lw::engine::InsertInFile(*mode, *row.source, *row.output, x_,
+                                                   inputs.linesText, rowOptions);
+            });
+        if (!outcome) {
+            if (guard_.step(144, [&] { lw::output::WriteCopy(row); }))
+                result.outcome.status = Outcome::Status::Unchanged;
+        } else {
+            result.outcome = *outcome;
+            if (outcome->status == Outcome::Status::Failed && !outcome->readFailed)
+                lw::output::WritePlainCopy(row);
+        }
+        if (diff)
+            guard_.step(144, [&] {
+                diff->finish(result.outcome, result.source, result.output, *diffView->out);
+            });
+        rowEnded();
+    }
+
+    void end() {
+        RunEnd end;
+        // Every output of the run is on the disk before the run says so.
+        if (!setup_.dryRun)
+            guard_.step(162, [&] { outputs_.flush(); });
+        if (journal_)
+            guard_.step(162, [&] {
+                journal_->finish();
+                if (journal_->rows() > 0) {
+                    end.journalId = journal_->id();
+                    end.journalRows = journal_->rows();
+                }
+            });
+        host_.rowsEnded();
+        end.stopped = stopAsked();
+        end.done = done_;
+        end.total = int(listed_.size());
+        guard_.step(170, [&] { host_.ended(end); });
+    }
+
+    BatchHost& host_;
+    const RunSetup& setup_;
+    lw::report::Guard guard_;
+    OutputPlacement placement_;
+    QStringList listed_;
+    RowInputs first_;
+    QString x_;
+    lw::engine::EngineOptions runOptions_;
+    QString treeRoot_;
+    lw::output::RunOutputs outputs_;
+    std::unique_ptr<lw::journal::RunJournal> journal_;
+    lw::output::RunKeeper* keeper_ = nullptr;
+    std::optional<RowsAhead> ahead_;
+    int done_ = 0;
+};
+
+} // namespace
+
+void RunBatch(BatchHost& host, const RunSetup& setup) {
+    BatchRunner(host, setup).run();
 }
 
 } // namespace lw::batch

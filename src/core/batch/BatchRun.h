@@ -2,11 +2,18 @@
 
 // The batch run behind "Start Inserting": checks the inputs, then reads every
 // listed file once and writes the result of the chosen mode into the output
-// folder under the file's own name, one new file per row. The host (the window, or the command
-// line) supplies the inputs and shows the progress; every input is read afresh when it is needed,
-// so that edits made during the run apply from the next file on. It may run on a thread other
-// than the host's: the host then answers each call on its own thread, and a stop reaches the
-// file being worked on through cancelFlag().
+// folder under the file's own name, one new file per row.
+//
+// The run talks to its host (the window, or the command line) in three
+// directions, each a class of its own:
+// - BatchInputs, pulled by the run: the list and X once, as the run begins,
+//   and one RowInputs value as each row's file is begun, so that edits made
+//   during a run apply from the next file begun;
+// - BatchEvents, told by the run: one way, never waited for;
+// - BatchQuestions, asked by the run: the one direction that waits for an
+//   answer (a message closed, a choice made).
+// The run may go on a thread other than the host's; it never turns the
+// host's event loop. It stops when RunSetup's stop flag is set.
 
 #include "engine/AddRemove.h"
 #include "engine/Modes.h"
@@ -15,13 +22,15 @@
 #include <QString>
 #include <QStringList>
 
-#include <atomic>
 #include <optional>
 
 class QIODevice;
 
 namespace lw::output {
 class RunKeeper;
+}
+namespace lw::journal {
+struct JournalPlan;
 }
 
 namespace lw::batch {
@@ -70,82 +79,113 @@ struct DiffView {
     bool colour = false;
 };
 
-class BatchHost {
+// What one row's file is made with, as the inputs stand when it is begun.
+struct RowInputs {
+    // None when no mode is selected: the file is copied as it is.
+    std::optional<lw::engine::InsertionMode> mode;
+    QString linesText;
+    QString outputFolder;
+};
+
+class BatchInputs {
 public:
-    virtual ~BatchHost() = default;
-    virtual int rowCount() = 0;
-    virtual QString rowText(int row) = 0; // rows from 1
-    // Every row's text, as the run begins.
-    virtual QStringList listedFiles() {
-        QStringList files;
-        for (int row = 1, rows = rowCount(); row <= rows; ++row)
-            files << rowText(row);
-        return files;
-    }
-    // The selected mode; none when no entry is selected or it is not one of
-    // the modes.
-    virtual std::optional<lw::engine::InsertionMode> mode() = 0;
-    // How X is recognised: taken once per run, with X.
-    virtual lw::engine::XMatch match() { return {}; }
-    virtual QString linesText() = 0;
+    virtual ~BatchInputs() = default;
+    // Every row's text (rows from 1), taken once, as the run begins.
+    virtual QStringList listedFiles() = 0;
+    // Taken once for the checks, then once as each row's file is begun.
+    virtual RowInputs inputs() = 0;
+    // X and how it is matched: taken once per run, after the checks of the
+    // other inputs, where the mode searches for X.
     virtual QString xText() = 0;
-    virtual QString outputFolder() = 0;
-    // Where the results go; asked once, as the run begins.
+    virtual lw::engine::XMatch match() { return {}; }
+    // Where the results go; taken once, as the run begins.
     virtual OutputPlacement placement() { return {}; }
-    // A check failed (CheckMessage); waits until the message is closed.
+};
+
+class BatchEvents {
+public:
+    virtual ~BatchEvents() = default;
+    // The file of row `row` (of `rows`) is begun: the rows before it are
+    // done. `fileName` is its name alone.
+    virtual void rowBegun(int row, int rows, const QString& fileName) {
+        Q_UNUSED(row);
+        Q_UNUSED(rows);
+        Q_UNUSED(fileName);
+    }
+    // How far that file has come: `done` of its `size` bytes. Told now and
+    // then while a file that takes more than one read is worked on.
+    virtual void fileProgress(int row, int rows, qint64 done, qint64 size) {
+        Q_UNUSED(row);
+        Q_UNUSED(rows);
+        Q_UNUSED(done);
+        Q_UNUSED(size);
+    }
+    // Once for every row begun, in order.
+    virtual void rowDone(const RowResult& result) { Q_UNUSED(result); }
+    // The rows are behind: the run says how it ended next.
+    virtual void rowsEnded() {}
+};
+
+// How a run that went through its checks ended.
+struct RunEnd {
+    // A stop was asked for: `done` of the `total` rows were finished.
+    bool stopped = false;
+    int done = 0;
+    int total = 0;
+    // The run that can be undone and the files it kept; empty: none.
+    QString journalId;
+    int journalRows = 0;
+};
+
+class BatchQuestions {
+public:
+    virtual ~BatchQuestions() = default;
+    // A check failed (CheckMessage): nothing is written.
     virtual void checkFailed(Check check) = 0;
     // A folder the run would write into cannot be written (`why` names it
-    // and says why): nothing is written. Waits until the message is closed.
-    virtual void folderRefused(const lw::report::Failure& why) { Q_UNUSED(why); }
-    // The run went through the list ("Done."); waits until it is closed.
-    virtual void finished() = 0;
-    virtual void yield() = 0; // lets pending events run
-    virtual void setHourglass(bool on) = 0;
-    virtual void setProgress(double percent) = 0;
-    // How far the file of row `row` (of `rows`) has come: `done` of its
-    // `size` bytes. Told now and then while a file that takes more than one
-    // read is worked on, from the thread that runs the batch. The bar shows
-    // the whole run: the rows before this one and the part of it done.
-    virtual void setFileProgress(int row, int rows, qint64 done, qint64 size) {
-        if (rows > 0 && size > 0)
-            setProgress((row - 1 + double(done) / double(size)) / rows * 100.0);
+    // and says why): nothing is written.
+    virtual void folderRefused(const lw::report::Failure& why) = 0;
+    // No undo journal can be kept (`why`): true runs without one, which
+    // cannot be undone; false writes nothing.
+    virtual bool runWithoutJournal(const lw::report::Failure& why) {
+        Q_UNUSED(why);
+        return false;
     }
-    // The file being processed (ProcessingCaption), by its name alone.
-    virtual void setProgressFile(const QString& fileName) = 0;
-    // The bar is idle again (kIdleCaption).
-    virtual void setProgressIdle() = 0;
-    // Set once the run is to stop at once, from any thread: the file being
-    // worked on is abandoned between two of its chunks and its output left
-    // as it was. None: only stopRequested() is asked, between files.
-    virtual const std::atomic<bool>* cancelFlag() { return nullptr; }
-    // True once the run is to stop: the user asked, or the host is going away.
-    virtual bool stopRequested() {
-        const std::atomic<bool>* flag = cancelFlag();
-        return flag && flag->load();
+    // The journal will not hold all the old content the run replaces, or
+    // drops older runs to make room: true goes on all the same.
+    virtual bool agreeToJournalPlan(const lw::journal::JournalPlan& plan) {
+        Q_UNUSED(plan);
+        return true;
     }
-    // A run that writes nothing: every row is read and its result counted,
-    // no file is created or changed.
-    virtual bool dryRun() { return false; }
+    // The run went through the list ("Done.") or was stopped.
+    virtual void ended(const RunEnd& end) = 0;
+};
+
+// A host that is all three, as both programs' are.
+class BatchHost : public BatchInputs, public BatchEvents, public BatchQuestions {};
+
+// How a run is made, fixed by the program that starts it.
+struct RunSetup {
+    // Writes nothing: every row is read and its result counted, no file is
+    // created or changed.
+    bool dryRun = false;
     // The diff of each row, written before rowDone(); none: no diff is made.
-    virtual std::optional<DiffView> diffView() { return std::nullopt; }
-    // Asked once the checks have passed, before the first file: false ends
-    // the run before it begins.
-    virtual bool mayBegin() { return true; }
-    // What keeps each output's old content so that the run can be undone;
-    // none: nothing is kept. Asked once by a run that writes.
-    virtual lw::output::RunKeeper* runKeeper() { return nullptr; }
-    // How many threads work on small files ahead of their turn: 0, none,
-    // every file worked on in its turn. None: as many as pay on this
-    // machine.
-    virtual std::optional<int> threadsAhead() { return std::nullopt; }
-    // Called once for every row processed, in order.
-    virtual void rowDone(const RowResult& result) { Q_UNUSED(result); }
-    // The run was stopped (stopRequested) after `done` of its `total` rows
-    // were finished; called instead of finished().
-    virtual void runStopped(int done, int total) {
-        Q_UNUSED(done);
-        Q_UNUSED(total);
-    }
+    std::optional<DiffView> diffView;
+    // The one row run, for a preview of its changes; the others are still
+    // listed files that no result may replace. None: every row.
+    std::optional<int> onlyRow;
+    // How many threads work on small files ahead of their turn: 0, none.
+    // None: as many as pay on this machine.
+    std::optional<int> threadsAhead;
+    // A run that writes keeps an undo journal, planned, agreed and started
+    // by the run itself on the thread that fills it.
+    bool keepJournal = false;
+    // What keeps each output's old content in place of that journal.
+    lw::output::RunKeeper* keeper = nullptr;
+    // The engine's options (tests make its chunks small). Their cancel flag
+    // is the run's stop: looked at between files, and between the chunks of
+    // a file, which is then abandoned and its output left as it was.
+    lw::engine::EngineOptions engine;
 };
 
 // Where the result of `source` goes, as `placement` has it: `outputFolder`
@@ -156,9 +196,7 @@ QString OutputPathOf(const QString& source, const QString& outputFolder,
 // The deepest folder that holds every one of `files`.
 QString CommonFolderOf(const QStringList& files);
 
-// `running` is the host's running flag: a run that finds it set does nothing.
-// `options` are the engine's (tests make its chunks small); their cancel flag,
-// when they have none, is the host's, and their progress is the host's.
-void RunBatch(BatchHost& host, bool& running, const lw::engine::EngineOptions& options = {});
+// Runs the batch on the calling thread and returns once it has ended.
+void RunBatch(BatchHost& host, const RunSetup& setup = {});
 
 } // namespace lw::batch

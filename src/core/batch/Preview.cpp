@@ -2,6 +2,7 @@
 
 #include "batch/RowReport.h"
 #include "engine/Codec.h"
+#include "i18n/Language.h"
 
 #include <QCoreApplication>
 #include <QLocale>
@@ -37,10 +38,12 @@ RowPreview PreviewOfRow(const RowResult& result, bool usesX, const QByteArray& d
     const qint64 more = result.outcome.insertions - kPreviewLimit;
     if (result.outcome.status == lw::engine::Outcome::Status::Changed && more > 0) {
         const QLocale english(QLocale::English);
-        preview.heading += QLatin1Char('\n') +
-                           QCoreApplication::translate(
-                               "lw::batch", "Showing the first %1 insertions; %2 more not shown.")
-                               .arg(english.toString(kPreviewLimit), english.toString(more));
+        const int n = lw::i18n::PluralCount(more);
+        preview.heading +=
+            QLatin1Char('\n') +
+            QCoreApplication::translate(
+                "lw::batch", "Showing the first %1 insertions; %2 more not shown.", nullptr, n)
+                .arg(english.toString(kPreviewLimit), english.toString(more));
     }
     static const QRegularExpression hunk(QStringLiteral("^@@ -(\\d+),\\d+ \\+(\\d+),\\d+ @@"));
     QStringList lines;

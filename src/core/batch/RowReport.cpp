@@ -2,6 +2,7 @@
 
 #include "engine/CodePage.h"
 #include "engine/TextFile.h"
+#include "i18n/Language.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -93,11 +94,16 @@ QString LineBreakToken(const QString& lineBreak) {
 }
 
 QString Files(int count) {
-    return count == 1 ? QCoreApplication::translate("lw::batch", "1 file")
-                      : QCoreApplication::translate("lw::batch", "%1 files").arg(count);
+    return QCoreApplication::translate("lw::batch", "%n files", nullptr, count);
 }
 
 } // namespace
+
+QString InsertionCount(qint64 count) {
+    const int n = lw::i18n::PluralCount(count);
+    return lw::i18n::ShowCount(
+        QCoreApplication::translate("lw::batch", "%n insertions", nullptr, n), count);
+}
 
 QString StatusWord(Outcome::Status status) {
     switch (status) {
@@ -134,10 +140,7 @@ QString DescribeRow(const RowResult& result, bool usesX) {
     switch (outcome.status) {
     case Outcome::Status::Changed:
         return QCoreApplication::translate("lw::batch", "Changed: %1 -> %2 (%3, %4)")
-            .arg(Native(result.source), Native(result.output),
-                 outcome.insertions == 1 ? QCoreApplication::translate("lw::batch", "1 insertion")
-                                         : QCoreApplication::translate("lw::batch", "%1 insertions")
-                                               .arg(outcome.insertions),
+            .arg(Native(result.source), Native(result.output), InsertionCount(outcome.insertions),
                  formOf());
     case Outcome::Status::Unchanged:
         return QCoreApplication::translate("lw::batch", "%1: %2 -> %3 (%4)")
@@ -212,20 +215,25 @@ void RunTally::add(const RowResult& result) {
 }
 
 QString SummaryLine(const RunTally& tally, bool usesX, bool stopped) {
-    QString line = QCoreApplication::translate("lw::batch", "%1: %2 changed, %3 %4, ")
-                       .arg(Files(tally.total()))
-                       .arg(tally.changed)
-                       .arg(tally.unchanged)
-                       .arg(usesX ? QCoreApplication::translate("lw::batch", "without X")
-                                  : QCoreApplication::translate("lw::batch", "copied unchanged"));
+    // Each count with its words, which agree with it in many languages.
+    const auto count = [](const char* text, int n) {
+        return QCoreApplication::translate("lw::batch", text, nullptr, n);
+    };
+    QStringList parts{
+        count(QT_TRANSLATE_N_NOOP("lw::batch", "%n changed"), tally.changed),
+        usesX ? count(QT_TRANSLATE_N_NOOP("lw::batch", "%n without X"), tally.unchanged)
+              : count(QT_TRANSLATE_N_NOOP("lw::batch", "%n copied unchanged"), tally.unchanged)};
     if (tally.present > 0)
-        line += QCoreApplication::translate("lw::batch", "%1 already there, ").arg(tally.present);
+        parts << count(QT_TRANSLATE_N_NOOP("lw::batch", "%n already there"), tally.present);
     if (tally.binary > 0)
-        line += QCoreApplication::translate("lw::batch", "%1 binary left as it was, ")
-                    .arg(tally.binary);
-    line += QCoreApplication::translate("lw::batch", "%1 failed").arg(tally.failed);
+        parts << count(QT_TRANSLATE_N_NOOP("lw::batch", "%n binary left as it was"), tally.binary);
+    parts << count(QT_TRANSLATE_N_NOOP("lw::batch", "%n failed"), tally.failed);
     if (tally.stopped > 0)
-        line += QCoreApplication::translate("lw::batch", ", %1 stopped").arg(tally.stopped);
+        parts << count(QT_TRANSLATE_N_NOOP("lw::batch", "%n stopped"), tally.stopped);
+    QString line =
+        QCoreApplication::translate("lw::batch", "%1: %2", "the files: their counts")
+            .arg(Files(tally.total()), parts.join(QCoreApplication::translate(
+                                           "lw::batch", ", ", "between the counts of a summary")));
     if (stopped)
         line += QCoreApplication::translate("lw::batch", " (stopped before the end of the list)");
     return line;

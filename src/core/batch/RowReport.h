@@ -22,6 +22,8 @@ void DecideForm(RowResult& result);
 // One line: what became of the row, where its result went, how many lines
 // went in, the file's encoding and kind of line break, or the failure.
 QString DescribeRow(const RowResult& result, bool usesX);
+// "1 insertion", "5 insertions", in the language shown.
+QString InsertionCount(qint64 count);
 
 // source, output, status, insertions, encoding ("utf-8", "utf-8-bom",
 // "utf-16le", "utf-16be", "windows-1252", or "unknown" for a file that was

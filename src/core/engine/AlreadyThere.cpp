@@ -1,6 +1,7 @@
 #include "engine/AlreadyThere.h"
 
 #include "engine/Codec.h"
+#include "report/ErrorReport.h"
 
 #include <QRegularExpression>
 
@@ -76,7 +77,7 @@ std::optional<LookedFor<Unit>> LookedFor<Unit>::Of(QStringView text, TextEncodin
             looked.max_ += 2;
         }
         flush();
-    } catch (...) {
+    } catch (const lw::report::Failure&) {
         // Text the file cannot hold is in no file of that form.
         return std::nullopt;
     }

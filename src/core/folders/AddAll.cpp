@@ -19,7 +19,7 @@ template <class Body> bool Step(lw::report::Guard* guard, int number, Body&& bod
     try {
         body();
         return true;
-    } catch (...) {
+    } catch (const lw::report::Failure&) {
         return false;
     }
 }

@@ -11,7 +11,6 @@
 #include <QFileInfo>
 #include <QHash>
 #include <QSet>
-#include <QThread>
 
 #include <algorithm>
 #include <optional>
@@ -31,14 +30,6 @@ namespace {
 // leaves them out. The test is on the whole word, not on bits.
 constexpr int kHiddenSystemFolder = kAttrDirectory | kAttrSystem | kAttrHidden;
 constexpr int kHiddenSystemLink = kHiddenSystemFolder | kAttrReparsePoint;
-
-// A walk on the program's own thread lets its window be drawn now and then;
-// one on a worker thread has no window to serve.
-void YieldToEventLoop() {
-    const QCoreApplication* app = QCoreApplication::instance();
-    if (app && QThread::currentThread() == app->thread())
-        QCoreApplication::processEvents();
-}
 
 // NTFS keeps a folder's names ordered by their upper-case form, one UTF-16
 // unit at a time, and lists them in that order; Linux lists them unsorted.
@@ -229,7 +220,6 @@ qsizetype Walk(QStringList& folders, bool recurse, WalkState& state) {
             FolderObject folder;
             if (!step(112, [&] { folder = GetFolder(p, state.locationOf(p)); }))
                 return;
-            step(114, YieldToEventLoop);
             bool accepted = false;
             if (!step(116, [&] { accepted = Accepts(folder); }) || !accepted)
                 return;
@@ -240,7 +230,6 @@ qsizetype Walk(QStringList& folders, bool recurse, WalkState& state) {
             for (const Listed& sub : subFolders) {
                 if (state.cancelled())
                     return;
-                YieldToEventLoop();
                 const QString& name = sub.name;
                 if (name.size() >= kPathLimit || HasUnusableCharacters(name) ||
                     name.contains(u'?') || name == QLatin1String(".") ||
@@ -257,7 +246,9 @@ qsizetype Walk(QStringList& folders, bool recurse, WalkState& state) {
                     bool keep = false;
                     try {
                         keep = Accepts(GetFolder(path, subReal));
-                    } catch (...) {
+                    } catch (const lw::report::Failure&) {
+                        // It claims nothing; the walk reports it when it
+                        // gets there.
                     }
                     if (keep)
                         state.taken.insert(subReal);
@@ -305,7 +296,6 @@ qsizetype Walk(QStringList& folders, bool recurse, WalkState& state) {
         guard.step(154, [&] { exists = lw::paths::IsExistingFolder(q); });
         if (!exists)
             continue;
-        guard.step(156, YieldToEventLoop);
         bool accepted = false;
         guard.step(158, [&] { accepted = Accepts(GetFolder(q, state.locationOf(q))); });
         if (accepted)
@@ -320,7 +310,8 @@ int FileAttributes(const QString& path) {
     try {
         std::error_code error;
         return AttributeWord(path, error);
-    } catch (...) {
+    } catch (const lw::report::Failure&) {
+        // A question: no attributes to be had is its answer.
         return -1;
     }
 }
@@ -328,7 +319,8 @@ int FileAttributes(const QString& path) {
 bool IsDriveRoot(const QString& path) {
     try {
         return IsRootLocation(RealLocation(path));
-    } catch (...) {
+    } catch (const lw::report::Failure&) {
+        // A question: a path that cannot be followed is no drive's root.
         return false;
     }
 }

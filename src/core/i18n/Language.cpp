@@ -50,10 +50,20 @@ QString ChooseLanguage(const QStringList& uiLanguages) {
     return {};
 }
 
+void InstallEnglishPlurals() {
+    auto* english = new QTranslator(QCoreApplication::instance());
+    if (english->load(ProgramFile(QStringLiteral("en"))))
+        QCoreApplication::installTranslator(english);
+    else
+        delete english;
+}
+
 QString InstallTranslations(const QLocale& locale) {
     const QString language = ChooseLanguage(locale.uiLanguages());
-    if (language.isEmpty())
+    if (language.isEmpty()) {
+        InstallEnglishPlurals();
         return {};
+    }
     auto* program = new QTranslator(QCoreApplication::instance());
     if (!program->load(ProgramFile(language))) {
         delete program;

@@ -772,26 +772,26 @@ QString UndoSummaryLine(const std::vector<UndoRow>& rows) {
         ++counts[int(row.status)];
     const int total = int(rows.size());
     QStringList parts;
+    // Each count with its words, which agree with it in many languages.
     const auto say = [&](UndoStatus status, const char* text) {
         if (counts[int(status)] > 0)
-            parts << QStringLiteral("%1 %2")
-                         .arg(counts[int(status)])
-                         .arg(QCoreApplication::translate("lw::journal", text));
+            parts << QCoreApplication::translate("lw::journal", text, nullptr, counts[int(status)]);
     };
-    say(UndoStatus::PutBack, QT_TRANSLATE_NOOP("lw::journal", "put back"));
-    say(UndoStatus::Removed, QT_TRANSLATE_NOOP("lw::journal", "removed"));
-    say(UndoStatus::AsBefore, QT_TRANSLATE_NOOP("lw::journal", "as before the run"));
+    say(UndoStatus::PutBack, QT_TRANSLATE_N_NOOP("lw::journal", "%n put back"));
+    say(UndoStatus::Removed, QT_TRANSLATE_N_NOOP("lw::journal", "%n removed"));
+    say(UndoStatus::AsBefore, QT_TRANSLATE_N_NOOP("lw::journal", "%n as before the run"));
     const int left = counts[int(UndoStatus::ChangedSince)] +
                      counts[int(UndoStatus::OldContentLost)] +
                      counts[int(UndoStatus::FolderMoved)] + counts[int(UndoStatus::ChangedLater)];
     if (left > 0)
-        parts << QCoreApplication::translate("lw::journal", "%1 left as it is").arg(left);
-    say(UndoStatus::Failed, QT_TRANSLATE_NOOP("lw::journal", "failed"));
-    const QString files = total == 1
-                              ? QCoreApplication::translate("lw::journal", "1 file")
-                              : QCoreApplication::translate("lw::journal", "%1 files").arg(total);
-    return parts.isEmpty() ? files
-                           : files + QStringLiteral(": ") + parts.join(QStringLiteral(", "));
+        parts << QCoreApplication::translate("lw::journal", "%n left as it is", nullptr, left);
+    say(UndoStatus::Failed, QT_TRANSLATE_N_NOOP("lw::journal", "%n failed"));
+    const QString files = QCoreApplication::translate("lw::journal", "%n files", nullptr, total);
+    return parts.isEmpty()
+               ? files
+               : QCoreApplication::translate("lw::journal", "%1: %2", "the files: their counts")
+                     .arg(files, parts.join(QCoreApplication::translate(
+                                     "lw::journal", ", ", "between the counts of a summary")));
 }
 
 bool UndoComplete(const std::vector<UndoRow>& rows) {

@@ -368,7 +368,9 @@ void WritePlainCopy(Row& row) {
     try {
         row.output->restart();
         WriteCopy(row);
-    } catch (...) {
+    } catch (const lw::report::Failure&) {
+        // The row is reported as failed already; a copy that fails as well
+        // leaves what stood at the output as it was, which that report says.
     }
 }
 

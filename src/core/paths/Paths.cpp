@@ -90,24 +90,16 @@ bool IsExistingFile(const QString& path) {
     // Opening with no access asked for succeeds for every file the path
     // reaches, readable or not; a stat that finds a regular file says the same
     // and never blocks on a pipe or a device.
-    try {
-        if (path.isEmpty() || HasWildcard(path))
-            return false;
-        const QFileInfo info(path);
-        return info.exists() && info.isFile();
-    } catch (...) {
+    if (path.isEmpty() || HasWildcard(path))
         return false;
-    }
+    const QFileInfo info(path);
+    return info.exists() && info.isFile();
 }
 
 bool IsExistingFolder(const QString& path) {
-    try {
-        if (path.isEmpty() || HasWildcard(path))
-            return false;
-        return QFileInfo(path).isDir();
-    } catch (...) {
+    if (path.isEmpty() || HasWildcard(path))
         return false;
-    }
+    return QFileInfo(path).isDir();
 }
 
 } // namespace lw::paths

@@ -37,9 +37,6 @@ QByteArray Walk(const QByteArray& codes, const QByteArray& key, int (*step)(int,
     Q_ASSERT(!key.isEmpty());
     qsizetype k = 0;
     for (qsizetype i = 0; i < codes.size(); ++i) {
-        // Long records take a while; keep the window alive.
-        if (QCoreApplication::instance())
-            QCoreApplication::processEvents();
         const int a = static_cast<unsigned char>(codes[i]);
         const int b = static_cast<unsigned char>(key[k]);
         if (++k == key.size())
@@ -106,6 +103,20 @@ QStringList SnapshotPaths() {
     if (plain.isEmpty())
         return {};
     return plain.split(QLatin1Char('|'), Qt::KeepEmptyParts, Qt::CaseSensitive);
+}
+
+bool RecordSamplesAtStart(const QString& programFolder, lw::report::Guard& guard) {
+    bool firstRun = false;
+    guard.step(110, [&] {
+        firstRun = lw::settings::ReadSetting(lw::settings::kKeySnapshot, QString()).isEmpty();
+    });
+    if (firstRun && !guard.step(110, [&] { TakeSampleSnapshot(programFolder); }))
+        return false;
+    guard.step(126, [&] {
+        if (lw::settings::ReadSetting(lw::settings::kKeySnapshot, QString()).isEmpty())
+            TakeSampleSnapshot(programFolder);
+    });
+    return true;
 }
 
 } // namespace lw::samples

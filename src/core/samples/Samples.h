@@ -6,6 +6,10 @@
 #include <QString>
 #include <QStringList>
 
+namespace lw::report {
+class Guard;
+}
+
 namespace lw::samples {
 
 inline const QString kSampleKey = QStringLiteral("tarnwick");
@@ -21,7 +25,7 @@ int UnscrambleCode(int a, int b);
 // On Windows every character is one code of the ANSI code page. Elsewhere the
 // codes are the bytes of the text's UTF-8 form, so that every path survives;
 // the scrambled text then holds one character U+0001..U+00FF per byte.
-// Both yield to the event loop once per code. Throw lw::report::Failure: code 6
+// Both throw lw::report::Failure: code 6
 // "Overflow" for more than kMaxScrambleLength codes, code 5 for a character
 // that has no code.
 QString ScrambleText(const QString& text, const QString& key);
@@ -39,6 +43,10 @@ QString DataFolder(const QString& executableFolder);
 // Records the full path of every file now in the Samples folder, joined by
 // "|", scrambled, in the setting `Snapshot`. Failures reach the caller.
 void TakeSampleSnapshot(const QString& programFolder);
+// At start: the record is taken where none is kept yet, its failure
+// reported under `guard`. False when taking it failed just now: the store
+// cannot be written, which is then said once.
+bool RecordSamplesAtStart(const QString& programFolder, lw::report::Guard& guard);
 
 // The recorded paths, in recorded order; nothing when nothing was recorded.
 // A never-written setting unscrambles to a piece that names no file.

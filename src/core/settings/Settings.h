@@ -29,6 +29,10 @@ inline const QString kKeyUndoBytes = QStringLiteral("Undo Bytes");
 // folder at their path below the listed files' common folder ("1").
 inline const QString kKeyBesideItsFile = QStringLiteral("Write Beside Its File");
 inline const QString kKeyKeepSubFolders = QStringLiteral("Keep Sub-Folders");
+// The folder "Add File(s)" last took files from.
+inline const QString kKeyLastAddFolder = QStringLiteral("LastAddFolder");
+// The window's place and size on the screen: "x y width height".
+inline const QString kKeyWindowPlace = QStringLiteral("Window Place");
 
 // The stored text, or `defaultText` when the key was never written. Throws
 // lw::report::Failure when the store cannot be read.

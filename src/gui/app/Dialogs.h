@@ -10,6 +10,7 @@
 #include <QStringList>
 
 #include <functional>
+#include <optional>
 
 namespace lw::app {
 
@@ -39,15 +40,18 @@ public:
     virtual bool askYesNo(const QString& text) = 0;
     // An input box with OK and Cancel; Cancel gives the empty text.
     virtual QString inputText(const QString& prompt, const QString& defaultText) = 0;
-    // A multi-select open-file dialog; cancel gives no paths.
-    virtual QStringList openFileNames(const QString& title, const QString& filter) = 0;
+    // A multi-select open-file dialog opened at `startFolder` (empty: the
+    // dialog's own choice); cancel gives no paths.
+    virtual QStringList openFileNames(const QString& title, const QString& filter,
+                                      const QString& startFolder) = 0;
     // A folder chooser; cancel gives the empty text.
     virtual QString existingFolder(const QString& caption, const QString& startFolder) = 0;
     // The changes of `count` files, one at a time from `start` (from 0), with
     // Next and Previous between them and Close; `fileAt` makes a file's
-    // preview when it is shown.
+    // preview when it is shown, or gives none while an earlier one is still
+    // being made: the preview then stays where it is.
     virtual void previewChanges(int count, int start,
-                                const std::function<FilePreview(int)>& fileAt) = 0;
+                                const std::function<std::optional<FilePreview>(int)>& fileAt) = 0;
     // The About box: `text`, then `link` as a link where there is one (empty:
     // none); OK only. A seam without one (a benchmark's) shows nothing.
     virtual void about(const QString& text, const QString& link) {

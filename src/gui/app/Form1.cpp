@@ -2,7 +2,11 @@
 #include "report/Locations.h"
 
 #include "app/CaptionProgressBar.h"
+#include "app/DroppedPaths.h"
 #include "app/ExactTextEdit.h"
+#include "app/FolderDrop.h"
+#include "app/WindowKeys.h"
+#include "app/WindowLook.h"
 // The generated form names its promoted widgets without their namespace.
 using lw::app::CaptionProgressBar;
 using lw::app::ExactTextEdit;
@@ -11,18 +15,11 @@ using lw::app::ExactTextEdit;
 #include "BuildInfo.h"
 #include "app/AllFilesFilter.h"
 #include "app/Browse.h"
+#include "app/ListMenu.h"
 #include "app/ModeEntries.h"
-#include "app/RunThread.h"
-#include "app/ScanThread.h"
-#include "app/UndoOffer.h"
-#include "batch/BatchRun.h"
-#include "batch/Preview.h"
-#include "batch/RowReport.h"
-#include "batch/RunChoice.h"
-#include "engine/TextFile.h"
+#include "app/StoredChoices.h"
 #include "filelist/FileList.h"
-#include "folders/AddAll.h"
-#include "folders/AddFolder.h"
+#include "filelist/RowMover.h"
 #include "folders/UnusableNames.h"
 #include "paths/Paths.h"
 #include "samples/Samples.h"
@@ -30,23 +27,16 @@ using lw::app::ExactTextEdit;
 
 #include <QAction>
 #include <QApplication>
-#include <QBuffer>
 #include <QCloseEvent>
-#include <QDesktopServices>
 #include <QDir>
-#include <QElapsedTimer>
-#include <QEventLoop>
+#include <QFileInfo>
+#include <QFontDatabase>
 #include <QHeaderView>
 #include <QMenu>
 #include <QMimeData>
 #include <QMouseEvent>
 #include <QPixmap>
-#include <QRandomGenerator>
-#include <QScreen>
 #include <QShortcut>
-#include <QStandardPaths>
-#include <QTime>
-#include <QTimer>
 
 #include <memory>
 #include <utility>
@@ -64,221 +54,7 @@ namespace {
 // The list column is 7000 twips at 15 twips per pixel.
 constexpr int kColumnWidth = 467;
 
-QFont WindowFont(qreal pointSize) {
-    QFont font(QStringLiteral("Arial"));
-    font.setPointSizeF(pointSize);
-    font.setBold(true);
-    return font;
-}
-
-// The title of the details box of "Preview Whole Run".
-const char* const kPreviewDone =
-    QT_TRANSLATE_NOOP("lw::app", "Preview of the whole run: nothing was written.");
-
-// The window's side of a batch run: the controls, read afresh on every call.
-class WindowBatchHost : public lw::batch::BatchHost {
-public:
-    // `dryRun`: "Preview Whole Run", which writes nothing.
-    WindowBatchHost(Form1& form, Ui::Form1& ui, bool dryRun = false)
-        : form_(form), ui_(ui), dryRun_(dryRun) {}
-    int rowCount() override { return lw::filelist::RowCount(ui_.ListView1); }
-    QString rowText(int row) override { return lw::filelist::RowText(ui_.ListView1, row); }
-    std::optional<lw::engine::InsertionMode> mode() override { return form_.selectedMode(); }
-    lw::engine::XMatch match() override {
-        match_ = form_.xMatch();
-        return match_;
-    }
-    QString linesText() override { return ui_.Text1->exactText(); }
-    QString xText() override { return ui_.Text2->exactText(); }
-    QString outputFolder() override { return ui_.Text3->text(); }
-    lw::batch::OutputPlacement placement() override {
-        lw::batch::OutputPlacement placement;
-        placement.layout = form_.besideItsFile()    ? lw::batch::OutputPlacement::Layout::InPlace
-                           : form_.keepSubFolders() ? lw::batch::OutputPlacement::Layout::KeepTree
-                                                    : lw::batch::OutputPlacement::Layout::Flat;
-        return placement;
-    }
-    void folderRefused(const lw::report::Failure& why) override {
-        form_.dialogs().message(
-            QCoreApplication::translate("lw::app", "Nothing was written: %1")
-                .arg(lw::report::FailureLine(why, QDir::toNativeSeparators(why.path()))));
-    }
-    void checkFailed(lw::batch::Check check) override {
-        form_.dialogs().message(lw::batch::CheckMessage(check));
-    }
-    void finished() override {
-        // "Done." tells what became of every file on request.
-        showEnd(dryRun_ ? QCoreApplication::translate("lw::app", kPreviewDone)
-                        : lw::batch::DoneMessage(),
-                details(false));
-    }
-    bool dryRun() override { return dryRun_; }
-    // A run that writes keeps a journal; one whose old content will not all
-    // fit asks first.
-    bool mayBegin() override {
-        // What the details name: the mode as the run begins.
-        mode_ = mode();
-        if (dryRun_)
-            return true;
-        // A journal that cannot be kept would fail every row: the user
-        // chooses between a run that cannot be undone and none.
-        const lw::journal::JournalStart start = lw::journal::PlanJournal(
-            form_.besideItsFile() ? QString() : outputFolder(), listedFiles());
-        if (start.cannotKeep)
-            return RunWithoutJournal(form_.dialogs(), *start.cannotKeep);
-        if (!AgreeToJournalPlan(form_.dialogs(), start.plan))
-            return false;
-        journal_ =
-            std::make_unique<lw::journal::RunJournal>(mode(), start.plan.needed, start.plan.limits);
-        return true;
-    }
-    lw::output::RunKeeper* runKeeper() override { return journal_.get(); }
-    void rowDone(const lw::batch::RowResult& result) override {
-        tally_.add(result);
-        rows_ << lw::batch::DescribeRow(result, usesX());
-    }
-    void runStopped(int done, int total) override {
-        // A closed window has nobody left to tell.
-        if (form_.isClosing())
-            return;
-        showEnd(QCoreApplication::translate("lw::app", "Stopped after %1 of %2 files.")
-                    .arg(done)
-                    .arg(total),
-                details(true));
-    }
-    void yield() override { QCoreApplication::processEvents(); }
-    void setHourglass(bool on) override {
-        form_.setWindowPointer(on ? Form1::WindowPointer::Hourglass
-                                  : Form1::WindowPointer::Default);
-    }
-    void setProgress(double percent) override { ui_.ProgressBar1->setValue(qRound(percent)); }
-    void setProgressIdle() override {
-        CaptionProgressBar* bar = ui_.ProgressBar1;
-        bar->setCaptionQuietly(QString());
-        bar->setFormat(lw::batch::IdleCaption());
-        bar->update(); // the format may not have changed: the drawing has
-    }
-    void setProgressFile(const QString& fileName) override {
-        CaptionProgressBar* bar = ui_.ProgressBar1;
-        // The bar always names the file being processed when it is drawn, but
-        // asks to be drawn at most thirty times a second: drawing it for every
-        // one of thousands of small files would take longer than the files.
-        bar->setCaptionQuietly(lw::batch::ProcessingCaption(fileName));
-        constexpr qint64 kFrameMs = 33;
-        if (!sinceDrawn_.isValid() || sinceDrawn_.elapsed() >= kFrameMs) {
-            bar->update();
-            sinceDrawn_.start();
-        }
-    }
-    bool stopRequested() override { return form_.isClosing() || form_.isStopAsked(); }
-
-private:
-    // The end of a run, with "Undo This Run" where it kept anything.
-    void showEnd(const QString& text, const QString& details) {
-        if (!journal_ || journal_->rows() == 0) {
-            form_.dialogs().messageWithDetails(text, details);
-            return;
-        }
-        journal_->finish();
-        if (form_.dialogs().messageWithChoice(text, details, UndoThisRunText()))
-            UndoWithQuestion(form_.dialogs(), journal_->id(), journal_->rows());
-    }
-    bool usesX() {
-        const std::optional<lw::engine::InsertionMode> mode = form_.selectedMode();
-        return mode && lw::engine::ModeUsesX(*mode);
-    }
-    // The summary first, the mode and the matching, then one line per file.
-    QString details(bool stopped) {
-        return lw::batch::SummaryLine(tally_, usesX(), stopped) + QLatin1Char('\n') + runChoice() +
-               QStringLiteral("\n\n") + rows_.join(QLatin1Char('\n'));
-    }
-
-protected:
-    QString runChoice() const { return lw::batch::RunChoiceLine(mode_, match_); }
-
-    Form1& form_;
-    Ui::Form1& ui_;
-
-private:
-    const bool dryRun_;
-    std::optional<lw::engine::InsertionMode> mode_;
-    lw::engine::XMatch match_;
-    std::unique_ptr<lw::journal::RunJournal> journal_;
-    QElapsedTimer sinceDrawn_;
-    lw::batch::RunTally tally_;
-    QStringList rows_;
-};
-
-// "Preview Changes": a dry run of one row that keeps the row's diff. The
-// whole list is still what a row's result may not replace.
-class PreviewHost : public WindowBatchHost {
-public:
-    PreviewHost(Form1& form, Ui::Form1& ui, int row) : WindowBatchHost(form, ui, true), row_(row) {
-        diff_.open(QIODevice::ReadWrite);
-    }
-    int rowCount() override { return 1; }
-    QString rowText(int) override { return lw::filelist::RowText(ui_.ListView1, row_); }
-    QStringList listedFiles() override {
-        QStringList files;
-        for (int row = 1, rows = lw::filelist::RowCount(ui_.ListView1); row <= rows; ++row)
-            files << lw::filelist::RowText(ui_.ListView1, row);
-        return files;
-    }
-    std::optional<lw::batch::DiffView> diffView() override {
-        return lw::batch::DiffView{&diff_, lw::batch::kPreviewLimit, false};
-    }
-    void checkFailed(lw::batch::Check check) override {
-        WindowBatchHost::checkFailed(check);
-        checkFailed_ = true;
-    }
-    void finished() override {}
-    // One file: a stop asked of an earlier run does not apply.
-    bool stopRequested() override { return form_.isClosing(); }
-    void rowDone(const lw::batch::RowResult& result) override { result_ = result; }
-
-    bool checkFailed() const { return checkFailed_; }
-    FilePreview preview() {
-        const QString file = lw::filelist::RowText(ui_.ListView1, row_);
-        // An empty row is passed over by a run, as here.
-        if (!result_)
-            return {file,
-                    QCoreApplication::translate("lw::app", "An empty row: a run passes it over."),
-                    QString()};
-        const std::optional<lw::engine::InsertionMode> mode = form_.selectedMode();
-        const lw::batch::RowPreview preview =
-            lw::batch::PreviewOfRow(*result_, mode && lw::engine::ModeUsesX(*mode), diff_.data());
-        // The mode and the matching head the file's own line.
-        return {file, runChoice() + QLatin1Char('\n') + preview.heading, preview.text};
-    }
-
-private:
-    const int row_;
-    QBuffer diff_;
-    std::optional<lw::batch::RowResult> result_;
-    bool checkFailed_ = false;
-};
-
 } // namespace
-
-Form1Environment DefaultEnvironment() {
-    Form1Environment env;
-    // Installed, what lies "beside the program" is in its data folder.
-    env.programFolder =
-        lw::samples::DataFolder(QDir::toNativeSeparators(QCoreApplication::applicationDirPath()));
-    env.drawHomePageNumber = [] {
-        // Seeded from the seconds since midnight, as often as the program starts.
-        QRandomGenerator generator(quint32(QTime::currentTime().msecsSinceStartOfDay() / 1000));
-        return int(generator.generateDouble() * 100) + 1;
-    };
-    env.openUrl = [](const QUrl& url) { QDesktopServices::openUrl(url); };
-    env.desktopFolder = [] {
-        return QDir::toNativeSeparators(
-            QStandardPaths::writableLocation(QStandardPaths::DesktopLocation));
-    };
-    env.homeFolder = [] { return QDir::toNativeSeparators(QDir::homePath()); };
-    env.homePage = QStringLiteral(LINEWEFT_HOME_PAGE);
-    return env;
-}
 
 Form1::Form1(Form1Environment environment, QWidget* parent)
     : QWidget(parent), ui_(std::make_unique<Ui::Form1>()), env_(std::move(environment)) {
@@ -289,58 +65,46 @@ Form1::Form1(Form1Environment environment, QWidget* parent)
         env_.dialogs = ownDialogs_.get();
     }
     dialogs_ = env_.dialogs;
+    rowMover_ = std::make_unique<lw::filelist::RowMover>(*ui_->ListView1);
     sink_ = std::make_unique<lw::report::ScopedReportSink>(dialogs_);
-    if (!env_.drawHomePageNumber)
-        env_.drawHomePageNumber = [] { return 1; };
-    if (!env_.openUrl)
-        env_.openUrl = [](const QUrl&) {};
-    if (!env_.desktopFolder)
-        env_.desktopFolder = [] { return QString(); };
-    if (!env_.homeFolder)
-        env_.homeFolder = [] { return QString(); };
+    controller_ = std::make_unique<RunController>(*this, *this, *ui_->ProgressBar1, *dialogs_,
+                                                  RunHooks{env_.scanCounted, env_.runFileBegun});
+    CompleteEnvironment(env_);
 
-    // A fixed window with a minimise button and no maximise button.
-    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                   Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
-                   Qt::WindowCloseButtonHint);
-    setFixedSize(536, 570);
-    setFont(WindowFont(9));
-    for (QPushButton* button : findChildren<QPushButton*>())
-        button->setFont(WindowFont(11.25));
+    // The layout sizes the window from its texts and the screen; main()
+    // places it.
+    SetUpFonts(*this);
+    // Ctrl+Enter starts a run; during one it is not a second way to stop.
+    // Ctrl+Z outside the text boxes, which keep it for their own undo.
+    SetUpKeys(
+        *this, [this] { controller_->start(); }, [this] { undoLastRun(); },
+        {ui_->Text1, ui_->Text2, ui_->Text3});
+    new FolderDrop(ui_->Text3, [this](const QString& folder) {
+        ui_->Text3->setText(
+            folder.endsWith(lw::paths::Separator()) ? folder : folder + lw::paths::Separator());
+    });
+    lw::filelist::KeepColumnAcrossView(ui_->ListView1);
     ui_->ProgressBar1->setTextVisible(true);
     ui_->ListView1->header()->setStretchLastSection(false);
     lw::filelist::ShowRowsAsPaths(ui_->ListView1);
     ui_->ListView1->setColumnCount(0);
 
-    // The hover rules need mouse moves without a pressed button.
+    // The pointer follows the mouse over the window and its controls.
     setMouseTracking(true);
-    for (QWidget* w : findChildren<QWidget*>()) {
-        if (qobject_cast<QPushButton*>(w) || qobject_cast<QGroupBox*>(w) || w == ui_->Text3) {
-            w->setMouseTracking(true);
-            w->installEventFilter(this);
-        }
-    }
+    for (QWidget* w : findChildren<QWidget*>())
+        if (qobject_cast<QPushButton*>(w) || qobject_cast<QGroupBox*>(w) || w == ui_->Text3)
+            pointers_.follow(w);
+    pointers_.follow(ui_->Text1->viewport());
     for (QWidget* w :
-         {ui_->Text1->viewport(), ui_->Text2->viewport(), static_cast<QWidget*>(ui_->Combo1),
-          static_cast<QWidget*>(ui_->ProgressBar1)}) {
-        w->setMouseTracking(true);
-        w->installEventFilter(this);
-    }
+         {static_cast<QWidget*>(ui_->Text2->viewport()), static_cast<QWidget*>(ui_->Combo1),
+          static_cast<QWidget*>(ui_->ProgressBar1)})
+        pointers_.follow(w, true);
     ui_->ListView1->viewport()->setMouseTracking(true);
     ui_->ListView1->viewport()->installEventFilter(this);
     ui_->ListView1->installEventFilter(this);
     ui_->ListView1->setDragEnabled(false);
     ui_->ListView1->setAcceptDrops(true);
     connect(ui_->ListView1, &QTreeWidget::itemPressed, this, &Form1::ListView1_ItemClick);
-    // Ctrl+Z outside the text boxes, which keep it for their own undo.
-    connect(new QShortcut(QKeySequence::Undo, this), &QShortcut::activated, this, [this] {
-        QWidget* focus = QApplication::focusWidget();
-        for (QWidget* box : {static_cast<QWidget*>(ui_->Text1), static_cast<QWidget*>(ui_->Text2),
-                             static_cast<QWidget*>(ui_->Text3)})
-            if (focus && (focus == box || box->isAncestorOf(focus)))
-                return;
-        undoLastRun();
-    });
     ui_->ListView1->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(ui_->ListView1, &QWidget::customContextMenuRequested, this,
             &Form1::ListView1_ContextMenu);
@@ -350,8 +114,8 @@ Form1::Form1(Form1Environment environment, QWidget* parent)
         auto* action = new QAction(tr(text), this);
         action->setCheckable(true);
         connect(action, &QAction::toggled, this, [this, key](bool on) {
-            storeSetting(lw::report::loc::kText2Change, key,
-                         on ? QStringLiteral("1") : QStringLiteral("0"));
+            choices_.store(lw::report::loc::kText2Change, key,
+                           on ? QStringLiteral("1") : QStringLiteral("0"));
         });
         return action;
     };
@@ -388,44 +152,28 @@ void Form1::showAbout() {
 }
 
 void Form1::addStartPaths(const QStringList& paths, const QHash<QString, QString>& unusableNames) {
-    QStringList missing;
     const lw::folders::UnusableNames unusable;
-    QStringList unusableGiven;
-    QStringList rows;
-    bool cancelled = false;
-    for (const QString& typed : paths) {
-        if (cancelled)
-            break;
-        if (const auto it = unusableNames.constFind(typed); it != unusableNames.constEnd()) {
-            unusableGiven << it.value();
-            continue;
-        }
-        const QFileInfo info(typed);
-        if (!info.exists()) {
-            missing << QDir::toNativeSeparators(typed);
-            continue;
-        }
-        cancelled = !addDroppedPath(QDir::toNativeSeparators(info.absoluteFilePath()), rows);
-    }
+    const GatheredPaths gathered = GatherStartPaths(paths, unusableNames, folderScan());
     // A cancelled scan adds nothing of what was given.
-    if (!cancelled)
-        for (const QString& row : std::as_const(rows))
+    if (!gathered.cancelled)
+        for (const QString& row : gathered.rows)
             lw::filelist::AddRow(ui_->ListView1, row);
-    if (!missing.isEmpty())
+    if (!gathered.missing.isEmpty())
         dialogs_->message(tr("Not found, so not added:") + QLatin1String("\r\r") +
-                          missing.join(QLatin1String("\r")));
+                          gathered.missing.join(QLatin1String("\r")));
     lw::report::Guard guard(lw::report::loc::kFormLoad);
-    for (const QString& path : unusableGiven + unusable.paths())
+    for (const QString& path : gathered.unusable + unusable.paths())
         guard.run([&] { throw lw::folders::UnusableNameFailure(path); });
 }
 
+FolderScan Form1::folderScan() {
+    return [this](const QString& folder, const std::function<void(const QString&)>& add) {
+        return controller_->scan(folder, QStringLiteral("*"), nullptr, add);
+    };
+}
+
 Form1::~Form1() {
-    // The run's handler joins its worker before it returns; a window cannot
-    // go away under it, but should it, the worker stops.
-    if (runThread_)
-        runThread_->stop();
-    // A window that goes away busy leaves no hourglass behind.
-    setWindowPointer(WindowPointer::Default);
+    controller_.reset();
 }
 
 QString Form1::besideProgram(const QString& relative) const {
@@ -435,27 +183,14 @@ QString Form1::besideProgram(const QString& relative) const {
     return path + QString(relative).replace(QLatin1Char('/'), lw::paths::Separator());
 }
 
-void Form1::applyBackground(const QColor& color) {
-    QList<QWidget*> surfaces{this};
-    for (QGroupBox* frame : findChildren<QGroupBox*>())
-        surfaces << frame;
-    for (QWidget* surface : surfaces) {
-        QPalette palette = surface->palette();
-        palette.setColor(QPalette::Window, color);
-        surface->setPalette(palette);
-        surface->setAutoFillBackground(true);
-    }
-}
-
 void Form1::Form_Load() {
     lw::report::Guard guard(lw::report::loc::kFormLoad);
 
     // Skin: there is no skinning engine, only its colour change.
     guard.step(102, [&] {
+        // Without it, the desktop's own colours.
         if (QFileInfo(besideProgram(QStringLiteral("x/o.cjs"))).isFile())
-            applyBackground(palette().color(QPalette::Button));
-        else
-            applyBackground(Qt::white);
+            PaintBackground(*this, palette().color(QPalette::Button));
     });
 
     guard.step(104, [&] {
@@ -471,10 +206,9 @@ void Form1::Form_Load() {
     if (hasHand) {
         guard.step(108, [&] {
             const QPixmap hand(besideProgram(QStringLiteral("HAND-M.CUR")));
-            customCursor_ = hand.isNull() ? QCursor(Qt::ArrowCursor) : QCursor(hand, 0, 0);
+            if (!hand.isNull())
+                pointers_.setCustom(QCursor(hand, 0, 0));
         });
-    } else {
-        customCursor_ = QCursor(Qt::ArrowCursor);
     }
 
     guard.step(110, [&] {
@@ -483,23 +217,10 @@ void Form1::Form_Load() {
             env_.openUrl(QUrl(env_.homePage));
     });
 
-    bool firstRun = false;
-    guard.step(110, [&] {
-        firstRun = lw::settings::ReadSetting(lw::settings::kKeySnapshot, QString()).isEmpty();
-    });
-    bool recorded = true;
-    if (firstRun)
-        recorded = guard.step(110, [&] { lw::samples::TakeSampleSnapshot(env_.programFolder); });
     // A record that failed just now (a store that cannot be written) would
     // fail the same way again: its failure is said once.
-    if (recorded) {
-        guard.step(126, [&] {
-            if (lw::settings::ReadSetting(lw::settings::kKeySnapshot, QString()).isEmpty())
-                lw::samples::TakeSampleSnapshot(env_.programFolder);
-        });
-    } else {
-        settingsFailureShown_ = true;
-    }
+    if (!lw::samples::RecordSamplesAtStart(env_.programFolder, guard))
+        choices_.failureShown();
 
     guard.step(128, [&] {
         ui_->ListView1->setColumnCount(1);
@@ -562,31 +283,6 @@ QString Form1::defaultOutputFolder() const {
     return folder + lw::paths::Separator();
 }
 
-void Form1::storeSetting(const char* location, const QString& key, const QString& value) {
-    // Outside a command the handler reports for itself: once, not at every
-    // keystroke.
-    try {
-        storeInCommand(key, value);
-    } catch (...) {
-        lw::report::Guard guard(location);
-        guard.report(lw::report::CurrentFailure());
-    }
-}
-
-void Form1::storeInCommand(const QString& key, const QString& value) {
-    // Inside a command the failure reaches the command's report, but a store
-    // that cannot be written is said once, not at every value it refuses.
-    try {
-        lw::settings::WriteSetting(key, value);
-        settingsFailureShown_ = false;
-    } catch (...) {
-        if (settingsFailureShown_)
-            return;
-        settingsFailureShown_ = true;
-        throw;
-    }
-}
-
 std::optional<lw::engine::InsertionMode> Form1::selectedMode() const {
     if (ui_->Combo1->currentIndex() < 0)
         return std::nullopt;
@@ -608,29 +304,28 @@ void Form1::Text2_ContextMenu(const QPoint& position) {
 void Form1::Combo1_Click() {
     // A run under way takes the mode, the lines and the output folder afresh
     // from its next file on.
-    if (runThread_)
-        runThread_->inputsChanged();
-    storeSetting(lw::report::loc::kCombo1Click, lw::settings::kKeyCombo1,
-                 QString::number(ui_->Combo1->currentIndex()));
+    controller_->inputsChanged();
+    choices_.store(lw::report::loc::kCombo1Click, lw::settings::kKeyCombo1,
+                   QString::number(ui_->Combo1->currentIndex()));
     // Only the box hides; its frame, its "?" and its text stay.
     const std::optional<lw::engine::InsertionMode> mode = selectedMode();
     ui_->Text2->setVisible(mode && lw::engine::ModeUsesX(*mode));
 }
 
 void Form1::Text1_Change() {
-    if (runThread_)
-        runThread_->inputsChanged();
-    storeSetting(lw::report::loc::kText1Change, lw::settings::kKeyTextbox, ui_->Text1->exactText());
+    controller_->inputsChanged();
+    choices_.store(lw::report::loc::kText1Change, lw::settings::kKeyTextbox,
+                   ui_->Text1->exactText());
 }
 
 void Form1::Text2_Change() {
-    storeSetting(lw::report::loc::kText2Change, lw::settings::kKeyText2, ui_->Text2->exactText());
+    choices_.store(lw::report::loc::kText2Change, lw::settings::kKeyText2, ui_->Text2->exactText());
 }
 
 void Form1::Text3_Change() {
-    if (runThread_)
-        runThread_->inputsChanged();
-    storeSetting(lw::report::loc::kText3Change, lw::settings::kKeyOutputFolder, ui_->Text3->text());
+    controller_->inputsChanged();
+    choices_.store(lw::report::loc::kText3Change, lw::settings::kKeyOutputFolder,
+                   ui_->Text3->text());
 }
 
 void Form1::PushButton6_Click() {
@@ -650,98 +345,69 @@ void Form1::PushButton8_Click() {
 }
 
 void Form1::PushButton2_Click() {
-    // A click during a run or a scan is ignored; only a run that starts
-    // forgets an earlier stop.
-    if (running_ || scan_)
-        return;
-    stopAsked_ = false;
-    WindowBatchHost host(*this, *ui_);
-    runOffThread(host);
-}
-
-void Form1::runOffThread(lw::batch::BatchHost& host) {
-    if (running_)
-        return;
-    RunThread run(*this, host);
-    run.setFileBegun(env_.runFileBegun);
-    runThread_ = &run;
-    // During the run, Escape is heard on every control of the window.
-    qApp->installEventFilter(this);
-    run.run(running_, engineOptions());
-    qApp->removeEventFilter(this);
-    runThread_ = nullptr;
+    // During a run the button reads "Stop", and stops as Escape does.
+    if (controller_->stoppable())
+        controller_->askToStop();
+    else
+        controller_->start();
 }
 
 void Form1::ListView1_ContextMenu(const QPoint& position) {
     // The menu takes the button's release: no row move may follow it.
     ListView1_MouseUp();
-    QMenu menu(this);
-    QAction* changes = menu.addAction(tr("Preview Changes"));
-    QAction* whole = menu.addAction(tr("Preview Whole Run"));
-    const auto last = running_ ? std::nullopt : lw::journal::LastRunToUndo();
-    QAction* undo = menu.addAction(UndoMenuText(last));
-    undo->setShortcut(QKeySequence::Undo);
-    menu.addSeparator();
-    QAction* beside = menu.addAction(tr("Write Each Result Beside Its File"));
-    beside->setCheckable(true);
-    beside->setChecked(besideItsFile());
-    QAction* keepTree = menu.addAction(tr("Keep Sub-Folders"));
-    keepTree->setCheckable(true);
-    keepTree->setChecked(keepSubFolders());
-    // Beside its file, a result has no output folder to keep them in.
-    keepTree->setEnabled(!besideItsFile() && !isBusy());
-    beside->setEnabled(!isBusy());
-    menu.addSeparator();
-    QAction* once = menu.addAction(tr("Only Where Missing"));
-    once->setCheckable(true);
-    once->setChecked(onlyWhereMissing());
-    QAction* above = menu.addAction(tr("First Line Above Everything"));
-    above->setCheckable(true);
-    above->setChecked(aboveEverything());
-    changes->setEnabled(!isBusy() && lw::filelist::SelectedIndex(ui_->ListView1) > 0);
-    whole->setEnabled(!isBusy());
-    undo->setEnabled(!isBusy() && !running_ && last.has_value());
-    const QAction* chosen = menu.exec(ui_->ListView1->viewport()->mapToGlobal(position));
-    if (chosen == changes)
+    ListMenuState state;
+    const bool preview = controller_->allows(RunController::Action::Preview);
+    state.previewChanges = preview && lw::filelist::SelectedIndex(ui_->ListView1) > 0;
+    state.previewWholeRun = preview;
+    state.undo = controller_->allows(RunController::Action::Undo);
+    if (state.undo)
+        state.lastRun = lw::journal::LastRunToUndo();
+    state.choicesMayChange = controller_->state() == RunController::State::Idle;
+    state.besideItsFile = besideItsFile();
+    state.keepSubFolders = keepSubFolders();
+    state.onlyWhereMissing = onlyWhereMissing();
+    state.aboveEverything = aboveEverything();
+    using Choice = ListMenuAnswer::Choice;
+    const ListMenuAnswer answer =
+        ExecListMenu(this, ui_->ListView1->viewport()->mapToGlobal(position), state);
+    switch (answer.choice) {
+    case Choice::None:
+        break;
+    case Choice::PreviewChanges:
         previewChanges();
-    else if (chosen == whole)
+        break;
+    case Choice::PreviewWholeRun:
         previewWholeRun();
-    else if (chosen == undo)
+        break;
+    case Choice::Undo:
         undoLastRun();
-    else if (chosen == beside)
-        setBesideItsFile(beside->isChecked());
-    else if (chosen == keepTree)
-        setStoredChoice(lw::settings::kKeyKeepSubFolders, keepTree->isChecked());
-    else if (chosen == once)
-        setOnlyWhereMissing(once->isChecked());
-    else if (chosen == above)
-        setAboveEverything(above->isChecked());
-}
-
-bool Form1::storedChoice(const QString& key) const {
-    try {
-        return lw::settings::ReadSetting(key, QStringLiteral("0")) == QLatin1String("1");
-    } catch (const lw::report::Failure&) {
-        // A store that cannot be read was said at start; the choice is off.
-        return false;
+        break;
+    case Choice::BesideItsFile:
+        setBesideItsFile(answer.checked);
+        break;
+    case Choice::KeepSubFolders:
+        choices_.setChoice(lw::report::loc::kText3Change, lw::settings::kKeyKeepSubFolders,
+                           answer.checked);
+        break;
+    case Choice::OnlyWhereMissing:
+        setOnlyWhereMissing(answer.checked);
+        break;
+    case Choice::AboveEverything:
+        setAboveEverything(answer.checked);
+        break;
     }
 }
 
-void Form1::setStoredChoice(const QString& key, bool on) {
-    storeSetting(lw::report::loc::kText3Change, key,
-                 on ? QStringLiteral("1") : QStringLiteral("0"));
-}
-
 bool Form1::besideItsFile() const {
-    return storedChoice(lw::settings::kKeyBesideItsFile);
+    return choices_.besideItsFile();
 }
 
 bool Form1::keepSubFolders() const {
-    return !besideItsFile() && storedChoice(lw::settings::kKeyKeepSubFolders);
+    return choices_.keepSubFolders();
 }
 
 void Form1::setBesideItsFile(bool on) {
-    setStoredChoice(lw::settings::kKeyBesideItsFile, on);
+    choices_.setChoice(lw::report::loc::kText3Change, lw::settings::kKeyBesideItsFile, on);
     showOutputChoice();
 }
 
@@ -758,6 +424,8 @@ void Form1::showOutputChoice() {
         try {
             folder = lw::settings::ReadSetting(lw::settings::kKeyOutputFolder, QString());
         } catch (const lw::report::Failure&) {
+            // A store that cannot be read was said at start: the box is
+            // left empty.
         }
         box->setText(folder);
     }
@@ -766,105 +434,51 @@ void Form1::showOutputChoice() {
 }
 
 bool Form1::onlyWhereMissing() const {
-    return storedChoice(lw::settings::kKeyOnlyWhereMissing);
+    return choices_.onlyWhereMissing();
 }
 
 void Form1::setOnlyWhereMissing(bool on) {
-    storeSetting(lw::report::loc::kListView1Menu, lw::settings::kKeyOnlyWhereMissing,
-                 on ? QStringLiteral("1") : QStringLiteral("0"));
+    choices_.setChoice(lw::report::loc::kListView1Menu, lw::settings::kKeyOnlyWhereMissing, on);
 }
 
 bool Form1::aboveEverything() const {
-    return storedChoice(lw::settings::kKeyAboveEverything);
+    return choices_.aboveEverything();
 }
 
 void Form1::setAboveEverything(bool on) {
-    storeSetting(lw::report::loc::kListView1Menu, lw::settings::kKeyAboveEverything,
-                 on ? QStringLiteral("1") : QStringLiteral("0"));
+    choices_.setChoice(lw::report::loc::kListView1Menu, lw::settings::kKeyAboveEverything, on);
 }
 
 lw::engine::EngineOptions Form1::engineOptions() const {
-    lw::engine::EngineOptions options;
-    options.once = onlyWhereMissing();
-    options.aboveEverything = aboveEverything();
-    return options;
+    return choices_.engineOptions();
 }
 
 void Form1::undoLastRun() {
-    if (isBusy() || running_)
-        return;
-    if (const auto last = lw::journal::LastRunToUndo())
-        UndoWithQuestion(*dialogs_, last->id, last->files);
+    controller_->undoLastRun();
 }
 
 void Form1::previewChanges() {
-    const int selected = lw::filelist::SelectedIndex(ui_->ListView1);
-    if (isBusy() || running_ || selected <= 0)
-        return;
-    // The selected row first; the checks of "Start Inserting" come before
-    // anything is shown.
-    const auto previewOf = [this](int row, bool* checkFailed) {
-        PreviewHost host(*this, *ui_, row);
-        // One file, however big, is read away from the window as well.
-        bool running = false;
-        RunThread run(*this, host);
-        runThread_ = &run;
-        run.run(running, engineOptions());
-        runThread_ = nullptr;
-        if (checkFailed)
-            *checkFailed = host.checkFailed();
-        return host.preview();
-    };
-    bool checkFailed = false;
-    const FilePreview first = previewOf(selected, &checkFailed);
-    if (checkFailed)
-        return;
-    dialogs_->previewChanges(lw::filelist::RowCount(ui_->ListView1), selected - 1, [&](int index) {
-        return index == selected - 1 ? first : previewOf(index + 1, nullptr);
-    });
+    controller_->previewChanges(lw::filelist::SelectedIndex(ui_->ListView1),
+                                lw::filelist::RowCount(ui_->ListView1));
 }
 
 void Form1::previewWholeRun() {
-    if (isBusy() || running_)
-        return;
-    WindowBatchHost host(*this, *ui_, true);
-    // Stopped with Escape as "Start Inserting" is.
-    stopAsked_ = false;
-    runOffThread(host);
+    controller_->previewWholeRun();
 }
 
 void Form1::Form_KeyDown() {
-    // Escape during a run: the run stops at once, and the file being written
+    // Escape during a run asks whether to stop now; the file being written
     // is dropped before it takes its name.
-    if (!running_ || stopAsked_)
-        return;
-    // The run waits for the answer: the file named is not finished meanwhile.
-    if (runThread_)
-        runThread_->hold(true);
-    const bool stop = dialogs_->askYesNo(tr("Stop now? The file being written is left as it was."));
-    if (stop)
-        stopAsked_ = true;
-    // The run may have ended while the question was open.
-    if (runThread_) {
-        if (stop)
-            runThread_->stop();
-        runThread_->hold(false);
-    }
+    controller_->askToStop();
 }
 
 void Form1::PushButton1_Click() {
-    // The list takes nothing new while a scan is filling it.
-    if (scan_)
+    // The list takes nothing new while a run or a scan is under way.
+    if (!mayChangeList())
         return;
     lw::report::Guard guard(lw::report::loc::kPushButton1, lw::report::GuardKind::AddFiles);
-    QStringList chosen;
-    guard.step(112, [&] {
-        chosen = dialogs_->openFileNames(
-            tr("Add File(s) - Hold Ctrl or Shift to select multiple files"), AllFilesFilter());
-    });
-    bool cancelled = false;
-    guard.step(114, [&] { cancelled = chosen.isEmpty(); });
-    if (cancelled || guard.ended())
+    const QStringList chosen = AskFilesToAdd(*dialogs_, choices_, guard);
+    if (chosen.isEmpty())
         return;
     if (chosen.size() == 1) {
         guard.step(122, [&] { lw::filelist::AddRow(ui_->ListView1, chosen.front()); });
@@ -878,36 +492,16 @@ void Form1::PushButton1_Click() {
 }
 
 void Form1::PushButton3_Click() {
-    if (scan_)
+    if (!mayChangeList())
         return;
     lw::report::Guard guard(lw::report::loc::kPushButton3);
-    QString extension;
-    guard.step(100, [&] {
-        extension = dialogs_->inputText(
-            tr("Enter file extension to load:") + QLatin1String("\r\r") +
-                tr("(* for all files, txt for all txt files, doc for all doc files, etc.)"),
-            lw::settings::ReadSetting(lw::settings::kKeyExtension, QStringLiteral("*")));
-        if (!extension.isEmpty())
-            storeInCommand(lw::settings::kKeyExtension, extension);
-    });
-    bool stop = false;
-    guard.step(102, [&] { stop = extension.isEmpty(); });
-    if (stop)
+    const std::optional<FolderToScan> chosen = AskFolderToScan(*dialogs_, choices_, guard);
+    if (!chosen)
         return;
-    QString folder;
-    guard.step(104, [&] {
-        folder = lw::app::BrowseForFolder(
-            *dialogs_, tr("Please select folder:"),
-            lw::settings::ReadSetting(lw::settings::kKeyLastFolder, QString()));
-    });
-    guard.step(106, [&] { stop = folder.isEmpty(); });
-    if (stop)
-        return;
-    guard.step(334, [&] { storeInCommand(lw::settings::kKeyLastFolder, folder); });
     guard.step(112, [&] { setWindowPointer(WindowPointer::Hourglass); });
     const lw::folders::UnusableNames unusable;
-    scanFolderTree(folder, extension, &guard,
-                   [&](const QString& path) { lw::filelist::AddRow(ui_->ListView1, path); });
+    controller_->scan(chosen->folder, chosen->extension, &guard,
+                      [&](const QString& path) { lw::filelist::AddRow(ui_->ListView1, path); });
     // A name that cannot be listed is said, not left out silently.
     for (const QString& path : unusable.paths())
         guard.step(132, [&] { throw lw::folders::UnusableNameFailure(path); });
@@ -917,13 +511,13 @@ void Form1::PushButton3_Click() {
 void Form1::PushButton4_Click() {
     lw::report::Guard guard(lw::report::loc::kPushButton4);
     guard.step(100, [&] {
-        if (!isBusy())
+        if (mayChangeList())
             lw::filelist::ClearRows(ui_->ListView1);
     });
 }
 
 void Form1::PushButton5_Click() {
-    if (scan_)
+    if (!mayChangeList())
         return;
     lw::report::Guard guard(lw::report::loc::kPushButton5);
     guard.step(100, [&] { LoadSampleFiles(); });
@@ -942,28 +536,15 @@ void Form1::LoadSampleFiles() {
 
 void Form1::PushButton7_Click() {
     lw::report::Guard guard(lw::report::loc::kPushButton7);
-    QString chosen;
-    guard.step(100, [&] {
-        chosen = lw::app::BrowseForFolder(
-            *dialogs_, tr("Please select folder:"),
-            lw::settings::ReadSetting(lw::settings::kKeyLastFolderDot, QString()));
-    });
-    bool stop = false;
-    guard.step(102, [&] { stop = chosen.isEmpty(); });
-    if (stop)
-        return;
-    // A store that cannot be written must not keep the box from its folder.
-    guard.step(104, [&] { storeInCommand(lw::settings::kKeyLastFolderDot, chosen); });
-    bool addSeparator = false;
-    guard.step(104, [&] { addSeparator = !chosen.endsWith(lw::paths::Separator()); });
-    if (addSeparator)
-        guard.step(106, [&] { ui_->Text3->setText(chosen + lw::paths::Separator()); });
-    else
-        guard.step(108, [&] { ui_->Text3->setText(chosen); });
+    // The folder in the box, else the one chosen last.
+    const QString inBox = ui_->Text3->isReadOnly() ? QString() : ui_->Text3->text();
+    if (const QString chosen = ChooseOutputFolder(*dialogs_, choices_, guard, inBox);
+        !chosen.isEmpty())
+        guard.step(106, [&] { ui_->Text3->setText(chosen); });
 }
 
 void Form1::removeCurrentRow() {
-    if (isBusy() || lw::filelist::RowCount(ui_->ListView1) <= 0)
+    if (!mayChangeList() || lw::filelist::RowCount(ui_->ListView1) <= 0)
         return;
     // Rows without a current one: nothing to remove.
     if (const int current = lw::filelist::SelectedIndex(ui_->ListView1))
@@ -980,51 +561,22 @@ void Form1::ListView1_DblClick() {
 }
 
 void Form1::ListView1_ItemClick() {
-    const QPixmap drag(besideProgram(QStringLiteral("drag.ico")));
-    // Without its picture the row still moves, under the usual pointer.
-    if (!drag.isNull())
-        ui_->ListView1->viewport()->setCursor(QCursor(drag));
-    const int current = lw::filelist::SelectedIndex(ui_->ListView1);
-    movingRow_ = current ? QPersistentModelIndex(ui_->ListView1->model()->index(current - 1, 0))
-                         : QPersistentModelIndex();
+    rowMover_->pick(QPixmap(besideProgram(QStringLiteral("drag.ico"))));
 }
 
 void Form1::ListView1_MouseDown() {
-    mouseDown_ = true;
+    rowMover_->press();
 }
 
 void Form1::ListView1_MouseUp() {
-    mouseDown_ = false;
-    ui_->ListView1->viewport()->setCursor(Qt::ArrowCursor);
+    rowMover_->release();
 }
 
 void Form1::ListView1_MouseMove(const QPoint& position) {
     if (!isBusy())
         setWindowPointer(WindowPointer::Default);
-    if (!mouseDown_ || scan_)
-        return;
-    QTreeWidget* list = ui_->ListView1;
-    const int target = lw::filelist::HitTest(list, position);
-    // A moving row that was removed meanwhile moves nothing.
-    if (target == 0 || !movingRow_.isValid())
-        return;
-    const int moving = movingRow_.row() + 1;
-    const QString kept = lw::filelist::RowText(list, moving);
-    if (kept == lw::filelist::RowText(list, target))
-        return;
-    lw::filelist::SetRowText(list, moving, lw::filelist::RowText(list, target));
-    lw::filelist::SetRowText(list, target, kept);
-    lw::filelist::SelectRow(list, target);
-    movingRow_ = QPersistentModelIndex(list->model()->index(target - 1, 0));
-    // Near the list's top or bottom edge the neighbouring row comes into view.
-    const int height = list->viewport()->height();
-    if (position.y() < height / 4) {
-        if (target >= 2)
-            lw::filelist::EnsureRowVisible(list, target - 1);
-    } else if (position.y() >= height - height / 4) {
-        if (lw::filelist::RowCount(list) >= target + 1)
-            lw::filelist::EnsureRowVisible(list, target + 1);
-    }
+    if (mayChangeList())
+        rowMover_->moveTo(position);
 }
 
 namespace {
@@ -1041,169 +593,30 @@ bool CarriesLocalFiles(const QMimeData* data) {
 } // namespace
 
 void Form1::ListView1_OLEDragOver(QDragMoveEvent* event) {
-    if (!scan_ && CarriesLocalFiles(event->mimeData()))
+    if (mayChangeList() && CarriesLocalFiles(event->mimeData()))
         event->acceptProposedAction();
     else
         event->ignore();
 }
 
 void Form1::ListView1_OLEDragDrop(QDropEvent* event) {
-    if (scan_ || !CarriesLocalFiles(event->mimeData()))
+    if (!mayChangeList() || !CarriesLocalFiles(event->mimeData()))
         return;
     lw::report::Guard guard(lw::report::loc::kListView1DragDrop);
     const lw::folders::UnusableNames unusable;
-    QStringList unusableDropped;
-    QStringList rows;
-    bool cancelled = false;
     // Read once, before any scan lets other events in.
-    const QList<QUrl> urls = event->mimeData()->urls();
-    for (const QUrl& url : urls) {
-        if (cancelled)
-            break;
-        if (!url.isLocalFile())
-            continue;
-        // A name whose bytes are no text here could never be opened again.
-        const QByteArray bytes =
-            QByteArray::fromPercentEncoding(url.path(QUrl::FullyEncoded).toLatin1());
-        if (const QString readable = lw::paths::UnusableName(url.toLocalFile(), bytes);
-            !readable.isEmpty())
-            unusableDropped << readable;
-        else
-            cancelled = !addDroppedPath(QDir::toNativeSeparators(url.toLocalFile()), rows);
-    }
+    const GatheredPaths gathered = GatherDroppedUrls(event->mimeData()->urls(), folderScan());
     event->acceptProposedAction();
     // A cancelled scan adds nothing of the drop.
-    if (cancelled)
+    if (gathered.cancelled)
         return;
-    for (const QString& row : std::as_const(rows))
+    for (const QString& row : gathered.rows)
         lw::filelist::AddRow(ui_->ListView1, row);
-    for (const QString& path : unusableDropped + unusable.paths())
+    for (const QString& path : gathered.unusable + unusable.paths())
         guard.run([&] { throw lw::folders::UnusableNameFailure(path); });
 }
 
-bool Form1::addDroppedPath(const QString& p, QStringList& rows) {
-    const int attributes = lw::folders::FileAttributes(p);
-    const bool folder =
-        QFileInfo(p).isDir() && attributes >= 0 && (attributes & lw::folders::kAttrDirectory);
-    if (!folder) {
-        // A dropped file is taken as it is, whatever its name.
-        rows << p;
-        return true;
-    }
-    return scanFolderTree(p, QStringLiteral("*"), nullptr,
-                          [&](const QString& path) { rows << path; });
-}
-
-bool Form1::scanFolderTree(const QString& folder, const QString& extension,
-                           lw::report::Guard* guard,
-                           const std::function<void(const QString&)>& add) {
-    if (closing_)
-        return false;
-    ScanThread scan(folder, extension, guard, env_.scanCounted);
-    scan_ = &scan;
-    // The busy state keeps the list, a run and another scan away meanwhile.
-    const bool wasBusy = isBusy();
-    setWindowPointer(WindowPointer::Hourglass);
-    // Escape is heard on every control of the window.
-    qApp->installEventFilter(this);
-
-    // The count is drawn at most thirty times a second, whatever the pace of
-    // the walk.
-    CaptionProgressBar* bar = ui_->ProgressBar1;
-    qint64 shown = -1;
-    const auto showCount = [&] {
-        const qint64 count = scan.count();
-        if (count == shown)
-            return;
-        shown = count;
-        bar->setCaptionQuietly(ScanningCaption(count));
-        bar->update();
-    };
-    showCount();
-    QTimer ticker;
-    ticker.setInterval(33);
-    connect(&ticker, &QTimer::timeout, &ticker, showCount);
-
-    QEventLoop loop;
-    bool finished = false;
-    connect(&scan, &QThread::finished, &loop, [&] {
-        finished = true;
-        loop.quit();
-    });
-    scan.start();
-    ticker.start();
-    loop.exec();
-    // A loop left before the walk ended means the program is ending.
-    if (!finished)
-        scan.cancel();
-    scan.wait();
-    ticker.stop();
-    scan_ = nullptr;
-    if (!running_)
-        qApp->removeEventFilter(this);
-    bar->setCaptionQuietly(QString());
-    bar->setFormat(lw::batch::IdleCaption());
-    bar->update();
-    if (!wasBusy)
-        setWindowPointer(WindowPointer::Default);
-
-    scan.rethrowEscaped();
-    if (!scan.completed())
-        return false;
-    // What the walk reported, in order, where message boxes can be shown;
-    // then the files, each under the step that took them on this thread.
-    scan.reports().replay(lw::report::CurrentReportSink());
-    lw::folders::UnusableNames::NoteReadable(scan.unusableNames());
-    for (const QString& path : scan.paths()) {
-        if (guard) {
-            guard->step(132, [&] { add(path); });
-            continue;
-        }
-        try {
-            add(path);
-        } catch (...) {
-        }
-    }
-    return true;
-}
-
-void Form1::setWindowPointer(WindowPointer pointer) {
-    // Called on every mouse move; the window's cursor changes only when needed.
-    if (pointer == pointer_)
-        return;
-    // The hourglass covers every control of the window, not just the one that
-    // happens to be under the mouse, so it is the application's override.
-    if (pointer_ == WindowPointer::Hourglass)
-        QGuiApplication::restoreOverrideCursor();
-    pointer_ = pointer;
-    switch (pointer) {
-    case WindowPointer::Default:
-        unsetCursor();
-        break;
-    case WindowPointer::Custom:
-        setCursor(customCursor_);
-        break;
-    case WindowPointer::Hourglass:
-        setCursor(Qt::WaitCursor);
-        QGuiApplication::setOverrideCursor(Qt::WaitCursor);
-        break;
-    }
-}
-
 bool Form1::eventFilter(QObject* watched, QEvent* event) {
-    // Escape during a scan ends it: a scan changes nothing, so nothing is asked.
-    if (scan_ && event->type() == QEvent::KeyPress &&
-        static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape && watched->isWidgetType() &&
-        static_cast<QWidget*>(watched)->window() == this) {
-        scan_->cancel();
-        return true;
-    }
-    if (event->type() == QEvent::KeyPress && running_ &&
-        static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape && watched->isWidgetType() &&
-        static_cast<QWidget*>(watched)->window() == this) {
-        Form_KeyDown();
-        return true;
-    }
     if (watched == ui_->ListView1->viewport()) {
         switch (event->type()) {
         case QEvent::MouseButtonPress:
@@ -1212,7 +625,7 @@ bool Form1::eventFilter(QObject* watched, QEvent* event) {
         case QEvent::MouseMove:
             ListView1_MouseMove(static_cast<QMouseEvent*>(event)->position().toPoint());
             // The list's own drag-selection would fight the row move.
-            return mouseDown_;
+            return rowMover_->held();
         case QEvent::MouseButtonRelease:
             ListView1_MouseUp();
             break;
@@ -1233,17 +646,6 @@ bool Form1::eventFilter(QObject* watched, QEvent* event) {
     }
     if (watched == ui_->ListView1 && event->type() == QEvent::KeyPress)
         ListView1_KeyDown(static_cast<QKeyEvent*>(event));
-    if (event->type() == QEvent::MouseMove &&
-        static_cast<QMouseEvent*>(event)->buttons() == Qt::NoButton) {
-        const bool neutral = watched == ui_->Text2->viewport() || watched == ui_->Combo1 ||
-                             watched == ui_->ProgressBar1;
-        if (!isBusy() && !neutral)
-            setWindowPointer(qobject_cast<QPushButton*>(watched) ? WindowPointer::Custom
-                                                                 : WindowPointer::Default);
-        // A hover belongs to the control under the pointer alone; passed on to
-        // the frame or the window it would undo the rule just applied.
-        return true;
-    }
     return QWidget::eventFilter(watched, event);
 }
 
@@ -1254,17 +656,70 @@ void Form1::mouseMoveEvent(QMouseEvent* event) {
 }
 
 void Form1::closeEvent(QCloseEvent* event) {
-    // A scan ends at once; its handler joins the worker before returning.
-    if (scan_)
-        scan_->cancel();
-    // Form_Unload: the program ends; a run in progress stops at once, leaving
-    // the file being written as it was, and is joined by the handler that
-    // started it before anything goes away; nothing more is shown.
-    closing_ = true;
-    if (runThread_)
-        runThread_->stop();
+    // A run under way asks first, as Escape does, and shows what it wrote
+    // before the window goes.
+    if (!controller_->mayClose()) {
+        event->ignore();
+        return;
+    }
+    // Form_Unload: the program ends; a scan in progress stops at once and is
+    // joined by the handler that started it before anything goes away.
+    controller_->windowClosing();
     event->accept();
     QCoreApplication::quit();
+}
+
+bool Form1::mayChangeList() const {
+    return controller_->allows(RunController::Action::ChangeList);
+}
+
+bool Form1::isRunning() const {
+    const RunController::State state = controller_->state();
+    return state == RunController::State::Running || state == RunController::State::Previewing;
+}
+
+bool Form1::isClosing() const {
+    return controller_->closing();
+}
+
+bool Form1::isScanning() const {
+    return controller_->state() == RunController::State::Scanning;
+}
+
+bool Form1::isStopAsked() const {
+    return controller_->stopAsked();
+}
+
+QStringList Form1::listedFiles() const {
+    return lw::filelist::RowTexts(ui_->ListView1);
+}
+
+lw::batch::RowInputs Form1::rowInputs() const {
+    return {selectedMode(), ui_->Text1->exactText(), ui_->Text3->text()};
+}
+
+QString Form1::xText() const {
+    return ui_->Text2->exactText();
+}
+
+lw::batch::OutputPlacement Form1::placement() const {
+    return choices_.placement();
+}
+
+void Form1::showBusy(bool busy) {
+    setWindowPointer(busy ? WindowPointer::Hourglass : WindowPointer::Default);
+}
+
+void Form1::showStoppable(bool stoppable) {
+    // The button keeps its own text, as the form and the language have it,
+    // for the end of the run.
+    if (stoppable) {
+        startText_ = ui_->PushButton2->text();
+        ui_->PushButton2->setText(tr("Stop"));
+    } else if (!startText_.isEmpty()) {
+        ui_->PushButton2->setText(startText_);
+        startText_.clear();
+    }
 }
 
 } // namespace lw::app

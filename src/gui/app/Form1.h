@@ -1,15 +1,17 @@
 #pragma once
 
-// The main window. Its state is its controls; the few flags below are what
-// the batch run and the row moving need between events.
+// The main window: the wiring of its form. Its inputs are its controls; what
+// it is doing (a run, a preview, an undo, a scan) is its run controller's.
 
 #include "app/QtDialogs.h"
+#include "app/RunController.h"
+#include "app/StoredChoices.h"
+#include "app/WindowPointer.h"
 #include "engine/Match.h"
 #include "engine/Modes.h"
 
 #include <QCursor>
 #include <QHash>
-#include <QPersistentModelIndex>
 #include <QUrl>
 #include <QWidget>
 
@@ -20,11 +22,8 @@
 namespace Ui {
 class Form1;
 }
-namespace lw::batch {
-class BatchHost;
-}
-namespace lw::engine {
-struct EngineOptions;
+namespace lw::filelist {
+class RowMover;
 }
 class QTreeWidget;
 class QDragMoveEvent;
@@ -37,9 +36,6 @@ class Guard;
 }
 
 namespace lw::app {
-
-class RunThread;
-class ScanThread;
 
 // What the window takes from its surroundings; tests replace every part.
 struct Form1Environment {
@@ -60,8 +56,10 @@ struct Form1Environment {
 
 // The environment of the real program.
 Form1Environment DefaultEnvironment();
+// What `env` leaves out, filled with what does nothing.
+void CompleteEnvironment(Form1Environment& env);
 
-class Form1 : public QWidget {
+class Form1 : public QWidget, public RunWindow {
     Q_OBJECT
 public:
     explicit Form1(Form1Environment environment, QWidget* parent = nullptr);
@@ -73,16 +71,18 @@ public:
     QString besideProgram(const QString& relative) const;
 
     // The window's mouse pointer: the hourglass is the busy state.
-    enum class WindowPointer { Default, Custom, Hourglass };
-    void setWindowPointer(WindowPointer pointer);
-    WindowPointer windowPointer() const { return pointer_; }
-    bool isBusy() const { return pointer_ == WindowPointer::Hourglass; }
-    bool isRunning() const { return running_; }
-    bool isClosing() const { return closing_; }
+    using WindowPointer = lw::app::WindowPointer;
+    void setWindowPointer(WindowPointer pointer) { pointers_.set(pointer); }
+    WindowPointer windowPointer() const { return pointers_.current(); }
+    bool isBusy() const { return windowPointer() == WindowPointer::Hourglass; }
+    // A run or a preview of the whole run is under way.
+    bool isRunning() const;
+    bool isClosing() const;
     // A folder scan is under way (the window is busy meanwhile).
-    bool isScanning() const { return scan_ != nullptr; }
+    bool isScanning() const;
     // The user asked to stop the run.
-    bool isStopAsked() const { return stopAsked_; }
+    bool isStopAsked() const;
+    const RunController& controller() const { return *controller_; }
     // The selected mode, recognised by its entry text; none when no entry is
     // selected.
     std::optional<lw::engine::InsertionMode> selectedMode() const;
@@ -93,7 +93,7 @@ public:
     void setBesideItsFile(bool on);
     // How X is matched: "Match Whole Words" and "Match Case", checked in the
     // X box's context menu and remembered in the settings.
-    lw::engine::XMatch xMatch() const;
+    lw::engine::XMatch xMatch() const override;
     QAction* matchWholeWordsAction() const { return matchWords_; }
     QAction* matchCaseAction() const { return matchCase_; }
 
@@ -155,50 +155,39 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
-    bool storedChoice(const QString& key) const;
-    void setStoredChoice(const QString& key, bool on);
     // The output folder box shows the choice of writing beside each file.
     void showOutputChoice();
+    // Rows may be added, removed, moved or cleared: nothing is under way.
+    bool mayChangeList() const;
+
+    // What a run takes from the window.
+    QStringList listedFiles() const override;
+    lw::batch::RowInputs rowInputs() const override;
+    QString xText() const override;
+    lw::batch::OutputPlacement placement() const override;
+    lw::engine::EngineOptions engineOptions() const override;
+    void showBusy(bool busy) override;
+    void showStoppable(bool stoppable) override;
 
     void LoadSampleFiles();
-    // A file as it is, a folder with every file below it, into `rows`; false
-    // when the folder's scan was cancelled.
-    bool addDroppedPath(const QString& path, QStringList& rows);
-    // Walks the folder on a worker thread while the window stays live, then
-    // shows the walk's reports and passes each file found to `add`, as the
-    // walk on this thread did. False, with nothing added or shown, when the
-    // scan was cancelled (Escape, or the window closing).
-    bool scanFolderTree(const QString& folder, const QString& extension, lw::report::Guard* guard,
-                        const std::function<void(const QString&)>& add);
+    // A folder walked for a drop: every file below it, off the window's
+    // thread.
+    std::function<bool(const QString&, const std::function<void(const QString&)>&)> folderScan();
     void removeCurrentRow();
-    void storeSetting(const char* location, const QString& key, const QString& value);
-    void storeInCommand(const QString& key, const QString& value);
-    void applyBackground(const QColor& color);
     QString defaultOutputFolder() const;
-    // "Start Inserting" and "Preview Whole Run": the run's file work on a
-    // worker, the window answering meanwhile; returns when it has ended.
-    void runOffThread(lw::batch::BatchHost& host);
-    // The engine's options of a run: the menu's choices as stored.
-    lw::engine::EngineOptions engineOptions() const;
 
     std::unique_ptr<Ui::Form1> ui_;
     Form1Environment env_;
     std::unique_ptr<QtDialogs> ownDialogs_;
     Dialogs* dialogs_;
     std::unique_ptr<lw::report::ScopedReportSink> sink_;
-    QCursor customCursor_;
-    WindowPointer pointer_ = WindowPointer::Default;
-    bool running_ = false;
-    bool closing_ = false;
-    bool stopAsked_ = false;
-    ScanThread* scan_ = nullptr;     // the scan under way
-    RunThread* runThread_ = nullptr; // the run under way, if any
-    bool settingsFailureShown_ = false;
+    WindowPointers pointers_{*this};
+    std::unique_ptr<RunController> controller_;
+    StoredChoices choices_;
+    QString startText_; // "Start Inserting" while the button reads "Stop"
     QAction* matchWords_ = nullptr;
     QAction* matchCase_ = nullptr;
-    // Row moving: the mouse-down flag and the row that holds the dragged path.
-    bool mouseDown_ = false;
-    QPersistentModelIndex movingRow_;
+    std::unique_ptr<lw::filelist::RowMover> rowMover_;
 };
 
 } // namespace lw::app

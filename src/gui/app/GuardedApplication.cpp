@@ -39,7 +39,9 @@ bool GuardedApplication::notify(QObject* receiver, QEvent* event) {
             const QByteArray location = UnguardedLocation(receiver).toLatin1();
             lw::report::Guard(location.constData()).report(failure);
         } catch (...) {
-            // A failure while the report itself shows is not handled further.
+            // A failure while the report itself shows cannot be shown again;
+            // it goes where Qt's own warnings go.
+            qCritical("Lineweft: a failure report could not be shown");
         }
         return false;
     }

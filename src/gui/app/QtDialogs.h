@@ -5,6 +5,9 @@
 
 #include "app/Dialogs.h"
 
+#include <QColor>
+#include <QPalette>
+
 class QWidget;
 
 namespace lw::app {
@@ -12,6 +15,11 @@ namespace lw::app {
 // The application title: the product title cut before its last blank while it
 // is longer than 40 characters.
 QString ShortenTitle(const QString& title);
+
+// The colour behind an inserted line of a preview: the palette's highlight
+// faded into its base, so that the text colour keeps its contrast on it in
+// light and dark schemes alike.
+QColor InsertedLineColor(const QPalette& palette);
 
 class QtDialogs : public Dialogs {
 public:
@@ -26,10 +34,11 @@ public:
                            const QString& choice) override;
     bool askYesNo(const QString& text) override;
     QString inputText(const QString& prompt, const QString& defaultText) override;
-    QStringList openFileNames(const QString& title, const QString& filter) override;
+    QStringList openFileNames(const QString& title, const QString& filter,
+                              const QString& startFolder) override;
     QString existingFolder(const QString& caption, const QString& startFolder) override;
     void previewChanges(int count, int start,
-                        const std::function<FilePreview(int)>& fileAt) override;
+                        const std::function<std::optional<FilePreview>(int)>& fileAt) override;
     void about(const QString& text, const QString& link) override;
 
 private:

@@ -10,6 +10,7 @@
 #include <QTimer>
 
 #include <chrono>
+#include <exception>
 #include <functional>
 #include <memory>
 #include <mutex>
@@ -35,39 +36,30 @@ constexpr int kTakeToldMs = 15;
 constexpr qint64 kTakeSliceMs = 4;
 
 // What the worker tells the window without waiting, one entry each.
-struct Hourglass {
-    bool on;
-};
-struct Progress {
-    double percent;
+struct RowBegun {
+    int row, rows;
+    QString fileName;
 };
 struct FileProgress {
     int row, rows;
     qint64 done, size;
 };
-struct ProgressFile {
-    QString fileName;
-};
-struct ProgressIdle {};
-using Told = std::variant<Hourglass, Progress, FileProgress, ProgressFile, ProgressIdle,
-                          lw::batch::RowResult>;
+struct RowsEnded {};
+using Told = std::variant<RowBegun, FileProgress, lw::batch::RowResult, RowsEnded>;
 
 // The run's host on the worker: every call that touches the window is made
-// on the window's thread. Those that answer, or show a box, wait for it. The
-// progress bar, the pointer and the rows done are told without waiting: they
+// on the window's thread. Inputs and questions wait for their answer. Events
 // are kept until the window's thread next takes them, all of them at once,
 // now and then (kTakeToldMs) and before any call that waits, so they keep
 // their order and come before it, and the window is not woken for each of
-// them. Failure reports raised on the worker go the same way as the calls
-// that wait, to the window's own sink.
+// them. Failure reports raised on the worker go the way of the questions,
+// to the window's own sink.
 //
-// A file costs the worker no wait for the window: the rows are taken once,
-// as the first row is named (the list cannot be edited during a run), and
-// the output folder, the mode and the lines are taken together as a file is
-// begun only when they may have changed since they were last taken: the
-// window said so (inputsChanged), or the worker waited for the window
-// meanwhile, which let its events run. So each file has the inputs as they
-// stand when it begins.
+// A file costs the worker no wait for the window: the row's inputs are
+// taken afresh as a file is begun only when they may have changed since
+// they were last taken: the window said so (inputsChanged), or the worker
+// waited for the window meanwhile, which let its events run. So each file
+// has the inputs as they stand when it begins.
 class WorkerHost : public BatchHost, public lw::report::ReportSink {
 public:
     WorkerHost(QObject& window, BatchHost& host, lw::report::ReportSink& sink,
@@ -77,102 +69,47 @@ public:
         : window_(window), host_(host), sink_(sink), stop_(stop), held_(held),
           inputsGeneration_(inputsGeneration), fileBegun_(fileBegun) {}
 
-    int rowCount() override {
-        if (rows_)
-            return int(rows_->size());
-        return onWindow([&] { return host_.rowCount(); });
-    }
-    QString rowText(int row) override {
-        row_ = row;
-        if (!rows_)
-            rows_ = onWindow([&] {
-                QStringList rows;
-                for (int i = 1, count = host_.rowCount(); i <= count; ++i)
-                    rows << host_.rowText(i);
-                return rows;
-            });
-        if (row >= 1 && row <= rows_->size())
-            return rows_->at(row - 1);
-        return onWindow([&] { return host_.rowText(row); });
-    }
+    // Inputs.
     QStringList listedFiles() override {
         return onWindow([&] { return host_.listedFiles(); });
     }
-    std::optional<lw::engine::InsertionMode> mode() override {
-        if (inputs_)
-            return inputs_->mode;
-        return onWindow([&] { return host_.mode(); });
-    }
-    QString linesText() override {
-        if (inputs_)
-            return inputs_->linesText;
-        return onWindow([&] { return host_.linesText(); });
-    }
-    lw::engine::XMatch match() override {
-        return onWindow([&] { return host_.match(); });
+    lw::batch::RowInputs inputs() override {
+        // The first is the checks'; the others are each a row's, as its
+        // file is begun.
+        if (begunRow_ != 0) {
+            waitWhileHeld();
+            if (fileBegun_)
+                fileBegun_(begunRow_);
+        }
+        const unsigned generation = inputsGeneration_.load(std::memory_order_acquire);
+        if (!inputs_ || generation != inputsTaken_ || waited_) {
+            inputs_ = onWindow([&] { return host_.inputs(); });
+            // A change told after the load above is taken again next time.
+            inputsTaken_ = generation;
+            waited_ = false;
+        }
+        return *inputs_;
     }
     QString xText() override {
         return onWindow([&] { return host_.xText(); });
     }
-    // Asked first as a row's file is begun.
-    QString outputFolder() override {
-        if (!rows_)
-            return onWindow([&] { return host_.outputFolder(); });
-        if (begunRow_ != row_) {
-            begunRow_ = row_;
-            beginFile();
-        }
-        return inputs_->outputFolder;
+    lw::engine::XMatch match() override {
+        return onWindow([&] { return host_.match(); });
     }
     lw::batch::OutputPlacement placement() override {
         return onWindow([&] { return host_.placement(); });
     }
-    void checkFailed(lw::batch::Check check) override {
-        onWindow([&] { host_.checkFailed(check); });
+
+    // Events.
+    void rowBegun(int row, int rows, const QString& fileName) override {
+        begunRow_ = row;
+        tell(RowBegun{row, rows, fileName});
     }
-    void folderRefused(const lw::report::Failure& why) override {
-        onWindow([&] { host_.folderRefused(why); });
-    }
-    void finished() override {
-        onWindow([&] { host_.finished(); });
-    }
-    void runStopped(int done, int total) override {
-        onWindow([&] { host_.runStopped(done, total); });
-    }
-    // The window asks first where the run's old content will not all fit
-    // in the undo journal, and keeps the journal the worker's writes fill.
-    bool mayBegin() override {
-        return onWindow([&] { return host_.mayBegin(); });
-    }
-    lw::output::RunKeeper* runKeeper() override {
-        return onWindow([&] { return host_.runKeeper(); });
-    }
-    bool dryRun() override {
-        return onWindow([&] { return host_.dryRun(); });
-    }
-    std::optional<lw::batch::DiffView> diffView() override {
-        return onWindow([&] { return host_.diffView(); });
-    }
-    std::optional<int> threadsAhead() override {
-        return onWindow([&] { return host_.threadsAhead(); });
-    }
-    // The window's thread runs its own events all along.
-    void yield() override {}
-    void setHourglass(bool on) override {
-        // Set once for the files of a run, not twice for every one.
-        if (hourglass_ == on)
-            return;
-        hourglass_ = on;
-        tell(Hourglass{on});
-    }
-    void setProgress(double percent) override { tell(Progress{percent}); }
-    void setFileProgress(int row, int rows, qint64 done, qint64 size) override {
+    void fileProgress(int row, int rows, qint64 done, qint64 size) override {
         tell(FileProgress{row, rows, done, size});
         // Told within a file: where a hold stops the file's work.
         waitWhileHeld();
     }
-    void setProgressFile(const QString& fileName) override { tell(ProgressFile{fileName}); }
-    void setProgressIdle() override { tell(ProgressIdle{}); }
     void rowDone(const lw::batch::RowResult& result) override {
         // Whatever describing the row would read is read here, off the
         // window's thread.
@@ -180,7 +117,24 @@ public:
         lw::batch::DecideForm(decided);
         tell(std::move(decided));
     }
-    const std::atomic<bool>* cancelFlag() override { return &stop_; }
+    void rowsEnded() override { tell(RowsEnded{}); }
+
+    // Questions.
+    void checkFailed(lw::batch::Check check) override {
+        onWindow([&] { host_.checkFailed(check); });
+    }
+    void folderRefused(const lw::report::Failure& why) override {
+        onWindow([&] { host_.folderRefused(why); });
+    }
+    bool runWithoutJournal(const lw::report::Failure& why) override {
+        return onWindow([&] { return host_.runWithoutJournal(why); });
+    }
+    bool agreeToJournalPlan(const lw::journal::JournalPlan& plan) override {
+        return onWindow([&] { return host_.agreeToJournalPlan(plan); });
+    }
+    void ended(const lw::batch::RunEnd& end) override {
+        onWindow([&] { host_.ended(end); });
+    }
 
     // On the window's thread: what was told since it was last taken, in
     // order. The whole lot is taken at once, then passed on one at a time,
@@ -218,36 +172,12 @@ public:
     }
 
 private:
-    // What a file is made with, as it stood as the file was begun.
-    struct Inputs {
-        QString outputFolder;
-        std::optional<lw::engine::InsertionMode> mode;
-        QString linesText;
-    };
-
-    void beginFile() {
-        waitWhileHeld();
-        if (fileBegun_)
-            fileBegun_(row_);
-        const unsigned generation = inputsGeneration_.load(std::memory_order_acquire);
-        if (inputs_ && generation == inputsTaken_ && !waited_)
-            return;
-        inputs_ = onWindow([&] {
-            return Inputs{host_.outputFolder(), host_.mode(), host_.linesText()};
-        });
-        // A change told after the load above is taken again next time.
-        inputsTaken_ = generation;
-        waited_ = false;
-    }
-
-    void passOn(const Hourglass& told) { host_.setHourglass(told.on); }
-    void passOn(const Progress& told) { host_.setProgress(told.percent); }
+    void passOn(const RowBegun& told) { host_.rowBegun(told.row, told.rows, told.fileName); }
     void passOn(const FileProgress& told) {
-        host_.setFileProgress(told.row, told.rows, told.done, told.size);
+        host_.fileProgress(told.row, told.rows, told.done, told.size);
     }
-    void passOn(const ProgressFile& told) { host_.setProgressFile(told.fileName); }
-    void passOn(const ProgressIdle&) { host_.setProgressIdle(); }
     void passOn(const lw::batch::RowResult& told) { host_.rowDone(told); }
+    void passOn(const RowsEnded&) { host_.rowsEnded(); }
 
     // Runs `call` on the window's thread and waits for its answer. Not while
     // the run is held: a call that meets a hold on the window's thread is
@@ -298,13 +228,10 @@ private:
     const std::atomic<bool>& held_;
     const std::atomic<unsigned>& inputsGeneration_;
     const std::function<void(int)>& fileBegun_;
-    std::optional<QStringList> rows_; // none until the first row is named
-    int row_ = 0;                     // the row last named
-    int begunRow_ = 0;                // the row whose file was last begun
-    std::optional<Inputs> inputs_;    // none until a file is begun
-    unsigned inputsTaken_ = 0;        // the generation the inputs were taken at
-    bool waited_ = false;             // the worker waited for the window since
-    std::optional<bool> hourglass_;
+    int begunRow_ = 0;                           // the row whose file was last begun
+    std::optional<lw::batch::RowInputs> inputs_; // none until first taken
+    unsigned inputsTaken_ = 0;                   // the generation the inputs were taken at
+    bool waited_ = false;                        // the worker waited for the window since
     std::mutex mutex_;
     std::vector<Told> told_; // told, not yet taken
     // On the window's thread: the lot being passed on, and the next of it.
@@ -316,12 +243,10 @@ private:
 
 RunThread::RunThread(QObject& window, lw::batch::BatchHost& host) : window_(window), host_(host) {}
 
-void RunThread::run(bool& running, const lw::engine::EngineOptions& options) {
-    if (running)
-        return;
-    running = true;
+void RunThread::run(lw::batch::RunSetup setup) {
     WorkerHost worker(window_, host_, lw::report::CurrentReportSink(), stop_, held_,
                       inputsGeneration_, fileBegun_);
+    setup.engine.cancel = &stop_;
     // Reports met on either thread during the run reach the window's sink on
     // the window's thread.
     const lw::report::ScopedReportSink sink(&worker);
@@ -332,12 +257,14 @@ void RunThread::run(bool& running, const lw::engine::EngineOptions& options) {
     });
     take.start(kTakeToldMs);
     std::atomic<bool> ended = false;
+    std::exception_ptr escaped;
     const std::unique_ptr<QThread> thread(QThread::create([&] {
-        bool workerRunning = false;
+        // Every step of the run reports its own failure; what escapes them
+        // is reported on the window's thread once the worker has ended.
         try {
-            lw::batch::RunBatch(worker, workerRunning, options);
+            lw::batch::RunBatch(worker, setup);
         } catch (...) {
-            // Every step is guarded; nothing is left to say here.
+            escaped = std::current_exception();
         }
         ended.store(true);
         // Wakes the window's thread should it be waiting for events.
@@ -354,7 +281,8 @@ void RunThread::run(bool& running, const lw::engine::EngineOptions& options) {
     // Anything the worker told after its last call that waited.
     take.stop();
     worker.takeTold();
-    running = false;
+    if (escaped)
+        std::rethrow_exception(escaped);
 }
 
 } // namespace lw::app

@@ -2,15 +2,16 @@
 
 // A batch run whose file work leaves the window's thread: the run goes on a
 // worker while the window keeps painting and answering, even inside one huge
-// file. The worker asks the window for everything that is the window's (the
-// rows, the boxes' texts, the dialogs) and waits for each answer, so the run
-// shows its boxes in order as it did on the window's own thread. The inputs a
-// file is made with are asked for again only when the window said they
-// changed (inputsChanged), so a file costs no wait for the window; what the
-// bar and the rows are told goes to the window without waiting.
+// file. Each direction of the run's host crosses to the window's thread in
+// its own way:
+// - the inputs are asked for and waited for; a row's inputs only when the
+//   window said they changed (inputsChanged), so a file costs no wait;
+// - the events are kept and handed to the window now and then, in order,
+//   never waited for;
+// - the questions (and failure reports) are asked and waited for, after the
+//   events told before them, so the run shows its boxes in order.
 
 #include "batch/BatchRun.h"
-#include "engine/AddRemove.h"
 
 #include <atomic>
 #include <functional>
@@ -29,9 +30,8 @@ public:
 
     // Runs the batch (RunBatch) on a worker and returns once the worker has
     // ended and is joined; meanwhile the calling thread, the window's, goes
-    // on with its events. A run that finds `running` set does nothing; it is
-    // set for the run's length, on the window's thread only.
-    void run(bool& running, const lw::engine::EngineOptions& options = {});
+    // on with its events. The run's stop is this thread's (stop()).
+    void run(lw::batch::RunSetup setup = {});
 
     // The run stops at once: the file being worked on is abandoned and its
     // output left as it was. From any thread.

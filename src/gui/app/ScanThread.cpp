@@ -2,13 +2,17 @@
 
 #include "folders/AddAll.h"
 #include "folders/UnusableNames.h"
+#include "i18n/Language.h"
 
 #include <QCoreApplication>
 
 namespace lw::app {
 
 QString ScanningCaption(qint64 files, const QLocale& locale) {
-    return QCoreApplication::translate("lw::app", "Scanning: %1 files").arg(locale.toString(files));
+    // The number in the locale's digits and grouping; its plural from the count.
+    const int n = lw::i18n::PluralCount(files);
+    return QCoreApplication::translate("lw::app", "Scanning: %1 files", nullptr, n)
+        .arg(locale.toString(files));
 }
 
 ScanThread::ScanThread(QString folder, QString extension, lw::report::Guard* guard,

@@ -28,16 +28,13 @@ QString UndoMenuText(const std::optional<lw::journal::RunInfo>& run) {
     // A fixed form, the month in English whatever the language shown.
     const QString when =
         QLocale::c().toString(run->time.toLocalTime(), QStringLiteral("d MMM yyyy HH:mm"));
-    const QString files = run->files == 1
-                              ? QCoreApplication::translate("lw::app", "1 file")
-                              : QCoreApplication::translate("lw::app", "%1 files").arg(run->files);
+    const QString files = QCoreApplication::translate("lw::app", "%n files", nullptr, run->files);
     return QStringLiteral("%1 (%2, %3)").arg(text, when, files);
 }
 
 void UndoWithQuestion(Dialogs& dialogs, const QString& id, int files) {
-    if (!dialogs.askYesNo(
-            QCoreApplication::translate("lw::app", "Put back the %1 files this run changed?")
-                .arg(files)))
+    if (!dialogs.askYesNo(QCoreApplication::translate(
+            "lw::app", "Put back the %n files this run changed?", nullptr, files)))
         return;
     lw::report::Guard guard(lw::report::loc::kUndoRun);
     lw::journal::UndoResult result;

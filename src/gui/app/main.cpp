@@ -1,12 +1,11 @@
 #include "BuildInfo.h"
 #include "app/Form1.h"
 #include "app/GuardedApplication.h"
+#include "app/WindowPlace.h"
 #include "i18n/Language.h"
 #include "paths/Paths.h"
 
 #include <QHash>
-
-#include <QScreen>
 
 #include <cstdio>
 #include <cstring>
@@ -71,14 +70,13 @@ int main(int argc, char* argv[]) {
 
     lw::app::Form1 form(lw::app::DefaultEnvironment());
     form.Form_Load();
-    // Centred on the screen.
-    if (const QScreen* screen = QGuiApplication::primaryScreen())
-        form.move(screen->availableGeometry().center() - form.rect().center());
+    // Where it was last, else centred, and on the screen in any case.
+    lw::app::PlaceWindow(form, form.size());
     form.show();
     form.addStartPaths(paths, unusable);
     // Closed while the given folders were scanned: the program ends here, as
     // no event loop was running yet to hear the window close.
-    if (form.isClosing())
-        return 0;
-    return app.exec();
+    const int code = form.isClosing() ? 0 : app.exec();
+    lw::app::KeepWindowPlace(form);
+    return code;
 }

@@ -1,5 +1,7 @@
 #include "filelist/FileList.h"
 
+#include <QEvent>
+#include <QHeaderView>
 #include <QHelpEvent>
 #include <QStyledItemDelegate>
 #include <QToolTip>
@@ -97,6 +99,44 @@ void ShowRowsAsPaths(QTreeWidget* list) {
     list->setItemDelegate(new PathDelegate(list));
 }
 
+namespace {
+
+// Keeps the list's one column across the whole view.
+class ColumnAcrossView : public QObject {
+public:
+    explicit ColumnAcrossView(QTreeWidget* list) : QObject(list), list_(list) {
+        list->viewport()->installEventFilter(this);
+        connect(list->header(), &QHeaderView::sectionResized, this, [this] { widen(); });
+    }
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::Resize)
+            widen();
+        return false;
+    }
+
+private:
+    // A column that filled the view, or fell short of it, fills it again; one
+    // dragged wider than the view stays as wide.
+    void widen() {
+        if (list_->columnCount() != 1)
+            return;
+        const int view = list_->viewport()->width();
+        const int column = list_->columnWidth(0);
+        if (column < view || (column == filled_ && column != view)) {
+            filled_ = view;
+            list_->setColumnWidth(0, view);
+        }
+    }
+    QTreeWidget* list_;
+    int filled_ = -1;
+};
+
+} // namespace
+
+void KeepColumnAcrossView(QTreeWidget* list) {
+    new ColumnAcrossView(list);
+}
+
 QString ShownText(const QString& path) {
     QString shown = path;
     for (QChar& c : shown) {
@@ -122,6 +162,13 @@ QString ShownText(const QString& path) {
             c = QChar(char16_t(0x00B6)); // ¶
     }
     return shown;
+}
+
+QStringList RowTexts(QTreeWidget* list) {
+    QStringList texts;
+    for (int row = 1, rows = RowCount(list); row <= rows; ++row)
+        texts << RowText(list, row);
+    return texts;
 }
 
 } // namespace lw::filelist

@@ -4,6 +4,7 @@
 // rows numbered from 1 as the rest of the program counts them.
 
 #include <QString>
+#include <QStringList>
 
 class QPoint;
 class QTreeWidget;
@@ -30,8 +31,14 @@ bool ListHasEntry(const QTreeWidget* list, const QString& text);
 // row's tool tip, and control characters (a line break, a tab) as visible
 // symbols in both.
 void ShowRowsAsPaths(QTreeWidget* list);
+// The list's one column reaches the right edge of the list, however wide the
+// list becomes; dragged wider than the list it reveals long paths.
+void KeepColumnAcrossView(QTreeWidget* list);
 // The path with each control character or line or paragraph separator
 // replaced by a visible symbol.
 QString ShownText(const QString& path);
+
+// Every row's text, top to bottom.
+QStringList RowTexts(QTreeWidget* list);
 
 } // namespace lw::filelist
