@@ -289,8 +289,15 @@ SourceFile::SourceFile(const QString& path) : path_(path) {
 }
 
 bool SourceFile::holdUnchanged() const {
-    // Windows' own sharing rules stand for the hold: a lock here would keep
-    // this very run from writing the file through its second handle.
+    // Windows' locks bar the bytes they cover even to this run's own second
+    // handle, which writes the file: one byte far past any file's end holds
+    // it against other runs alone, as flock does elsewhere, until the file
+    // is closed.
+    OVERLAPPED farPastTheEnd{};
+    farPastTheEnd.Offset = 0xFFFFFFFEu;
+    farPastTheEnd.OffsetHigh = 0x7FFFFFFFu;
+    if (!::LockFileEx(H(handle_), LOCKFILE_EXCLUSIVE_LOCK, 0, 1, 0, &farPastTheEnd))
+        return false;
     BY_HANDLE_FILE_INFORMATION info{};
     if (!InformationOf(H(handle_), info))
         return false;
