@@ -452,6 +452,10 @@ void TestOutput::faults_data() {
     // A file system without unnamed files: a short temporary name.
     QTest::newRow("no nameless files") << Fault::NamelessFile << EOPNOTSUPP << 0 << false << false
                                        << false << false << true << QString() << false;
+    // And in place, written over: the new content's temporary name goes too.
+    QTest::newRow("no nameless files, written over in place")
+        << Fault::NamelessFile << EOPNOTSUPP << 0 << false << false << true << false << true
+        << QString() << false;
     // Without /proc the descriptor itself is linked, which needs privilege.
     QTest::newRow("no /proc") << Fault::ProcSelf << ENOENT << 0 << false << false << false << false
                               << linkable << (linkable ? QString() : QStringLiteral("No such file"))
@@ -554,6 +558,8 @@ void TestOutput::faults() {
     // While a file system without unnamed files is written to, the new file
     // has a short temporary name of fixed length.
     if (fault == Fault::NamelessFile) {
+        // In place, beside the listed file.
+        duringWrite.removeOne(QStringLiteral("a.txt"));
         QCOMPARE(duringWrite.size(), 1);
         QVERIFY2(IsTemporaryName(duringWrite.front()), qPrintable(duringWrite.front()));
     }

@@ -621,6 +621,10 @@ void NewFile::overwrite(const QString& name, const SourceFile& source,
     }
     CloseQuietly(target);
     dropBackup();
+    // The new content now stands in the listed file; under the short name
+    // it had where files cannot be nameless it is no longer needed.
+    if (!tempName_.isEmpty())
+        ::unlinkat(dir, tempName_.constData(), 0);
     committed_ = true;
 }
 
