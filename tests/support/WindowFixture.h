@@ -90,12 +90,7 @@ public:
     }
 
     // The texts of the file list's rows, top to bottom.
-    static QStringList rows(QTreeWidget* list) {
-        QStringList texts;
-        for (int i = 1; i <= lw::filelist::RowCount(list); ++i)
-            texts << lw::filelist::RowText(list, i);
-        return texts;
-    }
+    static QStringList rows(QTreeWidget* list) { return lw::filelist::RowTexts(list); }
 
     QString programFolder() const {
         return QDir::toNativeSeparators(root.filePath(QStringLiteral("program")));

@@ -157,10 +157,6 @@ bool LeadsOutOfScan(const QString& source, const QStringList& scanned) {
     return inside(QDir::cleanPath(info.absoluteFilePath())) && !target.isEmpty() && !inside(target);
 }
 
-} // namespace
-
-namespace {
-
 // Only the blank counts as space around X.
 bool Blank(const QString& x) {
     return std::all_of(x.begin(), x.end(), [](QChar c) { return c == u' '; });

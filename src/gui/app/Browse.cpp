@@ -23,7 +23,8 @@ QString BrowseCallback(const QString& startFolder) {
 QString StoredStartFolder(const QString& key) {
     try {
         return BrowseCallback(lw::settings::ReadSetting(key, QString()));
-    } catch (...) {
+    } catch (const lw::report::Failure&) {
+        // A store that cannot be read was said at start: the chooser's own.
         return QString();
     }
 }

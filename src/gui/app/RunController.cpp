@@ -265,14 +265,18 @@ void RunController::runWholeList(State state) {
     setup.dryRun = dryRun;
     // A run that writes keeps what it replaces, to be undone.
     setup.keepJournal = !dryRun;
+    runOffThread(host, std::move(setup));
+    leave();
+}
+
+void RunController::runOffThread(Host& host, lw::batch::RunSetup setup) {
     RunThread run(window_, host);
     run.setFileBegun(hooks_.runFileBegun);
     run_ = &run;
     setup.engine = view_.engineOptions();
     lw::report::Guard guard(lw::report::loc::kPushButton2);
-    guard.run([&] { run.run(setup); });
+    guard.run([&] { run.run(std::move(setup)); });
     run_ = nullptr;
-    leave();
 }
 
 std::optional<FilePreview> RunController::previewOf(int row, bool* checkFailed) {
@@ -285,17 +289,11 @@ std::optional<FilePreview> RunController::previewOf(int row, bool* checkFailed) 
     const QString file = view_.listedFiles().value(row - 1);
     PreviewHost host(*this);
     // One file, however big, is read away from the window as well.
-    RunThread run(window_, host);
-    run.setFileBegun(hooks_.runFileBegun);
-    run_ = &run;
     lw::batch::RunSetup setup;
     setup.dryRun = true;
     setup.diffView = host.diffView();
     setup.onlyRow = row;
-    setup.engine = view_.engineOptions();
-    lw::report::Guard guard(lw::report::loc::kPushButton2);
-    guard.run([&] { run.run(setup); });
-    run_ = nullptr;
+    runOffThread(host, std::move(setup));
     previewing_ = false;
     if (checkFailed)
         *checkFailed = host.checkFailed();
@@ -366,12 +364,13 @@ void RunController::showStoppable(bool stoppable) {
 }
 
 bool RunController::mayClose() {
-    if (closing_ || closeAfterRun_)
-        return !closeAfterRun_;
+    // Already asked: the window closes once the run has shown its end.
+    if (closeAfterRun_)
+        return false;
     // A run that writes, or previews the whole list, tells what it did
     // before the window goes; a scan or a preview of one file changes
     // nothing and just ends.
-    if (!stoppable())
+    if (closing_ || !stoppable())
         return true;
     if (stopAsked_ || askStopRun())
         closeAfterRun_ = true;

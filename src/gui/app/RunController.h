@@ -126,6 +126,9 @@ private:
     // The whole list off the window's thread: written (Running), or a
     // preview that writes nothing (Previewing).
     void runWholeList(State state);
+    // Runs `host` off the window's thread with the menu's engine options;
+    // returns once it has ended. The run under way meanwhile (run_).
+    void runOffThread(Host& host, lw::batch::RunSetup setup);
     std::optional<FilePreview> previewOf(int row, bool* checkFailed);
     // Enters `state` from Idle: busy pointer, Escape heard everywhere.
     void enter(State state);

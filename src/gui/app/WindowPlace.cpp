@@ -1,5 +1,6 @@
 #include "app/WindowPlace.h"
 
+#include "report/ErrorReport.h"
 #include "settings/Settings.h"
 
 #include <QGuiApplication>
@@ -42,7 +43,7 @@ QRect StoredPlace() {
         }
         const QRect place(numbers[0], numbers[1], numbers[2], numbers[3]);
         return place.width() > 0 && place.height() > 0 ? place : QRect();
-    } catch (...) {
+    } catch (const lw::report::Failure&) {
         // A store that cannot be read: the designed place.
         return {};
     }
@@ -95,7 +96,7 @@ void KeepWindowPlace(const QWidget& window) {
                                                                       .arg(place.y())
                                                                       .arg(place.width())
                                                                       .arg(place.height()));
-    } catch (...) {
+    } catch (const lw::report::Failure&) {
         // The program is ending; a place not kept is no reason for a box.
     }
 }
