@@ -448,6 +448,8 @@ void TestRun::nothingElseWhileBusy() {
         QCOMPARE(fx_->dialogs.previews[1].file, src(QStringLiteral("b.txt")));
         if (what == QLatin1String("next"))
             QVERIFY(nested && !*nested);
+        // The bar is idle again once the files are shown.
+        QCOMPARE(ui().ProgressBar1->text(), QStringLiteral("Progress Bar"));
     } else {
         onceAtFileBegun(1, act);
         ui().PushButton2->click();

@@ -170,7 +170,6 @@ public:
         Host::folderRefused(why);
         checkFailed_ = true;
     }
-    void rowsEnded() override {}
     void ended(const lw::batch::RunEnd&) override {}
     void rowDone(const lw::batch::RowResult& result) override { result_ = result; }
 
