@@ -1298,6 +1298,18 @@ void TestEngine::keptOnTop_data() {
     QTest::newRow("a comment is no coding line")
         << QByteArray("# code here\nx\n") << licence << false
         << QByteArray("# Licence: MIT\n# code here\nx\n");
+    QTest::newRow("coding= after blanks, no space")
+        << QByteArray(" \t\f#coding=utf-8\nx\n") << licence << false
+        << QByteArray(" \t\f#coding=utf-8\n# Licence: MIT\nx\n");
+    QTest::newRow("a coding line's second mention counts")
+        << QByteArray("# coding is fun, coding:  cp1252\nx\n") << licence << false
+        << QByteArray("# coding is fun, coding:  cp1252\n# Licence: MIT\nx\n");
+    QTest::newRow("coding without a name is no coding line")
+        << QByteArray("# coding: \nx\n") << licence << false
+        << QByteArray("# Licence: MIT\n# coding: \nx\n");
+    QTest::newRow("coding after code is no coding line")
+        << QByteArray("x = 1 # coding: utf-8\n") << licence << false
+        << QByteArray("# Licence: MIT\nx = 1 # coding: utf-8\n");
     QTest::newRow("above everything")
         << QByteArray("\xEF\xBB\xBF#!/bin/sh\necho\n") << licence << true
         << QByteArray("\xEF\xBB\xBF# Licence: MIT\n#!/bin/sh\necho\n");

@@ -6,8 +6,8 @@
 
 #include <QCoreApplication>
 #include <QLocale>
-#include <QRegularExpression>
 
+#include <optional>
 #include <vector>
 
 namespace lw::batch {
@@ -30,6 +30,47 @@ QString Number(qint64 n) {
     return n > 0 ? QString::number(n).rightJustified(6) : QString(6, QLatin1Char(' '));
 }
 
+// The starts of a hunk's header, "@@ -OLD,N +NEW,M @@", and whether each
+// count is 0; read by hand, as no QRegularExpression may run on the run's
+// threads (in the Windows build a thread that matched one crashes as it
+// ends).
+struct HunkHeader {
+    qint64 oldStart = 0;
+    qint64 newStart = 0;
+    bool oldEmpty = false;
+    bool newEmpty = false;
+};
+
+std::optional<HunkHeader> ReadHunkHeader(QByteArrayView line) {
+    qsizetype at = 0;
+    const auto take = [&](QByteArrayView text) {
+        if (!line.sliced(at).startsWith(text))
+            return false;
+        at += text.size();
+        return true;
+    };
+    // Digits, at least one; -1 where there are none.
+    const auto number = [&]() -> qint64 {
+        const qsizetype from = at;
+        qint64 value = 0;
+        while (at < line.size() && line[at] >= '0' && line[at] <= '9' && at - from < 18)
+            value = value * 10 + (line[at++] - '0');
+        return at > from ? value : -1;
+    };
+    HunkHeader header;
+    if (!take("@@ -") || (header.oldStart = number()) < 0 || !take(","))
+        return std::nullopt;
+    const qint64 oldCount = number();
+    if (oldCount < 0 || !take(" +") || (header.newStart = number()) < 0 || !take(","))
+        return std::nullopt;
+    const qint64 newCount = number();
+    if (newCount < 0 || !take(" @@"))
+        return std::nullopt;
+    header.oldEmpty = oldCount == 0;
+    header.newEmpty = newCount == 0;
+    return header;
+}
+
 } // namespace
 
 RowPreview PreviewOfRow(const RowResult& result, bool usesX, const QByteArray& diff) {
@@ -45,7 +86,6 @@ RowPreview PreviewOfRow(const RowResult& result, bool usesX, const QByteArray& d
                 "lw::batch", "Showing the first %1 insertions; %2 more not shown.", nullptr, n)
                 .arg(english.toString(kPreviewLimit), english.toString(more));
     }
-    static const QRegularExpression hunk(QStringLiteral("^@@ -(\\d+),\\d+ \\+(\\d+),\\d+ @@"));
     QStringList lines;
     qint64 oldLine = 0;
     qint64 newLine = 0;
@@ -57,20 +97,15 @@ RowPreview PreviewOfRow(const RowResult& result, bool usesX, const QByteArray& d
         if (!inHunks && (line.startsWith("--- ") || line.startsWith("+++ ")))
             continue;
         if (line.startsWith("@@ ")) {
-            const auto match = hunk.match(QString::fromUtf8(line));
-            if (!match.hasMatch())
+            const std::optional<HunkHeader> header = ReadHunkHeader(line);
+            if (!header)
                 continue;
             if (inHunks)
                 lines << QStringLiteral("%1 %2   ...").arg(Number(0), Number(0));
             inHunks = true;
             // A count of 0 numbers the line before.
-            oldLine = match.captured(1).toLongLong();
-            newLine = match.captured(2).toLongLong();
-            const QString counts = QString::fromUtf8(line);
-            if (counts.contains(QLatin1String(",0 +")))
-                ++oldLine;
-            if (counts.contains(QRegularExpression(QStringLiteral("\\+\\d+,0 @@"))))
-                ++newLine;
+            oldLine = header->oldStart + (header->oldEmpty ? 1 : 0);
+            newLine = header->newStart + (header->newEmpty ? 1 : 0);
             continue;
         }
         if (!inHunks || line.isEmpty())

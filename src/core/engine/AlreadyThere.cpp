@@ -3,8 +3,6 @@
 #include "engine/Codec.h"
 #include "report/ErrorReport.h"
 
-#include <QRegularExpression>
-
 #include <algorithm>
 
 namespace lw::engine {
@@ -36,11 +34,37 @@ std::vector<char16_t> RawUnits(const QByteArray& bytes, TextEncoding encoding, i
     return units;
 }
 
-// Python's own rule for the line that names a source file's encoding.
+// Python's own rule for the line that names a source file's encoding,
+// `^[ \t\f]*#.*?coding[:=][ \t]*[-_.a-zA-Z0-9]+`, as plain code: this runs
+// on the run's threads, and in the Windows build a thread that has matched a
+// QRegularExpression crashes as it ends (MinGW frees its thread-local storage
+// before the pattern engine's per-thread stack is let go).
 bool IsEncodingLine(QStringView line) {
-    static const QRegularExpression pattern(
-        QStringLiteral("^[ \\t\\f]*#.*?coding[:=][ \\t]*[-_.a-zA-Z0-9]+"));
-    return pattern.match(line.toString()).hasMatch();
+    const auto isBlank = [](QChar c) { return c == u' ' || c == u'\t' || c == u'\f'; };
+    const auto isNameChar = [](QChar c) {
+        return (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z') || (c >= u'0' && c <= u'9') ||
+               c == u'-' || c == u'_' || c == u'.';
+    };
+    qsizetype i = 0;
+    while (i < line.size() && isBlank(line[i]))
+        ++i;
+    if (i == line.size() || line[i] != u'#')
+        return false;
+    // What lies between "#" and "coding" may be anything but a line break.
+    const qsizetype lineBreak = line.indexOf(u'\n', i);
+    const QStringView comment = lineBreak < 0 ? line : line.first(lineBreak);
+    for (qsizetype at = comment.indexOf(u"coding", i + 1); at >= 0;
+         at = comment.indexOf(u"coding", at + 1)) {
+        qsizetype j = at + 6;
+        if (j >= line.size() || (line[j] != u':' && line[j] != u'='))
+            continue;
+        ++j;
+        while (j < line.size() && (line[j] == u' ' || line[j] == u'\t'))
+            ++j;
+        if (j < line.size() && isNameChar(line[j]))
+            return true;
+    }
+    return false;
 }
 
 } // namespace
