@@ -465,7 +465,7 @@ private:
                                                             "The name is not valid UTF-8, so no "
                                                             "folder can be opened by it here"));
             if (source.isFolder && !lw::paths::IsExistingFolder(source.path))
-                return badInput(source.path + QLatin1String(": ") +
+                return badInput(QDir::toNativeSeparators(source.path) + QLatin1String(": ") +
                                 QCoreApplication::translate("lw::cli", "No such folder"));
         }
         return std::nullopt;
@@ -484,7 +484,8 @@ private:
             } else {
                 QFile list(source.path);
                 if (!list.open(QIODevice::ReadOnly))
-                    return badInput(source.path + QLatin1String(": ") + FileErrorReason(list));
+                    return badInput(QDir::toNativeSeparators(source.path) + QLatin1String(": ") +
+                                    FileErrorReason(list));
                 bytes = list.readAll();
             }
             lists_.push_back(ListedNames(bytes, options_.nullSeparated, unusable_));
@@ -500,7 +501,8 @@ private:
         reportFile_ = std::make_unique<ReportFile>();
         QString why;
         if (!reportFile_->open(options_.reportPath, why))
-            return badInput(options_.reportPath + QLatin1String(": ") + why);
+            return badInput(QDir::toNativeSeparators(options_.reportPath) + QLatin1String(": ") +
+                            why);
         return std::nullopt;
     }
 

@@ -5,6 +5,7 @@
 #include "folders/AddAll.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QStringDecoder>
@@ -25,33 +26,35 @@ using lw::engine::InsertionMode;
 // kMaxTextFileBytes is read, so that a device or a pipe cannot make the
 // program read without end. Empty with `error` set on failure.
 QString ReadUtf8File(const QString& path, QString& error) {
+    // Named as the system has it, as every failing file is.
+    const QString shown = QDir::toNativeSeparators(path);
     const QFileInfo info(path);
     if (info.exists() && !info.isFile()) {
-        error = QCoreApplication::translate("lw::cli", "%1: not a regular file").arg(path);
+        error = QCoreApplication::translate("lw::cli", "%1: not a regular file").arg(shown);
         return {};
     }
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
-        error = path + QLatin1String(": ") + FileErrorReason(file);
+        error = shown + QLatin1String(": ") + FileErrorReason(file);
         return {};
     }
     // One byte more than allowed tells a file that grew past the limit.
     const QByteArray bytes = file.read(kMaxTextFileBytes + 1);
     if (file.error() != QFileDevice::NoError) {
-        error = path + QLatin1String(": ") + FileErrorReason(file);
+        error = shown + QLatin1String(": ") + FileErrorReason(file);
         return {};
     }
     if (bytes.size() > kMaxTextFileBytes) {
         error = QCoreApplication::translate("lw::cli", "%1: larger than %2 bytes", nullptr,
                                             kMaxTextFileBytes)
-                    .arg(path)
+                    .arg(shown)
                     .arg(kMaxTextFileBytes);
         return {};
     }
     QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
     QString text = decoder.decode(bytes);
     if (decoder.hasError()) {
-        error = QCoreApplication::translate("lw::cli", "%1: not valid UTF-8").arg(path);
+        error = QCoreApplication::translate("lw::cli", "%1: not valid UTF-8").arg(shown);
         return {};
     }
     return text;

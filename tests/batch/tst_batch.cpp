@@ -1,11 +1,13 @@
 // The batch core on its own: a recording host stands in for the window.
 
 #include "FakeBatchHost.h"
+#include "FileFacts.h"
 #include "RecordingSink.h"
 #include "TestFiles.h"
 #include "app/RunThread.h"
 #include "batch/BatchRun.h"
 #include "batch/RowReport.h"
+#include "engine/TextFile.h"
 
 #include <QTemporaryDir>
 #include <QTest>
@@ -349,7 +351,9 @@ void TestBatch::editsApplyFromTheNextFile() {
     };
     run();
     QCOMPARE(ReadBytes(out(QStringLiteral("a.txt"))), QByteArray("onea"));
-    QCOMPARE(ReadBytes(out(QStringLiteral("b.txt"))), QByteArray("b\ntwo"));
+    // A file without a line break gets the system's own.
+    QCOMPARE(ReadBytes(out(QStringLiteral("b.txt"))),
+             "b" + lw::engine::DefaultLineBreak().toLatin1() + "two");
 }
 
 void TestBatch::stopAfterTheCurrentFile_data() {
@@ -443,7 +447,11 @@ void TestBatch::rowResults() {
     } else {
         QVERIFY(r.outcome.failure);
         const QString text = lw::report::ErrorReportText(*r.outcome.failure);
-        QVERIFY(text.startsWith(error.arg(source)));
+        QVERIFY2(text.startsWith(
+                     QString(error)
+                         .replace(QLatin1String("No such file or directory"), NotFoundReason())
+                         .arg(QDir::toNativeSeparators(source))),
+                 qPrintable(text));
         QCOMPARE(sink.reports, QStringList{text});
     }
 }
@@ -674,7 +682,9 @@ void TestBatch::aheadAsInItsTurn() {
             }
         }
         for (const QString& report : std::as_const(sink.reports))
-            seen.reports << QString(report).replace(root, QStringLiteral("DIR"));
+            seen.reports << QString(report)
+                                .replace(root, QStringLiteral("DIR"))
+                                .replace(QDir::toNativeSeparators(root), QStringLiteral("DIR"));
         seen.calls = host_.calls;
         seen.messages = host_.messages;
         for (const lw::batch::RowResult& row : std::as_const(host_.done))
@@ -682,7 +692,10 @@ void TestBatch::aheadAsInItsTurn() {
                              .arg(row.row)
                              .arg(int(row.outcome.status))
                              .arg(row.outcome.insertions)
-                             .arg(QString(row.output).replace(root, QStringLiteral("DIR")));
+                             .arg(QString(row.output)
+                                      .replace(root, QStringLiteral("DIR"))
+                                      .replace(QDir::toNativeSeparators(root),
+                                               QStringLiteral("DIR")));
         return seen;
     };
     const Seen inTurn = runWith(0);

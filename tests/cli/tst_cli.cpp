@@ -69,6 +69,22 @@ QStringList Expand(QStringList arguments, const QString& root) {
     return arguments;
 }
 
+// A message as the program says it: a path it names is the system's own
+// (with "\" on Windows); an option's value it echoes ("--output VALUE") is
+// as given, so messages about those keep to Expand.
+QString Said(QString message, const QString& root) {
+    message.replace(QLatin1String("No such file or directory"), NotFoundReason());
+    static const QRegularExpression path(QStringLiteral("\\{(out|src|root)\\}[^ :,\"\\n]*"));
+    QString said;
+    qsizetype at = 0;
+    for (const QRegularExpressionMatch& m : path.globalMatch(message)) {
+        said += message.mid(at, m.capturedStart() - at) +
+                QDir::toNativeSeparators(Expand({m.captured()}, root).front());
+        at = m.capturedEnd();
+    }
+    return said + message.mid(at);
+}
+
 // Every file below `folder` with its bytes and time of change.
 QStringList Snapshot(const QString& folder) {
     QStringList entries;
@@ -356,7 +372,7 @@ void TestCli::refusedUpFront() {
     const Result r = Run(Expand(args, dir_->path()));
     SetModeBits(locked, 0755);
     QCOMPARE(r.status, lw::cli::kExitBadInput);
-    QVERIFY2(r.err.contains(Expand({said}, dir_->path()).front()), qPrintable(r.err));
+    QVERIFY2(r.err.contains(Said(said, dir_->path())), qPrintable(r.err));
     QCOMPARE(r.err.count(u'\n') <= 2, true);
     QCOMPARE(FilesIn(out()), QStringList());
     QCOMPARE(ReadBytes(src(QStringLiteral("a.txt"))), QByteArray("a\n"));
@@ -551,7 +567,7 @@ void TestCli::usage() {
     WriteBytes(src(QStringLiteral("latin1.bin")), "caf\xE9");
     WriteBytes(src(QStringLiteral("big.txt")), QByteArray(lw::cli::kMaxTextFileBytes + 1, 'x'));
     const Result r = Run(Expand(args, dir_->path()));
-    error = Expand({error}, dir_->path()).front();
+    error = Said(error, dir_->path());
     QVERIFY2(output.isEmpty() ? r.out.isEmpty() : r.out.startsWith(output), qPrintable(r.out));
     QVERIFY2(error.isEmpty() ? r.err.isEmpty() : r.err.startsWith(error), qPrintable(r.err));
     QCOMPARE(r.status, status);
@@ -690,8 +706,11 @@ void TestCli::asAShellToolHasIt() {
     const QByteArray list = Expand({input}, root).front().toUtf8();
     WriteBytes(path(QStringLiteral("list.txt")), list);
     const Result r = Run(Expand(args, root), false, 0, list);
-    QCOMPARE(r.err, Expand({error}, root).front());
-    QCOMPARE(r.out, Expand({output}, root).front());
+    QCOMPARE(r.err, Said(error, root));
+    // The report's JSON escapes each "\" of a path.
+    QCOMPARE(r.out, output.startsWith(u'{')
+                        ? Said(output, root).replace(u'\\', QLatin1String("\\\\"))
+                        : Said(output, root));
     QCOMPARE(r.status, status);
     QCOMPARE(FilesIn(out()), files);
 }
@@ -1254,7 +1273,8 @@ void TestCli::theExecutable() {
     QVERIFY(process.waitForFinished(30000));
     QCOMPARE(process.readAllStandardError(),
              QByteArray("lineweft-batch: no files to work on (name files, a --folder or a "
-                        "--files-from list)\n"));
+                        "--files-from list)") +
+                 ConsoleLineEnd().toLatin1());
     QCOMPARE(process.readAllStandardOutput(), QByteArray());
     QCOMPARE(process.exitCode(), 2);
 }
@@ -1321,7 +1341,7 @@ void TestCli::leavesWhatItWasNotAskedToChange() {
 #endif
 
     const Result r = Run(Expand(args, dir_->path()));
-    QCOMPARE(r.err, Expand({error}, dir_->path()).front());
+    QCOMPARE(r.err, Said(error, dir_->path()));
     QCOMPARE(r.status, status);
     for (const QString& file : files) {
         const qsizetype eq = file.indexOf(u'=');

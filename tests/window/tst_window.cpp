@@ -547,7 +547,9 @@ void TestWindow::layout() {
     const int listHeight = ui.ListView1->height();
     const QSize lines = ui.Text1->size();
     const int start = fromBottom(ui.PushButton2);
-    form.resize(736, 770);
+    // From the size it took: with the fonts a system has, it may need more
+    // than was asked.
+    form.resize(form.size() + QSize(200, 200));
     QTRY_COMPARE(ui.ListView1->height(), listHeight + 200);
     QCOMPARE(ui.Text1->height(), lines.height());
     QCOMPARE(ui.Text1->width(), lines.width() + 200);
@@ -682,9 +684,11 @@ void TestWindow::previewFromTheListsMenu() {
     QCOMPARE(fx_->dialogs.previews.size(), 2);
     const lw::app::FilePreview& preview = fx_->dialogs.previews.front();
     QCOMPARE(preview.file, a);
-    QCOMPARE(preview.heading, QStringLiteral("Mode: after each X; X anywhere, in any letter case.\n"
-                                             "Changed: %1 -> %2 (1 insertion, UTF-8, CR LF)")
-                                  .arg(a, fx_->path(QStringLiteral("out/a.txt"))));
+    QCOMPARE(preview.heading,
+             QStringLiteral("Mode: after each X; X anywhere, in any letter case.\n"
+                            "Changed: %1 -> %2 (1 insertion, UTF-8, CR LF)")
+                 .arg(QDir::toNativeSeparators(a),
+                      QDir::toNativeSeparators(fx_->path(QStringLiteral("out/a.txt")))));
     QCOMPARE(preview.text, QStringLiteral("     1      1   one\n"
                                           "     2      2   two needle\n"
                                           "            3 + Line 1\n"
@@ -725,10 +729,17 @@ void TestWindow::scanningCaption() {
 // second scan all wait.
 void TestWindow::addAllScansOnAWorker() {
     const QString tree = makeTree();
+    // A name that is not valid UTF-8 is reported and left out; Windows names
+    // are UTF-16, and none is made of such bytes.
+#ifdef Q_OS_UNIX
+    const bool oddName = true;
     const QByteArray odd = QFile::encodeName(fx_->path(QStringLiteral("tree/sub/odd"))) + "\xFF";
     const int fd = ::open(odd.constData(), O_CREAT | O_WRONLY, 0644);
     QVERIFY(fd >= 0);
     ::close(fd);
+#else
+    const bool oddName = false;
+#endif
     QStringList expected{QStringLiteral("kept.txt")};
     lw::folders::CollectFilesInFolderTree(tree, QStringLiteral("*"),
                                           [&](const QString& path) { expected << path; });
@@ -766,7 +777,9 @@ void TestWindow::addAllScansOnAWorker() {
     QVERIFY(!form.isScanning());
     QVERIFY(!form.isBusy());
     QCOMPARE(QGuiApplication::overrideCursor(), nullptr);
-    QCOMPARE(fx_->dialogs.reports.size(), 1);
+    QCOMPARE(fx_->dialogs.reports.size(), oddName ? 1 : 0);
+    if (!oddName)
+        return;
     const QString report = fx_->dialogs.reports[0];
     QVERIFY2(report.startsWith(QDir::toNativeSeparators(fx_->path("tree/sub/odd\\xFF: The name is "
                                                                   "not valid UTF-8"))) &&
@@ -907,7 +920,8 @@ void TestWindow::escapeWithinABigFile() {
     QVERIFY2(messageAfter >= 0 && messageAfter < 1000, qPrintable(QString::number(messageAfter)));
     QVERIFY2(fx_->dialogs.details.value(0).endsWith(
                  QStringLiteral("Run stopped; left as it was: %1 -> %2")
-                     .arg(big, fx_->path(QStringLiteral("out/big.txt")))),
+                     .arg(QDir::toNativeSeparators(big),
+                          QDir::toNativeSeparators(fx_->path(QStringLiteral("out/big.txt"))))),
              qPrintable(fx_->dialogs.details.value(0)));
     QCOMPARE(written, QStringList());
 }

@@ -68,14 +68,18 @@ int ThreadsThatPay() {
 } // namespace
 
 QString CommonFolderOf(const QStringList& files) {
+    // Compared in Qt's form ("/"), which every system's paths have once
+    // cleaned: the drive or network share of a Windows path is its first
+    // parts.
     QStringList common;
     bool first = true;
     for (const QString& file : files) {
         if (file.isEmpty())
             continue;
-        const QString folder = lw::paths::GetFolderFromPath(QDir::cleanPath(
-            QDir::current().absoluteFilePath(lw::paths::NormalizeBackslashes(file))));
-        const QStringList parts = folder.split(QLatin1Char('/'));
+        QStringList parts =
+            QDir::cleanPath(QDir::current().absoluteFilePath(lw::paths::NormalizeBackslashes(file)))
+                .split(QLatin1Char('/'));
+        parts.removeLast(); // the file's own name
         if (first) {
             common = parts;
             first = false;
@@ -86,8 +90,12 @@ QString CommonFolderOf(const QStringList& files) {
             ++same;
         common.resize(same);
     }
+    if (first)
+        return QString();
+    // Only a root is left: "/", or a drive's ("C:/"); none where files on
+    // two drives share nothing.
     const QString joined = common.join(QLatin1Char('/'));
-    return joined.isEmpty() && !first ? QStringLiteral("/") : joined;
+    return common.size() == 1 ? joined + QLatin1Char('/') : joined;
 }
 
 QString OutputPathOf(const QString& source, const QString& outputFolder,
@@ -102,9 +110,13 @@ QString OutputPathOf(const QString& source, const QString& outputFolder,
     }
     case OutputPlacement::Layout::KeepTree: {
         const QString absolute = QDir::cleanPath(QDir::current().absoluteFilePath(file));
-        const QString below = QDir(treeRoot).relativeFilePath(absolute);
-        if (!below.startsWith(QLatin1String("../")) && below != QLatin1String(".."))
-            return lw::paths::NormalizeBackslashes(outputFolder + lw::paths::Separator() + below);
+        // Outside the tree, or on another drive: flat.
+        const QString below =
+            treeRoot.isEmpty() ? QString() : QDir(treeRoot).relativeFilePath(absolute);
+        if (!below.isEmpty() && QDir::isRelativePath(below) &&
+            !below.startsWith(QLatin1String("../")) && below != QLatin1String(".."))
+            return lw::paths::NormalizeBackslashes(outputFolder + lw::paths::Separator() +
+                                                   QDir::toNativeSeparators(below));
         break;
     }
     case OutputPlacement::Layout::Flat:
@@ -401,11 +413,11 @@ private:
         }
         guard_.step(142, [&] {
             if (placement_.layout == OutputPlacement::Layout::KeepTree && !setup_.dryRun)
-                outputs_.makeFolders(
-                    lw::paths::GetFolderFromPath(result.output),
-                    lw::paths::GetFolderFromPath(QDir::cleanPath(QDir::current().absoluteFilePath(
-                        lw::paths::NormalizeBackslashes(current)))),
-                    inputs.outputFolder);
+                outputs_.makeFolders(lw::paths::GetFolderFromPath(result.output),
+                                     lw::paths::GetFolderFromPath(QDir::toNativeSeparators(
+                                         QDir::cleanPath(QDir::current().absoluteFilePath(
+                                             lw::paths::NormalizeBackslashes(current))))),
+                                     inputs.outputFolder);
         });
         if (guard_.reports() > reportsBefore) {
             rowFailed();

@@ -348,13 +348,16 @@ OutputFolder::~OutputFolder() {
 // a whole file system that a user may ask for.
 void OutputFolder::flushFileSystem() const {}
 
+// Asked of the folder's own permissions, by opening it for adding files: a
+// file made and removed to try would change the folder, which a check that
+// writes nothing must not do.
 void OutputFolder::checkWritable(const QString& shownPath) const {
-    const HANDLE probe =
-        ::CreateFileW(Wide(InFolder(path_, TemporaryName())).c_str(), GENERIC_WRITE, 0, nullptr,
-                      CREATE_NEW, FILE_ATTRIBUTE_TEMPORARY | FILE_FLAG_DELETE_ON_CLOSE, nullptr);
-    if (probe == INVALID_HANDLE_VALUE)
+    const HANDLE folder = ::CreateFileW(
+        Wide(path_).c_str(), FILE_ADD_FILE, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+        nullptr, OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
+    if (folder == INVALID_HANDLE_VALUE)
         throw LastFailure(shownPath);
-    ::CloseHandle(probe);
+    ::CloseHandle(folder);
 }
 
 OutputEntry ExamineOutputEntry(const OutputFolder& folder, const QString& name) {

@@ -128,17 +128,10 @@ public:
                const QString& shownPath, const QString& sourcePath, const SourceFile& source,
                const WriteFacts& facts)
         : outputs_(outputs), folder_(folder), sourcePath_(sourcePath), source_(source), name_(name),
-          shownPath_(shownPath), facts_(facts),
-          // Permissions as the listed file's, less the file-creation mask
-          // that the system applies, and writable by its owner.
-          file_(folder, shownPath, (source.permissions() & 0777u) | 0200u,
-                [this](const QString& temporary) {
-                    if (RunKeeper* keeper = outputs_.keeper())
-                        keeper->beforeTemporaryName(folder_, temporary);
-                }) {}
+          shownPath_(shownPath), facts_(facts) {}
 
     void write(const char* data, qsizetype size) override {
-        file_.write(data, size);
+        file().write(data, size);
         if (outputs_.keeper())
             hash_.add(data, size);
     }
@@ -147,7 +140,7 @@ public:
     // known by its identity and times instead, taken once it is in place,
     // so that a link costs no read of it.
     void copyFrom(const SourceFile& source, qint64 offset, qint64 length) override {
-        file_.copyFrom(source, offset, length);
+        file().copyFrom(source, offset, length);
         if (!outputs_.keeper() || copied_ || length <= 0)
             return;
         hashedCopies_ += length;
@@ -168,7 +161,8 @@ public:
         hash_.add(buffer.constData(), buffer.size());
     }
     void restart() override {
-        file_.restart();
+        if (file_)
+            file_->restart();
         hash_ = {};
         copied_ = false;
         hashedCopies_ = 0;
@@ -177,10 +171,18 @@ public:
     void commit(bool changed) override {
         WriteFacts facts = facts_;
         facts.changed = changed;
-        facts.namelessFiles = !file_.hasTemporaryName();
+        // The listed file left as it is in place: nothing was written, and
+        // no new file is made (where it would need a name, making one would
+        // change the folder).
+        if (facts.inPlace && !changed && !file_) {
+            noteStanding();
+            return;
+        }
+        NewFile& made = file(); // an empty result is a file too
+        facts.namelessFiles = !made.hasTemporaryName();
         facts.sourceHasOneName = source_.links() == 1;
         if (facts.inPlace && changed && facts.mayReplace)
-            facts.ownerKept = facts.sourceHasOneName && file_.takeOwnerOf(source_);
+            facts.ownerKept = facts.sourceHasOneName && made.takeOwnerOf(source_);
         const WritePlan plan = PlanWrite(facts);
         RunKeeper* keeper = outputs_.keeper();
         // The listed file changed in place is held against other runs, and
@@ -189,16 +191,16 @@ public:
             !source_.holdUnchanged())
             throw ChangedMeanwhile(shownPath_);
         if (plan.way == WriteWay::ReplaceByRename && facts.inPlace)
-            file_.setPermissions(source_.permissions());
-        WrittenContent content{file_.size(), std::nullopt, std::nullopt};
+            made.setPermissions(source_.permissions());
+        WrittenContent content{made.size(), std::nullopt, std::nullopt};
         if (!copied_)
             content.hash = hash_.value();
         if (keeper) {
             if (plan.way == WriteWay::OverwriteWithBackup)
                 content.made =
-                    NewFileStamp{source_.identity(), file_.size(), 0, source_.permissions()};
+                    NewFileStamp{source_.identity(), made.size(), 0, source_.permissions()};
             else
-                content.made = file_.stamp();
+                content.made = made.stamp();
         }
         switch (plan.way) {
         case WriteWay::Refused:
@@ -208,24 +210,24 @@ public:
         case WriteWay::NewName:
             if (keeper)
                 keeper->beforeNewName(folder_, name_, content);
-            file_.takeNewName(name_);
+            made.takeNewName(name_);
             break;
         case WriteWay::ReplaceByRename:
             if (keeper)
                 keeper->beforeReplace(folder_, name_, facts.standing, content,
-                                      file_.temporaryNameForReplace());
+                                      made.temporaryNameForReplace());
             if (facts.inPlace)
-                file_.replaceInPlace(name_, source_);
+                made.replaceInPlace(name_, source_);
             else
-                file_.replace(name_);
+                made.replace(name_);
             break;
         case WriteWay::OverwriteWithBackup:
             if (keeper)
-                file_.overwrite(name_, source_, [&] {
+                made.overwrite(name_, source_, [&] {
                     return keeper->beforeOverwrite(folder_, name_, source_, content);
                 });
             else
-                file_.overwrite(name_, source_);
+                made.overwrite(name_, source_);
             break;
         }
         if (plan.way != WriteWay::LeaveAsItIs) {
@@ -235,15 +237,10 @@ public:
         }
         // What now stands at the name: the new file, where it took the name
         // itself; looked at otherwise.
-        std::optional<FileIdentity> identity;
-        if (plan.way == WriteWay::NewName || plan.way == WriteWay::ReplaceByRename) {
-            identity = file_.identity();
-        } else {
-            const OutputEntry written = ExamineOutputEntry(folder_, name_);
-            if (written.kind == OutputEntry::Kind::File)
-                identity = written.identity;
-        }
-        outputs_.noteWritten(folder_, name_, sourcePath_, identity);
+        if (plan.way == WriteWay::NewName || plan.way == WriteWay::ReplaceByRename)
+            outputs_.noteWritten(folder_, name_, sourcePath_, made.identity());
+        else
+            noteStanding();
     }
 
 private:
@@ -253,8 +250,30 @@ private:
     const SourceFile& source_;
     QString name_;
     QString shownPath_;
+    // What stands at the name, looked at, is this row's output.
+    void noteStanding() {
+        std::optional<FileIdentity> identity;
+        const OutputEntry standing = ExamineOutputEntry(folder_, name_);
+        if (standing.kind == OutputEntry::Kind::File)
+            identity = standing.identity;
+        outputs_.noteWritten(folder_, name_, sourcePath_, identity);
+    }
+
+    // Made as the first byte is written, or as the result is committed.
+    NewFile& file() {
+        if (!file_)
+            // Permissions as the listed file's, less the file-creation mask
+            // that the system applies, and writable by its owner.
+            file_.emplace(folder_, shownPath_, (source_.permissions() & 0777u) | 0200u,
+                          [this](const QString& temporary) {
+                              if (RunKeeper* keeper = outputs_.keeper())
+                                  keeper->beforeTemporaryName(folder_, temporary);
+                          });
+        return *file_;
+    }
+
     WriteFacts facts_;
-    NewFile file_;
+    std::optional<NewFile> file_;
     static constexpr qint64 kHashedCopyLimit = qint64(1) << 20;
     journal::ContentHash hash_;
     qint64 hashedCopies_ = 0;
