@@ -11,6 +11,7 @@
 
 #include <QApplication>
 #include <QDialog>
+#include <QDir>
 #include <QFontDatabase>
 #include <QHeaderView>
 #include <QMimeData>
@@ -373,15 +374,27 @@ void TestDesktop::headerReachesTheEdge() {
     QCOMPARE(list->columnWidth(0), list->viewport()->width() + 300);
 }
 
-// A 1280 x 1024 screen, at the scale QT_SCALE_FACTOR gives.
+// A 1280 x 1024 screen, at the scale QT_SCALE_FACTOR gives, or that
+// "-scale N" before the test's own arguments gives (Wine hands a Windows
+// program no QT_ variable).
 int main(int argc, char* argv[]) {
-    QTemporaryFile screens;
+    if (argc > 2 && qstrcmp(argv[1], "-scale") == 0) {
+        qputenv("QT_SCALE_FACTOR", argv[2]);
+        argv[2] = argv[0];
+        argv += 2;
+        argc -= 2;
+    }
+    // In the folder the test runs in, by a name without a drive's ":",
+    // which would split the platform's arguments.
+    QTemporaryFile screens(QStringLiteral("screens-XXXXXX.json"));
     if (!screens.open())
         return 1;
     screens.write(R"({"screens": [{"name": "desk", "x": 0, "y": 0, "width": 1280,
                      "height": 1024, "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1}]})");
     screens.flush();
-    qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + screens.fileName().toLocal8Bit());
+    qputenv("QT_QPA_PLATFORM",
+            "offscreen:configfile=" +
+                QDir::current().relativeFilePath(screens.fileName()).toLocal8Bit());
     QApplication app(argc, argv);
     QApplication::setPalette(QApplication::style()->standardPalette());
     TestDesktop test;

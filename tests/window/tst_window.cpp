@@ -881,7 +881,7 @@ void TestWindow::escapeWithinABigFile() {
             while (open.elapsed() < ms)
                 QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
         };
-        spin(100);
+        spin(400);
         valueAsked = ui.ProgressBar1->value();
         spin(300);
         valueAnswered = ui.ProgressBar1->value();

@@ -18,7 +18,15 @@ export LINEWEFT_WINEPREFIX=$build/wine LINEWEFT_QT_WIN=$qt
 rm -rf "$LINEWEFT_WINEPREFIX"
 source tools/windows/wine-env.sh
 trap '"$wineserver" -k 2>/dev/null || true' EXIT
+# Wine's server is kept up between the programs: started afresh for each,
+# it and the prefix's services cost seconds every time.
+mkdir -p "$LINEWEFT_WINEPREFIX"
+"$wineserver" -p
 "$wine" wineboot -i >/dev/null 2>&1 || true
+# And one Windows program outlives them all: with none left, Wine closes the
+# desktop, and opening it again for the next program waits ten seconds for
+# a service this prefix does not have. Killed with the server at the end.
+"$wine" cmd /c "ping -n 86400 127.0.0.1 >nul" >/dev/null 2>&1 &
 
 log=$build/wine-tests.log
 status=0
@@ -29,7 +37,7 @@ grep -a -E '^ *[0-9]+/[0-9]+ Test +#|Total Test time' "$log" || true
 # A test program listed in wine-known-failures.txt still runs and is shown,
 # with the reason it fails there; only a failure of another one fails the
 # Windows tests.
-known=$(grep -v '^#' tools/windows/wine-known-failures.txt | awk 'NF { print $1 }')
+known=$(awk '!/^#/ && NF { print $1 }' tools/windows/wine-known-failures.txt)
 failed=$(sed -n '/The following tests FAILED:/,$p' "$log" | sed -n -E 's/^\s+[0-9]+ - ([^ ]+) .*/\1/p')
 unexpected=()
 for t in $failed; do
@@ -51,7 +59,8 @@ while read -r name reason; do
   else
     echo "  $name (passed this time): $reason"
   fi
-done < <(grep -v '^#' tools/windows/wine-known-failures.txt)
+done < <(awk '!/^#/ && NF' tools/windows/wine-known-failures.txt)
+[ -n "$known" ] || echo "  none"
 echo
 echo "Not run under Wine, and why:"
 grep -a -E '^[0-9]+: SKIP   :' "$log" | sed -E 's/^[0-9]+: SKIP   : /  /' | sort -u || true

@@ -16,12 +16,18 @@ here=$(cd "$(dirname "$0")" && pwd)
 source "$here/wine-env.sh"
 # Wine hands a program none of the QT_ variables of its environment, so Qt's
 # platform for the tests (offscreen) reaches it through the prefix's own
-# environment in the registry, set once for the prefix.
+# environment in the registry, set once for the prefix; with it a folder of
+# fonts (Liberation's, Arial's metrics), as Qt for Windows has none of its
+# own for that platform and would measure every text without one.
 if [ -n "${QT_QPA_PLATFORM:-}" ]; then
+  fonts=/usr/share/fonts/truetype/liberation
+  [ -d "$fonts" ] || fonts=$(dirname "$(fc-match -f '%{file}' sans 2>/dev/null || echo /)")
   mark=$WINEPREFIX/lineweft-qpa-platform
-  if [ "$(cat "$mark" 2>/dev/null)" != "$QT_QPA_PLATFORM" ]; then
+  want="$QT_QPA_PLATFORM $fonts"
+  if [ "$(cat "$mark" 2>/dev/null)" != "$want" ]; then
     "$wine" reg add 'HKCU\Environment' /v QT_QPA_PLATFORM /d "$QT_QPA_PLATFORM" /f >/dev/null 2>&1
-    echo "$QT_QPA_PLATFORM" >"$mark"
+    "$wine" reg add 'HKCU\Environment' /v QT_QPA_FONTDIR /d "Z:${fonts//\//\\}" /f >/dev/null 2>&1
+    echo "$want" >"$mark"
   fi
 fi
 case ${1##*/} in
