@@ -1248,7 +1248,9 @@ void TestCli::sameBytesAsTheWindow() {
     QCOMPARE(r.out, QStringLiteral("Done.\n"));
     QCOMPARE(r.status,
              fx.dialogs.reports.isEmpty() ? lw::cli::kExitDone : lw::cli::kExitFileFailed);
-    QCOMPARE(r.err.count(QStringLiteral("lineweft-batch: ")), qsizetype(fx.dialogs.reports.size()));
+    QVERIFY2(r.err.count(QStringLiteral("lineweft-batch: ")) == fx.dialogs.reports.size(),
+             qPrintable(r.err + QStringLiteral("\n-- the window's reports:\n") +
+                        fx.dialogs.reports.join(QLatin1Char('\n'))));
     const QStringList files = FilesIn(fx.path(QStringLiteral("win")));
     QCOMPARE(files.size(), inputs.size());
     QCOMPARE(FilesIn(fx.path(QStringLiteral("cli"))), files);
