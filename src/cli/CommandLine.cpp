@@ -465,8 +465,8 @@ private:
                                                             "The name is not valid UTF-8, so no "
                                                             "folder can be opened by it here"));
             if (source.isFolder && !lw::paths::IsExistingFolder(source.path))
-                return badInput(QDir::toNativeSeparators(source.path) + QLatin1String(": ") +
-                                QCoreApplication::translate("lw::cli", "No such folder"));
+                return badInput(PathAndReason(
+                    source.path, QCoreApplication::translate("lw::cli", "No such folder")));
         }
         return std::nullopt;
     }
@@ -484,8 +484,7 @@ private:
             } else {
                 QFile list(source.path);
                 if (!list.open(QIODevice::ReadOnly))
-                    return badInput(QDir::toNativeSeparators(source.path) + QLatin1String(": ") +
-                                    FileErrorReason(list));
+                    return badInput(PathAndReason(source.path, FileErrorReason(list)));
                 bytes = list.readAll();
             }
             lists_.push_back(ListedNames(bytes, options_.nullSeparated, unusable_));
@@ -501,8 +500,7 @@ private:
         reportFile_ = std::make_unique<ReportFile>();
         QString why;
         if (!reportFile_->open(options_.reportPath, why))
-            return badInput(QDir::toNativeSeparators(options_.reportPath) + QLatin1String(": ") +
-                            why);
+            return badInput(PathAndReason(options_.reportPath, why));
         return std::nullopt;
     }
 

@@ -35,13 +35,13 @@ QString ReadUtf8File(const QString& path, QString& error) {
     }
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
-        error = shown + QLatin1String(": ") + FileErrorReason(file);
+        error = PathAndReason(path, FileErrorReason(file));
         return {};
     }
     // One byte more than allowed tells a file that grew past the limit.
     const QByteArray bytes = file.read(kMaxTextFileBytes + 1);
     if (file.error() != QFileDevice::NoError) {
-        error = shown + QLatin1String(": ") + FileErrorReason(file);
+        error = PathAndReason(path, FileErrorReason(file));
         return {};
     }
     if (bytes.size() > kMaxTextFileBytes) {

@@ -1,5 +1,7 @@
 #include "ReportFile.h"
 
+#include <QDir>
+
 namespace lw::cli {
 
 QString FileErrorReason(const QFileDevice& file) {
@@ -7,6 +9,10 @@ QString FileErrorReason(const QFileDevice& file) {
     if (reason.endsWith(QLatin1Char('.')))
         reason.chop(1);
     return reason;
+}
+
+QString PathAndReason(const QString& path, const QString& reason) {
+    return QDir::toNativeSeparators(path) + QLatin1String(": ") + reason;
 }
 
 bool ReportFile::open(const QString& path, QString& error) {

@@ -17,6 +17,9 @@ namespace lw::cli {
 // Why a file could not be opened, read or written, as Qt has it, for a line
 // that goes on after it: without the closing full stop of Windows' messages.
 QString FileErrorReason(const QFileDevice& file);
+// "PATH: REASON", the path as the system has it, as every failing file is
+// named.
+QString PathAndReason(const QString& path, const QString& reason);
 
 class ReportFile {
 public:

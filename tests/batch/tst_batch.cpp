@@ -681,10 +681,13 @@ void TestBatch::aheadAsInItsTurn() {
                     seen.bytes[folder + u'/' + entry] = ReadBytes(path + u'/' + entry);
             }
         }
+        // The run's own folder, in Qt's form or the system's, as DIR.
+        const auto inDir = [&](QString text) {
+            return text.replace(root, QStringLiteral("DIR"))
+                .replace(QDir::toNativeSeparators(root), QStringLiteral("DIR"));
+        };
         for (const QString& report : std::as_const(sink.reports))
-            seen.reports << QString(report)
-                                .replace(root, QStringLiteral("DIR"))
-                                .replace(QDir::toNativeSeparators(root), QStringLiteral("DIR"));
+            seen.reports << inDir(report);
         seen.calls = host_.calls;
         seen.messages = host_.messages;
         for (const lw::batch::RowResult& row : std::as_const(host_.done))
@@ -692,10 +695,7 @@ void TestBatch::aheadAsInItsTurn() {
                              .arg(row.row)
                              .arg(int(row.outcome.status))
                              .arg(row.outcome.insertions)
-                             .arg(QString(row.output)
-                                      .replace(root, QStringLiteral("DIR"))
-                                      .replace(QDir::toNativeSeparators(root),
-                                               QStringLiteral("DIR")));
+                             .arg(inDir(row.output));
         return seen;
     };
     const Seen inTurn = runWith(0);

@@ -65,6 +65,11 @@ int ThreadsThatPay() {
     return processors >= 4 ? std::min(processors - 2, 4) : 0;
 }
 
+// A listed path made whole and clean, in Qt's form ("/" between its parts).
+QString Absolute(const QString& path) {
+    return QDir::cleanPath(QDir::current().absoluteFilePath(lw::paths::NormalizeBackslashes(path)));
+}
+
 } // namespace
 
 QString CommonFolderOf(const QStringList& files) {
@@ -76,9 +81,7 @@ QString CommonFolderOf(const QStringList& files) {
     for (const QString& file : files) {
         if (file.isEmpty())
             continue;
-        QStringList parts =
-            QDir::cleanPath(QDir::current().absoluteFilePath(lw::paths::NormalizeBackslashes(file)))
-                .split(QLatin1Char('/'));
+        QStringList parts = Absolute(file).split(QLatin1Char('/'));
         parts.removeLast(); // the file's own name
         if (first) {
             common = parts;
@@ -109,7 +112,7 @@ QString OutputPathOf(const QString& source, const QString& outputFolder,
         return target.isEmpty() ? file : target;
     }
     case OutputPlacement::Layout::KeepTree: {
-        const QString absolute = QDir::cleanPath(QDir::current().absoluteFilePath(file));
+        const QString absolute = Absolute(source);
         // Outside the tree, or on another drive: flat.
         const QString below =
             treeRoot.isEmpty() ? QString() : QDir(treeRoot).relativeFilePath(absolute);
@@ -308,10 +311,8 @@ private:
     void runRows() {
         if (placement_.layout == OutputPlacement::Layout::KeepTree)
             guard_.step(124, [&] {
-                treeRoot_ = placement_.treeRoot.isEmpty()
-                                ? CommonFolderOf(listed_)
-                                : QDir::cleanPath(QDir::current().absoluteFilePath(
-                                      lw::paths::NormalizeBackslashes(placement_.treeRoot)));
+                treeRoot_ = placement_.treeRoot.isEmpty() ? CommonFolderOf(listed_)
+                                                          : Absolute(placement_.treeRoot);
             });
         guard_.step(124, [&] {
             // No row's result may replace another listed file.
@@ -413,11 +414,10 @@ private:
         }
         guard_.step(142, [&] {
             if (placement_.layout == OutputPlacement::Layout::KeepTree && !setup_.dryRun)
-                outputs_.makeFolders(lw::paths::GetFolderFromPath(result.output),
-                                     lw::paths::GetFolderFromPath(QDir::toNativeSeparators(
-                                         QDir::cleanPath(QDir::current().absoluteFilePath(
-                                             lw::paths::NormalizeBackslashes(current))))),
-                                     inputs.outputFolder);
+                outputs_.makeFolders(
+                    lw::paths::GetFolderFromPath(result.output),
+                    lw::paths::GetFolderFromPath(QDir::toNativeSeparators(Absolute(current))),
+                    inputs.outputFolder);
         });
         if (guard_.reports() > reportsBefore) {
             rowFailed();

@@ -3,6 +3,7 @@
 // lies (the local application data).
 
 #include "journal/JournalPlatform.h"
+#include "output/FileTime_win.h"
 #include "paths/Paths.h"
 
 #include <QFile>
@@ -17,20 +18,13 @@
 
 namespace lw::journal {
 
+using output::FileTime;
+using output::Ticks;
+
 namespace {
 
 std::wstring Wide(const QString& path) {
     return lw::paths::SystemPath(path).native();
-}
-
-// Windows counts 100-nanosecond steps from 1601; they are kept as
-// nanoseconds from 1970, as on Linux, which a qint64 holds (from 1601 it
-// would not: today is past 2^63 nanoseconds from then).
-constexpr qint64 kStepsBefore1970 = 116444736000000000;
-
-qint64 Ticks(const FILETIME& time) {
-    return (qint64((quint64(time.dwHighDateTime) << 32) | time.dwLowDateTime) - kStepsBefore1970) *
-           100;
 }
 
 } // namespace
@@ -92,14 +86,6 @@ QString At(const output::OutputFolder& folder, const QString& name) {
 
 int LastError(bool ok) {
     return ok ? 0 : int(::GetLastError());
-}
-
-FILETIME FileTime(qint64 nanoseconds) {
-    const quint64 ticks = quint64(nanoseconds / 100 + kStepsBefore1970);
-    FILETIME time{};
-    time.dwLowDateTime = DWORD(ticks & 0xFFFFFFFFu);
-    time.dwHighDateTime = DWORD(ticks >> 32);
-    return time;
 }
 
 } // namespace

@@ -8,6 +8,7 @@
 
 #include "output/Faults.h"
 #include "output/FileFailures.h"
+#include "output/FileTime_win.h"
 #include "output/NewFile.h"
 #include "output/OutputFolder.h"
 #include "output/SourceFile.h"
@@ -221,24 +222,6 @@ qint64 CopyRange(HANDLE from, qint64 offset, HANDLE to, qint64 length) {
         done += got;
     }
     return done;
-}
-
-// Windows counts 100-nanosecond steps from 1601; they are kept as
-// nanoseconds from 1970, as on Linux, which a qint64 holds (from 1601 it
-// would not: today is past 2^63 nanoseconds from then).
-constexpr qint64 kStepsBefore1970 = 116444736000000000;
-
-qint64 Ticks(const FILETIME& time) {
-    return (qint64((quint64(time.dwHighDateTime) << 32) | time.dwLowDateTime) - kStepsBefore1970) *
-           100;
-}
-
-FILETIME FileTime(qint64 nanoseconds) {
-    const quint64 ticks = quint64(nanoseconds / 100 + kStepsBefore1970);
-    FILETIME time{};
-    time.dwLowDateTime = DWORD(ticks & 0xFFFFFFFFu);
-    time.dwHighDateTime = DWORD(ticks >> 32);
-    return time;
 }
 
 bool Rewind(HANDLE handle) {
