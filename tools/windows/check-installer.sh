@@ -22,7 +22,7 @@ rm -rf "$LINEWEFT_WINEPREFIX"
 source "$root/tools/windows/wine-env.sh"
 unset WINEPATH QT_PLUGIN_PATH
 trap '"$wineserver" -k 2>/dev/null || true' EXIT
-"$wine" wineboot -i >/dev/null 2>&1 || true
+make_prefix
 fail() { echo "FAIL: $*"; exit 1; }
 
 dir='C:\Lineweft'

@@ -22,7 +22,7 @@ trap '"$wineserver" -k 2>/dev/null || true' EXIT
 # it and the prefix's services cost seconds every time.
 mkdir -p "$LINEWEFT_WINEPREFIX"
 "$wineserver" -p
-"$wine" wineboot -i >/dev/null 2>&1 || true
+make_prefix
 # And one Windows program outlives them all: with none left, Wine closes the
 # desktop, and opening it again for the next program waits ten seconds for
 # a service this prefix does not have. Killed with the server at the end.

@@ -15,3 +15,18 @@ unset DISPLAY WAYLAND_DISPLAY
 mingw_runtime=$(dirname "$(x86_64-w64-mingw32-g++-posix -print-file-name=libstdc++-6.dll)")
 export WINEPATH="Z:${LINEWEFT_QT_WIN//\//\\}\\bin;Z:${mingw_runtime//\//\\};Z:\\usr\\x86_64-w64-mingw32\\lib"
 export QT_PLUGIN_PATH="Z:${LINEWEFT_QT_WIN//\//\\}\\plugins"
+
+# Makes the prefix once, by whichever caller comes first: two Wines making it
+# at the same time (build steps run side by side) leave it broken. The mark
+# is ours: Wine writes its registry files only when its server ends.
+make_prefix() {
+  mkdir -p "$WINEPREFIX"
+  (
+    flock 9
+    if [ ! -e "$WINEPREFIX/.lineweft-made" ]; then
+      # Its lock is not handed on to the services Wine leaves running.
+      "$wine" wineboot -i >/dev/null 2>&1 9>&- || true
+      touch "$WINEPREFIX/.lineweft-made"
+    fi
+  ) 9>"$WINEPREFIX.lock"
+}

@@ -14,6 +14,7 @@ here=$(cd "$(dirname "$0")" && pwd)
 : "${LINEWEFT_WINEPREFIX:?set LINEWEFT_WINEPREFIX to the Wine prefix of this run}"
 : "${LINEWEFT_QT_WIN:?set LINEWEFT_QT_WIN to Qt for Windows}"
 source "$here/wine-env.sh"
+make_prefix
 # Wine hands a program none of the QT_ variables of its environment, so Qt's
 # platform for the tests (offscreen) reaches it through the prefix's own
 # environment in the registry, set once for the prefix; with it a folder of
